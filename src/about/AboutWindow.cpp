@@ -1,0 +1,4 @@
+#include "about/AboutWindow.h"
+
+// Placeholder until the About window is written.
+void runAboutWindow(QWidget*, Platform&, int) {}

@@ -1,0 +1,1 @@
+list(APPEND ZOF_APP_SOURCES src/about/AboutWindow.cpp)

@@ -1,0 +1,4 @@
+list(APPEND ZOF_CORE_SOURCES src/datebk/IconList.cpp)
+list(APPEND ZOF_APP_SOURCES
+    src/datebk/BrowserWindow.cpp
+    src/datebk/ListCommands.cpp)

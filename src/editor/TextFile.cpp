@@ -1,0 +1,81 @@
+#include "editor/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "editor/Failure.h"
+
+namespace {
+
+Failure accessFailure(const QString& path, const QString& reason) {
+    return Failure::of(Failure::PathFileAccess,
+                       QStringLiteral("%1 (%2)").arg(reason, QFileInfo(path).fileName()));
+}
+
+}  // namespace
+
+QByteArray readAllChecked(QIODevice& device) {
+    QByteArray all;
+    char buffer[16384];
+    for (;;) {
+        const qint64 n = device.read(buffer, sizeof buffer);
+        if (n < 0) {
+            throw Failure::of(Failure::PathFileAccess, device.errorString());
+        }
+        if (n == 0) {
+            break;
+        }
+        all.append(buffer, n);
+    }
+    return all;
+}
+
+QByteArray readWholeFile(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) {
+        throw Failure::of(Failure::FileNotFound,
+                          QStringLiteral("File not found (%1)").arg(QFileInfo(path).fileName()));
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw accessFailure(path, file.errorString());
+    }
+    return readAllChecked(file);
+}
+
+QList<QByteArray> splitLinesAtCr(const QByteArray& text) {
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    while (start < size) {
+        qsizetype cr = text.indexOf('\r', start);
+        if (cr < 0) {
+            lines.append(text.mid(start));
+            break;
+        }
+        lines.append(text.mid(start, cr - start));
+        start = cr + 1;
+        if (start < size && text[start] == '\n') {
+            ++start;
+        }
+    }
+    return lines;
+}
+
+void writeFileSafely(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw accessFailure(path, file.errorString());
+    }
+    // commit() alone can report success after a short write on a full disk, so every step
+    // is checked and the temporary file is dropped on the first failure.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        file.commit();
+        throw accessFailure(path, reason);
+    }
+    if (!file.commit()) {
+        throw accessFailure(path, file.errorString());
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+
+// Plain files as the editor reads and writes them: whole, 8-bit, with CR LF line ends.
+
+// Every byte of an open device; throws Failure (path/file access) when a read fails.
+QByteArray readAllChecked(QIODevice& device);
+
+// Every byte of the file; throws Failure 53 when it does not exist, 75 when it cannot be
+// opened or read.
+QByteArray readWholeFile(const QString& path);
+
+// The lines of a text whose lines end at CR or CR LF (a lone LF is part of its line).
+// Text after the last line end is a last line; an empty text has no line.
+QList<QByteArray> splitLinesAtCr(const QByteArray& text);
+
+// Replaces the file with the bytes, or leaves it as it was: the bytes go to a temporary
+// file beside it, which takes the file's place only when every byte is written and flushed.
+// Throws Failure (path/file access) with the system's description on any failure.
+void writeFileSafely(const QString& path, const QByteArray& bytes);

@@ -1,0 +1,1 @@
+list(APPEND ZOF_CORE_SOURCES src/icon/Icon.cpp)

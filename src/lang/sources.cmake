@@ -1,0 +1,4 @@
+list(APPEND ZOF_CORE_SOURCES src/lang/Texts.cpp)
+list(APPEND ZOF_APP_SOURCES
+    src/lang/LanguageCommands.cpp
+    src/lang/LanguageWindow.cpp)

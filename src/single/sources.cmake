@@ -1,0 +1,3 @@
+list(APPEND ZOF_APP_SOURCES
+    src/single/IconClipboardCommands.cpp
+    src/single/IconFileCommands.cpp)

@@ -1,0 +1,96 @@
+#include "support/FakePlatform.h"
+
+#include <QFileInfo>
+
+#include "editor/Failure.h"
+
+MsgAnswer FakePlatform::messageBox(const QString& text, const QString& title, MsgIcon icon,
+                                   MsgButtons buttons) {
+    boxes.push_back(Box{text, title, icon, buttons});
+    if (!answers.empty()) {
+        const MsgAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    if (buttons != MsgButtons::Ok) {
+        ++unscripted;
+    }
+    switch (buttons) {
+        case MsgButtons::Ok:
+            return MsgAnswer::Ok;
+        case MsgButtons::YesNo:
+            return MsgAnswer::No;
+        case MsgButtons::OkCancel:
+            return MsgAnswer::Cancel;
+    }
+    return MsgAnswer::Ok;
+}
+
+bool FakePlatform::showFileDialog(FileDialogState& cdo, FileDialogMode mode) {
+    dialogs.push_back(DialogShown{cdo, mode});
+    std::optional<QString> choice;
+    if (fileChoices.empty()) {
+        ++unscripted;
+    } else {
+        choice = fileChoices.front();
+        fileChoices.pop_front();
+    }
+    if (!choice) {
+        if (cdo.cancelError) {
+            throw Failure::of(Failure::DialogCancelled);
+        }
+        return false;
+    }
+    QString path = *choice;
+    // Like the real dialog: a typed name without an extension gets the default one.
+    if (!cdo.defaultExt.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+        path += QLatin1Char('.') + cdo.defaultExt;
+    }
+    cdo.fileName = path;
+    cdo.fileTitle = QFileInfo(path).fileName();
+    return true;
+}
+
+void FakePlatform::setClipboardText(const QString& text) {
+    if (!clipboardWritable) {
+        throw Failure::of(521, QStringLiteral("Can't open Clipboard"));
+    }
+    clipboard = text;
+}
+
+void FakePlatform::setWaitPointer(bool on) {
+    if (on) {
+        ++waitDepth;
+        ++waitShown;
+    } else {
+        --waitDepth;
+    }
+}
+
+std::optional<int> FakePlatform::showBrowser(const BrowserContent& content) {
+    browsers.push_back(content);
+    if (browserClicks.empty()) {
+        return std::nullopt;
+    }
+    const std::optional<int> click = browserClicks.front();
+    browserClicks.pop_front();
+    return click;
+}
+
+int FakePlatform::showLanguageWindow() {
+    ++languageWindowShown;
+    return languageChoice;
+}
+
+bool FakePlatform::launchProgram(const QString& program, const QStringList& arguments) {
+    launches.push_back(Launch{program, arguments});
+    return launchSucceeds;
+}
+
+QStringList FakePlatform::boxTexts() const {
+    QStringList list;
+    for (const Box& box : boxes) {
+        list << box.text;
+    }
+    return list;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "editor/Platform.h"
+
+// The scripted platform of the unit tests. Every message box, file dialog, browser and
+// launch is recorded; answers come from queues that a test fills beforehand ("the next
+// message box answers Yes", "the next save dialog picks this path"). A box or dialog with
+// nothing queued answers OK/No/Cancel, and `unscripted` counts it so a test can insist
+// that nothing unexpected was asked.
+class FakePlatform : public Platform {
+public:
+    struct Box {
+        QString text;
+        QString title;
+        MsgIcon icon;
+        MsgButtons buttons;
+    };
+    struct DialogShown {
+        FileDialogState settings;  // as the command set them, before the choice
+        FileDialogMode mode;
+    };
+    struct Launch {
+        QString program;
+        QStringList arguments;
+    };
+
+    // ---- Script --------------------------------------------------------------------
+    std::deque<MsgAnswer> answers;
+    // A path chooses that file; std::nullopt cancels the dialog.
+    std::deque<std::optional<QString>> fileChoices;
+    // A slot clicks that thumbnail; std::nullopt closes the window with its close box.
+    std::deque<std::optional<int>> browserClicks;
+    int languageChoice = 0;
+    bool launchSucceeds = true;
+    bool clipboardWritable = true;
+    QString directory;  // the program directory; a test usually points it at a QTemporaryDir
+
+    // ---- Record --------------------------------------------------------------------
+    std::vector<Box> boxes;
+    std::vector<DialogShown> dialogs;
+    std::vector<BrowserContent> browsers;
+    std::vector<Launch> launches;
+    std::vector<int> aboutShown;     // the language of every About window
+    std::vector<int> toolkitLanguages;
+    int languageWindowShown = 0;
+    int unscripted = 0;
+    int waitDepth = 0;       // wait pointers on now
+    int waitShown = 0;       // wait pointers ever shown
+    QString clipboard;
+
+    // ---- Platform ------------------------------------------------------------------
+    MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
+                         MsgButtons buttons) override;
+    bool showFileDialog(FileDialogState& cdo, FileDialogMode mode) override;
+    void setClipboardText(const QString& text) override;
+    QString clipboardText() override { return clipboard; }
+    void setWaitPointer(bool on) override;
+    QString programDirectory() override { return directory; }
+    std::optional<int> showBrowser(const BrowserContent& content) override;
+    int showLanguageWindow() override;
+    void showAbout(int sprache) override { aboutShown.push_back(sprache); }
+    bool launchProgram(const QString& program, const QStringList& arguments) override;
+    void setToolkitLanguage(int sprache) override { toolkitLanguages.push_back(sprache); }
+
+    // The texts of the boxes shown so far, in order.
+    QStringList boxTexts() const;
+};
