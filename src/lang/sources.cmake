@@ -1,4 +1,5 @@
 list(APPEND ZOF_CORE_SOURCES src/lang/Texts.cpp)
 list(APPEND ZOF_APP_SOURCES
     src/lang/LanguageCommands.cpp
-    src/lang/LanguageWindow.cpp)
+    src/lang/LanguageWindow.cpp
+    src/lang/ToolkitLanguage.cpp)
