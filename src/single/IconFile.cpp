@@ -1,0 +1,63 @@
+#include "single/IconFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "editor/Codepage.h"
+#include "editor/Failure.h"
+#include "editor/TextFile.h"
+#include "icon/Icon.h"
+#include "lang/Texts.h"
+
+QByteArray iconFileBytes(const QString& codeLabel) {
+    return encode1252(codeLabel) + QByteArrayLiteral("\r\n");
+}
+
+QString firstLineOfIconFile(const QByteArray& bytes) {
+    const QList<QByteArray> lines = splitLinesAtCr(bytes);
+    if (lines.isEmpty()) {
+        throw Failure::of(Failure::InputPastEnd);
+    }
+    return decode1252(lines.first());
+}
+
+QString readIconFileLine(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) {
+        throw Failure::of(Failure::FileNotFound,
+                          QStringLiteral("File not found (%1)").arg(QFileInfo(path).fileName()));
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw Failure::of(
+            Failure::PathFileAccess,
+            QStringLiteral("%1 (%2)").arg(file.errorString(), QFileInfo(path).fileName()));
+    }
+    // Reads on only until the first line end has arrived: a big file that is not an icon
+    // file costs no more than its first line. QFile closes the file when it goes out of
+    // scope, also when a failure leaves here.
+    QByteArray head;
+    char buffer[4096];
+    while (!head.contains('\r')) {
+        const qint64 n = file.read(buffer, sizeof buffer);
+        if (n < 0) {
+            throw Failure::of(Failure::PathFileAccess, file.errorString());
+        }
+        if (n == 0) {
+            break;
+        }
+        head.append(buffer, n);
+    }
+    return firstLineOfIconFile(head);
+}
+
+QString iconNameFromFileTitle(const QString& fileTitle) {
+    if (fileTitle.size() < 4) {
+        throw Failure::of(Failure::InvalidArgument);
+    }
+    return NameLimit::cut(fileTitle.left(fileTitle.size() - 4));
+}
+
+QString proposedIconFileName(const QString& programDirectory, const QString& name) {
+    return programDirectory + QLatin1Char('\\') +
+           (name.isEmpty() ? texts::defaultIconFileName : name);
+}
