@@ -1,0 +1,107 @@
+#!/bin/bash
+# The icon clipboard of the editor against a real X server: what Copy puts there is what
+# xclip reads, and what xclip puts there is what Paste draws.
+# Usage: clipboard_e2e.sh PATH_TO_zof_clipboard_probe
+set -u
+probe=$1
+
+for tool in Xvfb xclip; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIPPED: $tool is not installed"
+        exit 0
+    fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+probe_pid=
+cleanup() {
+    [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null && wait "$probe_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# A display number that no other server holds.
+display=
+for n in $(seq 91 190); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+        display=$n
+        break
+    fi
+done
+[ -n "$display" ] || fail "no free display number"
+
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+for _ in $(seq 1 100); do
+    if xdpyinfo >/dev/null 2>&1 || xdotool getdisplaygeometry >/dev/null 2>&1; then
+        break
+    fi
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended: $(cat "$work/xvfb.log")"
+    sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb does not answer"
+
+export QT_QPA_PLATFORM=xcb
+# Leaks inside the X libraries are not the editor's; the sanitizer build still checks
+# everything else.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
+
+# (a) Copy: xclip reads exactly the sixteen characters, without a line end.
+code=80C0E0F0F8FCFEFF
+"$probe" copy "$code" 30 >"$work/copy.out" 2>"$work/copy.err" &
+probe_pid=$!
+for _ in $(seq 1 100); do
+    grep -q '^READY' "$work/copy.out" && break
+    kill -0 "$probe_pid" 2>/dev/null || fail "copy probe ended: $(cat "$work/copy.out" "$work/copy.err")"
+    sleep 0.1
+done
+grep -q "^READY $code\$" "$work/copy.out" || fail "copy probe not ready: $(cat "$work/copy.out")"
+printf %s "$code" >"$work/want"
+ok=
+for _ in $(seq 1 20); do
+    if timeout 5 xclip -o -selection clipboard >"$work/got" 2>/dev/null && cmp -s "$work/want" "$work/got"; then
+        ok=1
+        break
+    fi
+    sleep 0.2
+done
+[ -n "$ok" ] || fail "xclip read '$(od -c "$work/got" | head -3)' instead of '$code'"
+echo "copy: xclip read exactly $(wc -c <"$work/got") bytes: $(cat "$work/got")"
+kill "$probe_pid" 2>/dev/null
+wait "$probe_pid" 2>/dev/null
+probe_pid=
+
+# (b) Paste: a code line that xclip owns is drawn, in the case it was written.
+code=0123456789abcdef
+printf %s "$code" | xclip -selection clipboard >/dev/null 2>&1
+ok=
+for _ in $(seq 1 20); do
+    if timeout 10 "$probe" paste >"$work/paste.out" 2>"$work/paste.err" &&
+        grep -qx "codezeile=$code" "$work/paste.out"; then
+        ok=1
+        break
+    fi
+    sleep 0.2
+done
+[ -n "$ok" ] || fail "paste gave: $(cat "$work/paste.out" "$work/paste.err")"
+grep -qx "label=$code" "$work/paste.out" || fail "label: $(cat "$work/paste.out")"
+grep -qx "rows=01 23 45 67 89 AB CD EF" "$work/paste.out" || fail "rows: $(cat "$work/paste.out")"
+grep -qx "icongeaendert=1" "$work/paste.out" || fail "flag: $(cat "$work/paste.out")"
+echo "paste: drew $(grep '^rows=' "$work/paste.out")"
+
+# (c) A refused paste: a code line with a line end is not an icon.
+printf '%s\r\n' 0123456789ABCDEF | xclip -selection clipboard >/dev/null 2>&1
+sleep 0.2
+timeout 10 "$probe" paste >"$work/refused.out" 2>&1
+grep -q '^BOX: Kann den Inhalt der Zwischenablage nicht interpretieren.$' "$work/refused.out" ||
+    fail "refusal: $(cat "$work/refused.out")"
+echo "paste of a line with CR LF refused"
+echo PASSED
