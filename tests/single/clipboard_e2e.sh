@@ -50,9 +50,6 @@ done
 xdpyinfo >/dev/null 2>&1 || xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb does not answer"
 
 export QT_QPA_PLATFORM=xcb
-# Leaks inside the X libraries are not the editor's; the sanitizer build still checks
-# everything else.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
 
 # (a) Copy: xclip reads exactly the sixteen characters, without a line end.
 code=80C0E0F0F8FCFEFF
