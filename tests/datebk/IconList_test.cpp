@@ -450,6 +450,16 @@ TEST(IconList, Replace) {
         EXPECT_EQ(list.slot(c.n), c.after);
         EXPECT_EQ(list.slot(1), "#aFirst=1");
     }
+    // There is no slot outside 0 to 300.
+    IconList list;
+    for (const int n : {-1, 301}) {
+        try {
+            list.replace(n, "N", "00");
+            ADD_FAILURE() << n;
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.number, Failure::SubscriptOutOfRange);
+        }
+    }
     // Read back, a name with "=" ends at that "=".
     const EntryParts parts = splitEntry("#aa=b=CD");
     EXPECT_EQ(parts.name, "a");
