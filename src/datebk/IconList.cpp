@@ -114,5 +114,8 @@ QString IconList::text() const {
 }
 
 void IconList::replace(int n, const QString& name, const QString& code) {
+    if (n < 0 || n >= SlotCount) {
+        throw Failure::of(Failure::SubscriptOutOfRange);
+    }
     slots_[n] = slots_[n].left(2) + name + QLatin1Char('=') + code;
 }

@@ -64,7 +64,7 @@ public:
     QString text() const;
 
     // Slot n becomes its old first two characters, the name, "=", the code line. Checks
-    // neither n against the list nor the name.
+    // neither n against the list nor the name; a slot outside 0 to 300 throws Failure 9.
     void replace(int n, const QString& name, const QString& code);
 
 private:

@@ -43,11 +43,14 @@ QByteArray encode1252(QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int b = byteOf(text[i].unicode());
         if (b < 0) {
-            const char32_t code = QChar::isHighSurrogate(text[i].unicode()) && i + 1 < text.size()
-                                      ? QChar::surrogateToUcs4(text[i], text[i + 1])
-                                      : text[i].unicode();
-            const QString hex =
-                QStringLiteral("%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper();
+            // A character beyond the 16-bit range is named whole; a lone surrogate by itself.
+            const bool pair =
+                i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
+            const char32_t code =
+                pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+            const QString hex = QStringLiteral("%1")
+                                    .arg(static_cast<uint>(code), 4, 16, QLatin1Char('0'))
+                                    .toUpper();
             throw Failure::of(Failure::InvalidArgument,
                               QStringLiteral("The character \u201C%1\u201D (U+%2) cannot be "
                                              "written in the Windows-1252 code page.")
