@@ -90,9 +90,9 @@ void ThumbnailGrid::paintEvent(QPaintEvent* event) {
             const unsigned byte = thumbnail.rows[row];
             for (int column = 0; column < 8; ++column) {
                 if (byte & (0x80u >> column)) {
-                    painter.fillRect(QRect(place.left() + Cell * column, place.top() + Cell * row,
-                                           Box, Box),
-                                     Qt::black);
+                    painter.fillRect(
+                        QRect(place.left() + Cell * column, place.top() + Cell * row, Box, Box),
+                        Qt::black);
                 }
             }
         }

@@ -15,7 +15,7 @@
 class ThumbnailGrid : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int PerRow = 10;
     static constexpr int Margin = 100;  // twips to the first row and column
     static constexpr int Pitch = 450;   // twips from one thumbnail to the next
@@ -23,7 +23,7 @@ public:
     static constexpr int Cell = 45;     // twips per pixel of the icon
     static constexpr int Box = 35;      // twips, side of a set pixel's box
     static constexpr int TwipsPerPixel = 15;
-    static const QColor Background;     // light green, &HC0FFC0
+    static const QColor Background;  // light green, &HC0FFC0
 
     explicit ThumbnailGrid(std::vector<Thumbnail> thumbnails, QWidget* parent = nullptr);
 
@@ -39,18 +39,18 @@ public:
     // The thumbnail that the keyboard has reached, an index into thumbnails().
     int current() const { return current_; }
 
-signals:
+  signals:
     // A thumbnail was clicked or chosen with the keyboard: its slot.
     void chosen(int slot);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     // Thumbnails from this index on lie wholly below the widget: never seen, never reached.
     int reachableCount() const;
 

@@ -47,10 +47,10 @@ bool allEntriesLoadable(const IconList& list) {
 
 bool readListFile(IconList& list, QIODevice& file, std::vector<Thumbnail>& thumbnails) {
     std::vector<Thumbnail> drawn;
-    const bool isList = list.readFile(file, [&drawn](int slot, const QString& name,
-                                                     const QString& code) {
-        drawn.push_back(browserbild(slot, name, code));
-    });
+    const bool isList =
+        list.readFile(file, [&drawn](int slot, const QString& name, const QString& code) {
+            drawn.push_back(browserbild(slot, name, code));
+        });
     if (isList) {
         thumbnails = std::move(drawn);
     }
