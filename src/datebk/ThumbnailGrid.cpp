@@ -97,7 +97,7 @@ void ThumbnailGrid::paintEvent(QPaintEvent* event) {
             }
         }
     }
-    if (hasFocus() && current_ < count) {
+    if (keyboardUsed_ && hasFocus() && current_ < count) {
         // The keyboard's place, drawn in the gap around the thumbnail.
         painter.resetTransform();
         painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
@@ -164,14 +164,18 @@ void ThumbnailGrid::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
+            if (!keyboardUsed_) {
+                return;  // no thumbnail shown as chosen yet: a stray key picks nothing
+            }
             emit chosen(thumbnails_[static_cast<std::size_t>(std::min(current_, count - 1))].slot);
             return;
         default:
             QWidget::keyPressEvent(event);
             return;
     }
-    if (next >= 0 && next < count && next != current_) {
+    keyboardUsed_ = true;
+    if (next >= 0 && next < count) {
         current_ = next;
-        update();
     }
+    update();
 }

@@ -36,7 +36,8 @@ class ThumbnailGrid : public QWidget {
     // The index into thumbnails() of the thumbnail under a point of the widget, or -1.
     int indexAt(QPoint pos) const;
 
-    // The thumbnail that the keyboard has reached, an index into thumbnails().
+    // The thumbnail that the keyboard has reached, an index into thumbnails(). Its frame and
+    // the keys that choose it work once a key has moved it.
     int current() const { return current_; }
 
   signals:
@@ -57,4 +58,5 @@ class ThumbnailGrid : public QWidget {
     std::vector<Thumbnail> thumbnails_;
     int pressed_ = -1;
     int current_ = 0;
+    bool keyboardUsed_ = false;
 };

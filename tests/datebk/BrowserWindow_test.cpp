@@ -242,6 +242,8 @@ TEST(BrowserWindow, KeyboardChoosesAThumbnail) {
     const std::optional<int> chosen = runWith(contentOf(75), nullptr, [](QWidget* window) {
         QWidget* grid = window->findChild<QWidget*>(QStringLiteral("picBrowser"));
         ASSERT_TRUE(grid->hasFocus());
+        QTest::keyClick(grid, Qt::Key_Return);  // nothing shown as chosen yet: no pick
+        EXPECT_TRUE(window->isVisible());
         for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left}) {
             QTest::keyClick(grid, key);
         }
