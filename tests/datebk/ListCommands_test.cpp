@@ -68,7 +68,7 @@ QStringList allSlots(const IconList& list) {
     return all;
 }
 
-QString m3(int number) {
+QString openFailure(int number) {
     return kHeader + standardDescription(number) + QStringLiteral("\rFehlernummer: ") +
            QLatin1Char(' ') + QString::number(number) + QLatin1Char('\r');
 }
@@ -194,9 +194,9 @@ TEST_F(ListCommands, OpenIsAllOrNothing) {
         {"bad third line", badThird, QStringLiteral("Keine gültige DATEBK3-Datei.")},
         {"empty line at the end", listBytes(2) + "\r\n",
          QStringLiteral("Keine gültige DATEBK3-Datei.")},
-        {"300 lines", listBytes(300), m3(9)},
-        {"bad pair in entry 2", badPair, m3(13)},
-        {"empty file", QByteArray(), m3(62)},
+        {"300 lines", listBytes(300), openFailure(9)},
+        {"bad pair in entry 2", badPair, openFailure(13)},
+        {"empty file", QByteArray(), openFailure(62)},
         {"not a list", "DATEBX\r\n", QStringLiteral("Keine gültige DATEBK3-Datei.")},
     };
     for (const bool loaded : {false, true}) {
@@ -383,7 +383,7 @@ TEST_F(ListCommands, SaveWritesEveryEntryAndClearsTheFlags) {
     EXPECT_EQ(read(dir.filePath(QStringLiteral("empty.txt"))), QByteArray());
 }
 
-// A failed save shows M4, keeps flags and title, and leaves the old file as it was.
+// A failed save shows the save failure message, keeps flags and title, and leaves the old file as it was.
 class FailedSave : public ListCommands {
   protected:
     void expectFailedSaveKeeps(const QString& target, const QByteArray& old, int number) {
@@ -812,7 +812,7 @@ TEST_F(ListCommands, BrowserReportsAnEntryThatCannotBeDrawn) {
     const Icon iconBefore = editor.icon;
     editor.showBrowser();
     ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].text, m3(13));
+    EXPECT_EQ(platform.boxes[0].text, openFailure(13));
     EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Critical);
     EXPECT_EQ(platform.boxes[0].waitDepth, 0);
     EXPECT_EQ(platform.browsers.size(), 1u);
