@@ -24,7 +24,9 @@ EntryParts splitEntry(const QString& entry) {
     return EntryParts{entry.mid(2, p - 2), entry.mid(p + 1)};
 }
 
-IconList::IconList() { slots_[1] = EndMarker; }
+IconList::IconList() {
+    slots_[1] = EndMarker;
+}
 
 int IconList::count() const {
     int k = 1;

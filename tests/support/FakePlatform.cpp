@@ -6,7 +6,7 @@
 
 MsgAnswer FakePlatform::messageBox(const QString& text, const QString& title, MsgIcon icon,
                                    MsgButtons buttons) {
-    boxes.push_back(Box{text, title, icon, buttons});
+    boxes.push_back(Box{text, title, icon, buttons, waitDepth});
     if (!answers.empty()) {
         const MsgAnswer answer = answers.front();
         answers.pop_front();

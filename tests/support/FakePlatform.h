@@ -20,6 +20,7 @@ public:
         QString title;
         MsgIcon icon;
         MsgButtons buttons;
+        int waitDepth = 0;  // wait pointers on while the box was shown
     };
     struct DialogShown {
         FileDialogState settings;  // as the command set them, before the choice

@@ -1,0 +1,114 @@
+// Time to read a DATEBK3 icon list file of 1, 60 and 299 entries, and to build and paint the
+// browser window for it on the offscreen platform.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <cstdlib>
+
+#include "datebk/BrowserWindow.h"
+#include "datebk/IconList.h"
+#include "datebk/ThumbnailGrid.h"
+#include "datebk/Thumbnails.h"
+
+namespace {
+
+// A list file of `count` entries with names of ten characters and varied pixels.
+QByteArray listFile(int count) {
+    QByteArray bytes;
+    for (int k = 1; k <= count; ++k) {
+        bytes += "#aIcon" + QByteArray::number(k).rightJustified(4, '0') + '=';
+        for (int row = 0; row < 8; ++row) {
+            bytes +=
+                QByteArray::number((k * 37 + row * 11) % 256, 16).rightJustified(2, '0').toUpper();
+        }
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+std::vector<Thumbnail> readList(const QByteArray& bytes, IconList& list) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    std::vector<Thumbnail> thumbnails;
+    if (!readListFile(list, buffer, thumbnails)) {
+        std::abort();
+    }
+    return thumbnails;
+}
+
+// The browser window for the thumbnails, with its grid painted once.
+void buildAndPaint(std::vector<Thumbnail> thumbnails, QImage& image) {
+    BrowserContent content;
+    content.thumbnails = std::move(thumbnails);
+    BrowserWindow window(nullptr, content);
+    window.grid()->render(&image);
+}
+
+void ReadList(benchmark::State& state) {
+    const QByteArray bytes = listFile(static_cast<int>(state.range(0)));
+    IconList list;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(readList(bytes, list));
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void BuildAndPaintBrowser(benchmark::State& state) {
+    IconList list;
+    const std::vector<Thumbnail> thumbnails =
+        readList(listFile(static_cast<int>(state.range(0))), list);
+    QImage image(BrowserWindow::WidthTwips / 15, BrowserWindow::HeightTwips / 15,
+                 QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        buildAndPaint(thumbnails, image);
+        benchmark::ClobberMemory();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// What the open command does before the window shows: read, build, paint.
+void ReadBuildAndPaint(benchmark::State& state) {
+    const QByteArray bytes = listFile(static_cast<int>(state.range(0)));
+    IconList list;
+    QImage image(BrowserWindow::WidthTwips / 15, BrowserWindow::HeightTwips / 15,
+                 QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        buildAndPaint(readList(bytes, list), image);
+        benchmark::ClobberMemory();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+}  // namespace
+
+BENCHMARK(ReadList)->Arg(1)->Arg(60)->Arg(299)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BuildAndPaintBrowser)
+    ->Arg(1)
+    ->Arg(60)
+    ->Arg(299)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+BENCHMARK(ReadBuildAndPaint)
+    ->Arg(1)
+    ->Arg(60)
+    ->Arg(299)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

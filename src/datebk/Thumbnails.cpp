@@ -1,0 +1,58 @@
+#include "datebk/Thumbnails.h"
+
+#include "editor/Failure.h"
+#include "icon/Icon.h"
+
+Thumbnail browserbild(int slot, const QString& name, const QString& hexteil) {
+    Thumbnail thumbnail;
+    thumbnail.slot = slot;
+    thumbnail.name = name;
+    for (int i = 0; i < Icon::Size; ++i) {
+        const QString bits = HexNachBits(hexteil.mid(2 * i, 2));
+        std::uint8_t byte = 0;
+        for (qsizetype j = 0; j < bits.size(); ++j) {
+            if (bits[j] == QLatin1Char('1')) {
+                byte |= static_cast<std::uint8_t>(0x80u >> j);
+            }
+        }
+        thumbnail.rows[i] = byte;
+    }
+    return thumbnail;
+}
+
+std::vector<Thumbnail> buildThumbnails(const IconList& list) {
+    std::vector<Thumbnail> thumbnails;
+    const int count = list.count();
+    thumbnails.reserve(static_cast<std::size_t>(count));
+    for (int k = 1; k <= count; ++k) {
+        const EntryParts parts = splitEntry(list.slot(k));
+        thumbnails.push_back(browserbild(k, parts.name, parts.code));
+    }
+    return thumbnails;
+}
+
+bool allEntriesLoadable(const IconList& list) {
+    const int count = list.count();
+    try {
+        for (int k = 1; k <= count; ++k) {
+            if (!isLoadableCodeLine(splitEntry(list.slot(k)).code)) {
+                return false;
+            }
+        }
+    } catch (const Failure&) {
+        return false;  // an entry without a valid "="
+    }
+    return true;
+}
+
+bool readListFile(IconList& list, QIODevice& file, std::vector<Thumbnail>& thumbnails) {
+    std::vector<Thumbnail> drawn;
+    const bool isList =
+        list.readFile(file, [&drawn](int slot, const QString& name, const QString& code) {
+            drawn.push_back(browserbild(slot, name, code));
+        });
+    if (isList) {
+        thumbnails = std::move(drawn);
+    }
+    return isList;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+#include <vector>
+
+#include "datebk/IconList.h"
+#include "editor/Platform.h"
+
+// The thumbnails of the browser window, drawn from the entries of a list.
+
+// `browserbild`: the thumbnail of one entry. Row i shows the pair at characters 2i + 1 and
+// 2i + 2 of the code line; a row whose pair is incomplete (a short code line) stays empty.
+// Throws Failure 13 at the first pair that is not a hexadecimal number.
+Thumbnail browserbild(int slot, const QString& name, const QString& hexteil);
+
+// One thumbnail per entry before the end marker, in slot order. Throws Failure 5 for an entry
+// without a valid "=" and 13 for a code line that cannot be drawn.
+std::vector<Thumbnail> buildThumbnails(const IconList& list);
+
+// Whether every entry before the end marker splits and has a code line that loads.
+bool allEntriesLoadable(const IconList& list);
+
+// Reads a list file into `list` and draws a thumbnail for every entry as the reader hands it
+// over. All or nothing: returns false (not a list) or throws the reader's or the drawing's
+// failure with `list` and `thumbnails` unchanged.
+bool readListFile(IconList& list, QIODevice& file, std::vector<Thumbnail>& thumbnails);
