@@ -125,6 +125,8 @@ inline const Bilingual aboutDescription{
 inline const QString aboutTitlePrefix = QStringLiteral("Info zu ");
 inline const QString sysInfoUnavailable =
     QStringLiteral("Systeminformationen sind momentan nicht verfügbar");
+// The About window's notice line, the same in both languages.
+inline const QString aboutNotice = QStringLiteral("© 2026 Die Entwickler von Zofograf");
 
 // ---- Captions and tool tips of the main window ----------------------------------------
 enum class TextKind { Caption, ToolTip };
