@@ -51,6 +51,40 @@ QByteArray numberPrefix(const QByteArray& text, qsizetype pos) {
     return number;
 }
 
+// Whether a number that a double cannot hold lies beyond 1 in size (rather than below it),
+// judged from the position of its first significant digit and its exponent.
+bool isBeyondOne(const QByteArray& number) {
+    qsizetype pos = 0;
+    if (pos < number.size() && (number[pos] == '+' || number[pos] == '-')) {
+        ++pos;
+    }
+    long long magnitude = 0;  // the power of ten just above the first significant digit
+    bool significant = false;
+    for (; pos < number.size() && isDigit(number[pos]); ++pos) {
+        if (significant || number[pos] != '0') {
+            significant = true;
+            ++magnitude;
+        }
+    }
+    if (!significant && pos < number.size() && number[pos] == '.') {
+        for (++pos; pos < number.size() && number[pos] == '0'; ++pos) {
+            --magnitude;
+        }
+    }
+    const qsizetype e = number.indexOf('e');
+    if (e >= 0) {
+        const bool negative = e + 1 < number.size() && number[e + 1] == '-';
+        long long exponent = 0;
+        for (qsizetype p = e + 1; p < number.size(); ++p) {
+            if (isDigit(number[p]) && exponent < 1000000000LL) {
+                exponent = exponent * 10 + (number[p] - '0');
+            }
+        }
+        magnitude += negative ? -exponent : exponent;
+    }
+    return magnitude > 0;
+}
+
 }  // namespace
 
 QString languageFilePath(const QString& programDirectory) {
@@ -77,8 +111,10 @@ std::optional<int> languageNumberOf(const QByteArray& line) {
     }
     bool ok = false;
     const double value = number.toDouble(&ok);
-    if (!ok && !std::isinf(value)) {
-        return 0;
+    if (!ok) {
+        // Too large or too small for a double: a tiny number reads 0, a huge one is out of
+        // range.
+        return isBeyondOne(number) ? std::nullopt : std::optional<int>(0);
     }
     // Half to even, as the integer conversion of the file's reader does it.
     const double rounded = std::nearbyint(value);
