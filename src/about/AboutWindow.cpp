@@ -1,5 +1,6 @@
 #include "about/AboutWindow.h"
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -11,6 +12,16 @@
 #include "lang/Texts.h"
 #include "lang/WindowPlacement.h"
 
+// The pictures live in the application library; a static library's resources are linked in
+// only when something names them.
+static void loadPictures() {
+    static const bool loaded = [] {
+        Q_INIT_RESOURCE(resources);
+        return true;
+    }();
+    (void)loaded;
+}
+
 namespace {
 
 const char* const iconResource = ":/icons/zofograf.svg";
@@ -20,6 +31,13 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromUtf8(name));
     l->setGeometry(twips(left), twips(top), twips(width), twips(height));
+    // The window's places are fixed; a text wider than its label is set smaller rather than
+    // cut off.
+    QFont font = l->font();
+    while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(text) > l->width()) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    l->setFont(font);
     return l;
 }
 
@@ -58,6 +76,7 @@ AboutWindow::AboutWindow(QWidget* parent, Platform& platform, int sprache)
     setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(twips(5730), twips(3555));
     setWindowTitle(texts::aboutTitlePrefix + texts::appTitle);
+    loadPictures();
     const QIcon programIcon{QString::fromUtf8(iconResource)};
     setWindowIcon(programIcon);
 
