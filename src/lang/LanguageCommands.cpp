@@ -2,15 +2,14 @@
 
 #include "editor/Editor.h"
 #include "editor/Failure.h"
-#include "editor/TextFile.h"
 #include "lang/LanguageFile.h"
 #include "lang/Texts.h"
 
 namespace {
 
-// Writes the language file; throws Failure when it cannot.
+// Writes the language file beside the program; throws Failure when it cannot.
 void writeLanguageFile(Platform& platform, int sprache) {
-    writeFileSafely(languageFilePath(platform.programDirectory()), languageFileBytes(sprache));
+    writeLanguageFile(languageFilePath(platform.programDirectory()), sprache);
 }
 
 }  // namespace
@@ -28,12 +27,9 @@ void Editor::startUp() {
     // below reports its own failure to write.
     QFile file(languageFilePath(platform().programDirectory()));
     if (file.open(QIODevice::ReadOnly)) {
-        QByteArray content;
-        try {
-            content = readAllChecked(file);
-        } catch (const Failure&) {
-            content.clear();  // an unreadable line reads as an empty one
-        }
+        // Only the number at the start of the first line counts, so a stray large file is
+        // not read whole. An unreadable line reads as an empty one.
+        QByteArray content = file.read(64 * 1024);
         file.close();
         if (const std::optional<int> number = languageNumberOf(firstLine(content))) {
             sprache = *number;

@@ -1,6 +1,9 @@
 #include "lang/LanguageFile.h"
 
+#include <QSaveFile>
 #include <cmath>
+
+#include "editor/Failure.h"
 
 #include "lang/Texts.h"
 
@@ -93,6 +96,28 @@ QString languageFilePath(const QString& programDirectory) {
 
 QByteArray languageFileBytes(int sprache) {
     return numberWithSignPlace(sprache).toLatin1() + "\r\n";
+}
+
+void writeLanguageFile(const QString& path, int sprache) {
+    const QByteArray bytes = languageFileBytes(sprache);
+    QSaveFile file(path);
+    // A program folder that users may not change can still hold a language file that they
+    // may write.
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw Failure::of(Failure::PathFileAccess, file.errorString());
+    }
+    // Each step is checked: commit() alone can report success after a short write.
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        file.commit();
+        throw Failure::of(Failure::PathFileAccess, reason);
+    }
+    if (!file.commit()) {
+        throw Failure::of(Failure::PathFileAccess, file.errorString());
+    }
 }
 
 QByteArray firstLine(const QByteArray& content) {

@@ -13,6 +13,12 @@ QString languageFilePath(const QString& programDirectory);
 // The whole content of the file for a language number: " 2" CR LF.
 QByteArray languageFileBytes(int sprache);
 
+// Writes the file for a language number. The bytes go to a temporary file that replaces the
+// old one only when complete; where the folder allows no new file but the file itself may be
+// written, the file is written in place. Throws Failure (path/file access) with the system's
+// description when it cannot be written.
+void writeLanguageFile(const QString& path, int sprache);
+
 // The first line of the file's content: everything before the first CR (a lone LF belongs to
 // the line); the empty line for an empty content.
 QByteArray firstLine(const QByteArray& content);

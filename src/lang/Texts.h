@@ -66,17 +66,15 @@ inline const Bilingual noListInClipboard{
     QStringLiteral("No valid DATEBK3 file in clipboard.")};
 inline const Bilingual nameTheIcon{QStringLiteral("Bitte geben Sie einen Namen für das Icon ein."),
                                    QStringLiteral("Name the Icon, please.")};
-inline const Bilingual nameWithEquals{
-    QStringLiteral("Der Icon-Name darf kein \"=\" enthalten."),
-    QStringLiteral("The icon name must not contain \"=\".")};
+inline const Bilingual nameWithEquals{QStringLiteral("Der Icon-Name darf kein \"=\" enthalten."),
+                                      QStringLiteral("The icon name must not contain \"=\".")};
 inline const Bilingual browserIconChanged{
     QStringLiteral("Das aktuelle Icon wurde geändert.\rWollen Sie die Änderungen in der \r"
                    "DATEBK3-Datei speichern?"),
     QStringLiteral("The Icon has been changed.\rDo you want to save your changes\rin the "
                    "DATEBK3 file?")};
 inline const QString fromClipboard = QStringLiteral("Aus Zwischenablage");
-inline const QString browserHint =
-    QStringLiteral("Klicken Sie auf ein Icon, um es zu bearbeiten.");
+inline const QString browserHint = QStringLiteral("Klicken Sie auf ein Icon, um es zu bearbeiten.");
 inline const Bilingual browserTitleOpen{QStringLiteral("Icons der geladenen DATEBK3-Datei"),
                                         QStringLiteral("Icons from loaded DATEBK3 File")};
 inline const QString browserHintOpenEn = QStringLiteral("Click on an icon to edit it.");

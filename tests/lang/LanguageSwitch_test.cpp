@@ -190,3 +190,26 @@ TEST_F(LanguageSwitch, ReadOnlyLanguageFileIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// A program folder that users may not change, holding a language file that they may write:
+// the switch writes the file in place.
+TEST_F(LanguageSwitch, WritableFileInAProtectedFolderIsWritten) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root may create files in any folder";
+    }
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("lang.sel"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(" 1\r\n");
+    }
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    editor.switchToEnglish();
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_EQ(languageFile(), QByteArray(" 2\r\n"));
+}
+
+}  // namespace
