@@ -1,6 +1,27 @@
 #pragma once
 
-class QWidget;
+#include <QDialog>
 
-// Shows the language window `frmSprache` modally: 1 German, 2 English, 0 closed otherwise.
+class QPushButton;
+
+// The language window `frmSprache`: both prompts, German above English, and one button per
+// language. `cmdDeutsch` is the default button; there is no cancel, so Escape does nothing.
+class LanguageWindow : public QDialog {
+  public:
+    explicit LanguageWindow(QWidget* parent = nullptr);
+
+    // 1 after `cmdDeutsch`, 2 after `cmdEnglish`, 0 while neither was pressed.
+    int auswahl() const { return auswahl_; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void pick(int language);
+
+    int auswahl_ = 0;
+};
+
+// Shows the language window modally: 1 German, 2 English, 0 closed otherwise.
 int runLanguageWindow(QWidget* parent);

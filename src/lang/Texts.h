@@ -66,17 +66,15 @@ inline const Bilingual noListInClipboard{
     QStringLiteral("No valid DATEBK3 file in clipboard.")};
 inline const Bilingual nameTheIcon{QStringLiteral("Bitte geben Sie einen Namen für das Icon ein."),
                                    QStringLiteral("Name the Icon, please.")};
-inline const Bilingual nameWithEquals{
-    QStringLiteral("Der Icon-Name darf kein \"=\" enthalten."),
-    QStringLiteral("The icon name must not contain \"=\".")};
+inline const Bilingual nameWithEquals{QStringLiteral("Der Icon-Name darf kein \"=\" enthalten."),
+                                      QStringLiteral("The icon name must not contain \"=\".")};
 inline const Bilingual browserIconChanged{
     QStringLiteral("Das aktuelle Icon wurde geändert.\rWollen Sie die Änderungen in der \r"
                    "DATEBK3-Datei speichern?"),
     QStringLiteral("The Icon has been changed.\rDo you want to save your changes\rin the "
                    "DATEBK3 file?")};
 inline const QString fromClipboard = QStringLiteral("Aus Zwischenablage");
-inline const QString browserHint =
-    QStringLiteral("Klicken Sie auf ein Icon, um es zu bearbeiten.");
+inline const QString browserHint = QStringLiteral("Klicken Sie auf ein Icon, um es zu bearbeiten.");
 inline const Bilingual browserTitleOpen{QStringLiteral("Icons der geladenen DATEBK3-Datei"),
                                         QStringLiteral("Icons from loaded DATEBK3 File")};
 inline const QString browserHintOpenEn = QStringLiteral("Click on an icon to edit it.");
@@ -125,6 +123,8 @@ inline const Bilingual aboutDescription{
 inline const QString aboutTitlePrefix = QStringLiteral("Info zu ");
 inline const QString sysInfoUnavailable =
     QStringLiteral("Systeminformationen sind momentan nicht verfügbar");
+// The About window's notice line, the same in both languages.
+inline const QString aboutNotice = QStringLiteral("© 2026 Die Entwickler von Zofograf");
 
 // ---- Captions and tool tips of the main window ----------------------------------------
 enum class TextKind { Caption, ToolTip };

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "about/AboutWindow.h"
+#include "support/FakePlatform.h"
+
+namespace {
+
+class AboutWindowTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "about_AboutWindow_test";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<QApplication>(argc, argv);
+    }
+    static void TearDownTestSuite() { app.reset(); }
+
+    void showActive(QDialog& window) {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    static QString labelText(QWidget& window, const char* name) {
+        auto* label = window.findChild<QLabel*>(QString::fromUtf8(name));
+        return label ? label->text() : QStringLiteral("<no %1>").arg(QString::fromUtf8(name));
+    }
+
+    FakePlatform platform;
+    static std::unique_ptr<QApplication> app;
+};
+
+std::unique_ptr<QApplication> AboutWindowTest::app;
+
+TEST_F(AboutWindowTest, LayoutSizeAndPlace) {
+    AboutWindow window(nullptr, platform, 1);
+    EXPECT_EQ(window.objectName(), QStringLiteral("frmAbout"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Info zu Z.O.F. - Zofograf"));
+    EXPECT_EQ(window.size(), QSize(382, 237));  // 5730 x 3555 twips
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "fixed size";
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(window.windowIcon().isNull());
+
+    struct Control {
+        const char* name;
+        QRect geometry;
+    };
+    const Control controls[] = {
+        {"picIcon", QRect(16, 16, 36, 36)},      {"lblTitle", QRect(70, 14, 259, 21)},
+        {"lblVersion", QRect(70, 34, 259, 15)},  {"lblDescription", QRect(70, 56, 305, 17)},
+        {"lblTamrik", QRect(70, 74, 259, 15)},   {"cmdOK", QRect(283, 148, 84, 23)},
+        {"cmdSysInfo", QRect(284, 205, 84, 23)},
+    };
+    for (const Control& c : controls) {
+        auto* widget = window.findChild<QWidget*>(QString::fromUtf8(c.name));
+        ASSERT_NE(widget, nullptr) << c.name;
+        EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
+    }
+    EXPECT_EQ(labelText(window, "lblTitle"), QStringLiteral("Z.O.F. - Zofograf"));
+    EXPECT_EQ(labelText(window, "lblVersion"), QStringLiteral("Version 1.0.0"));
+    EXPECT_FALSE(labelText(window, "lblTamrik").isEmpty());
+    const QPixmap picture = window.findChild<QLabel*>(QStringLiteral("picIcon"))->pixmap();
+    EXPECT_FALSE(picture.isNull()) << "the program's icon is drawn";
+    auto* ok = window.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->text(),
+              QStringLiteral("&Systeminfo..."));
+
+    showActive(window);
+    const QRect screen = window.screen()->geometry();
+    const QRect frame = window.frameGeometry();
+    EXPECT_EQ(frame.left(), screen.left() + (screen.width() - frame.width()) / 2);
+    EXPECT_EQ(frame.top(), screen.top() + (screen.height() - frame.height()) / 2);
+}
+
+TEST_F(AboutWindowTest, DescriptionFollowsTheLanguage) {
+    const QString german =
+        QStringLiteral("Ein Icon-Editor für die Palm Pilot Anwendung Datebook3.");
+    const QString english =
+        QStringLiteral("An Icon Editor for the Palm Pilot application DATEBK3.");
+    const std::pair<int, QString> cases[] = {{1, german}, {2, english}, {1, german}, {0, german}};
+    for (const auto& [sprache, text] : cases) {
+        AboutWindow window(nullptr, platform, sprache);
+        EXPECT_EQ(labelText(window, "lblDescription"), text) << "sprache " << sprache;
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Info zu Z.O.F. - Zofograf"));
+        // The whole line is readable within its label.
+        auto* label = window.findChild<QLabel*>(QStringLiteral("lblDescription"));
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->width());
+    }
+}
+
+TEST_F(AboutWindowTest, EnterAndEscapePressOk) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        AboutWindow window(nullptr, platform, 1);
+        int okPressed = 0;
+        QObject::connect(window.findChild<QPushButton*>(QStringLiteral("cmdOK")),
+                         &QPushButton::clicked, [&] { ++okPressed; });
+        showActive(window);
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        QTest::keyClick(target, key);
+        EXPECT_FALSE(window.isVisible()) << "key " << key;
+        EXPECT_EQ(okPressed, 1) << "key " << key;
+    }
+}
+
+TEST_F(AboutWindowTest, SystemInformationWithoutAToolSaysSo) {
+    QTemporaryDir emptyPath;
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", emptyPath.path().toLocal8Bit());
+    AboutWindow window(nullptr, platform, 2);
+    window.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->click();
+    qputenv("PATH", oldPath);
+
+    EXPECT_TRUE(platform.launches.empty());
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].text,
+              QStringLiteral("Systeminformationen sind momentan nicht verfügbar"));
+    EXPECT_EQ(platform.boxes[0].title, QStringLiteral("Z.O.F. - Zofograf"));
+}
+
+TEST_F(AboutWindowTest, ModalRunEndsWithOk) {
+    QTimer::singleShot(0, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        modal->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    runAboutWindow(nullptr, platform, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
