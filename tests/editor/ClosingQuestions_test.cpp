@@ -124,9 +124,7 @@ TEST_F(ClosingSave, YesWithListSavedCloses) {
     platform.fileChoices = {path};
 
     const bool closes = editor.closeRequested();
-    if (platform.dialogs.empty()) {
-        GTEST_SKIP() << "the save-list command is not built in this branch";
-    }
+    ASSERT_EQ(platform.dialogs.size(), 1u);
     EXPECT_TRUE(closes);
     EXPECT_FALSE(editor.dateigeaendert);
     EXPECT_TRUE(QFile::exists(path));
@@ -139,9 +137,7 @@ TEST_F(ClosingSave, YesWithIconSavedCloses) {
     platform.fileChoices = {path};
 
     const bool closes = editor.closeRequested();
-    if (platform.dialogs.empty()) {
-        GTEST_SKIP() << "the save-icon command is not built in this branch";
-    }
+    ASSERT_EQ(platform.dialogs.size(), 1u);
     EXPECT_TRUE(closes);
     EXPECT_FALSE(editor.icon.icongeaendert);
     EXPECT_TRUE(QFile::exists(path));
