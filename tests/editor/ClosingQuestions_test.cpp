@@ -115,6 +115,23 @@ TEST_F(ClosingSave, YesWithCancelledIconSaveKeepsTheWindowOpen) {
     EXPECT_EQ(editor.icon.codezeile, QStringLiteral("8000000000000000"));
 }
 
+// Yes whose icon save fails: the save's own box, then the window stays open.
+TEST_F(ClosingSave, YesWithFailedIconSaveKeepsTheWindowOpen) {
+    const QString plainFile = QDir(dir.path()).filePath(QStringLiteral("plain-file"));
+    {
+        QFile file(plainFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    editor.toggle(0, 7);
+    platform.answers = {MsgAnswer::Yes};
+    platform.fileChoices = {plainFile + QStringLiteral("/icon.zof")};
+
+    EXPECT_FALSE(editor.closeRequested());
+    ASSERT_EQ(platform.boxes.size(), 2u);
+    EXPECT_TRUE(platform.boxes[1].text.startsWith(QStringLiteral("Windows:\r")));
+    EXPECT_TRUE(editor.icon.icongeaendert);
+}
+
 // These two need the real save commands: until they are built, the save shows no dialog
 // and the test is skipped with that reason.
 TEST_F(ClosingSave, YesWithListSavedCloses) {
