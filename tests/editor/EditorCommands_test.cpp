@@ -6,6 +6,11 @@
 #include "editor/Failure.h"
 #include "support/FakePlatform.h"
 
+// Readable failure output for Qt strings.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 const QString Zero = QStringLiteral("0000000000000000");

@@ -2,6 +2,11 @@
 
 #include "editor/FileDialogFilter.h"
 
+// Readable failure output for Qt strings.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 struct FilterCase {
