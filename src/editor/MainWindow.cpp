@@ -343,8 +343,8 @@ void MainWindow::nameEdited(const QString& text) {
 }
 
 void MainWindow::start() {
-    // Centred with its frame; before the window is first shown the frame is not known
-    // yet, so the title bar and border are estimated from the style.
+    // Centred on the screen. Before the first showing the window manager has not yet
+    // added its frame, so the window's own size (client area and menu bar) is centred.
     adjustSize();
     if (QScreen* screen = this->screen()) {
         const QRect area = screen->geometry();
@@ -369,11 +369,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::commitData(QSessionManager& manager) {
     // The desktop session ends: the same questions as closing the window.
     if (manager.allowsInteraction()) {
-        const bool mayEnd = editor_.closeRequested();
-        manager.release();
-        if (!mayEnd) {
+        if (!editor_.closeRequested()) {
             manager.cancel();
         }
+        manager.release();
         refresh();
     }
 }
