@@ -62,12 +62,13 @@ void Editor::undo() {
     if (altcode.isEmpty()) {
         return;
     }
-    icon.icongeaendert = false;
     try {
         IconAnzeigen(altcode);
+        icon.icongeaendert = false;
     } catch (const Failure& failure) {
-        // An undo source always went through IconAnzeigen before, so this is not expected;
-        // still no failure may end the program.
+        // An undo source that cannot be shown (a code line that came in unchecked) leaves
+        // the rows before the bad pair loaded: the icon then differs from what was saved,
+        // so the change flag stays as it was. No failure may end the program.
         message(texts::windowsFailure(failure.description, failure.number), MsgIcon::Critical);
     }
     setName(iconname);

@@ -1,18 +1,91 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
+#include <array>
 
 class Editor;
+class PixelButton;
+class PreviewRow;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QSessionManager;
+class ToolbarButton;
 
 // The main window `frmHaupt`: shows the editor's state and runs its commands.
+//
+// Every control carries its name as objectName. Controls that form an array carry the
+// array index in the name and as properties: the pixel button of row r, index i is
+// "cmdZeile<r>(<i>)" with the properties "row" and "index"; the row labels are
+// "lblZeile(<r>)" with the property "index"; the preview boxes of row r are painted by one
+// widget "picVorschauZeile<r>" (box i at x = 2 * (7 - i)). Menus are QMenu objects with
+// the menu's name (their menuAction() carries it too), entries and separators are QAction
+// objects with theirs.
+//
+// After every command, and whenever the editor reports a change, the window refreshes what
+// it shows from the editor's state; it repaints only what differs from what it shows.
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(Editor& editor, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    // The load handler: centres the window, runs the editor's start-up, shows the window.
+    // The load handler: centres the window on the screen, runs the editor's start-up,
+    // shows the window.
     void start();
 
-private:
+    // Shows the editor's state.
+    void refresh();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildToolbar(QWidget* client);
+    void buildNameAndPreview(QWidget* client);
+    void buildGrid(QWidget* client);
+    void buildMenus();
+    // Runs a command and then shows the state it left.
+    void run(void (Editor::*command)());
+    QAction* addEntry(QMenu* menu, const QString& name, const QString& caption,
+                      void (Editor::*command)() = nullptr);
+    QMenu* addMenu(QMenu* parent, const QString& name, const QString& caption);
+    ToolbarButton* addToolbarButton(QWidget* client, const QString& name, int left,
+                                    const QString& picture, const QString& toolTip,
+                                    void (Editor::*command)());
+    void nameEdited(const QString& text);
+    void commitData(QSessionManager& manager);
+    void refreshTexts();
+
     Editor& editor_;
+
+    std::array<std::array<PixelButton*, 8>, 8> pixels_{};
+    std::array<PreviewRow*, 8> previews_{};
+    std::array<QLabel*, 8> rowLabels_{};
+    std::array<int, 8> shownBytes_{-1, -1, -1, -1, -1, -1, -1, -1};
+    QLabel* codeLabel_ = nullptr;
+    QLabel* lblName_ = nullptr;
+    QLabel* lblVorschau_ = nullptr;
+    QLabel* lblCodezeilebezeichnung_ = nullptr;
+    QLineEdit* txtName_ = nullptr;
+    bool settingName_ = false;  // the window itself is putting the editor's name in
+
+    // Captions and tool tips by objectName.
+    QHash<QString, QAction*> actions_;
+    QHash<QString, QMenu*> menus_;
+    QHash<QString, QWidget*> controls_;
+
+    // The list group.
+    ToolbarButton* cmdBrowser_ = nullptr;
+    ToolbarButton* cmdApply_ = nullptr;
+    ToolbarButton* cmdListToClipboard_ = nullptr;
+    QAction* mnuSaveList_ = nullptr;
+    QAction* mnuCloseList_ = nullptr;
+    QAction* mnuListToClipboard_ = nullptr;
+    QAction* mnuShowIcons_ = nullptr;
+    QAction* mnuDeutsch_ = nullptr;
+    QAction* mnuEnglish_ = nullptr;
 };

@@ -2,12 +2,13 @@
 
 #include "editor/Platform.h"
 
+class QFileDialog;
 class QWidget;
 
 // The platform seam on Qt Widgets: real message boxes, Qt's own file dialog, the system
 // clipboard and the program's windows.
 class QtPlatform : public Platform {
-public:
+  public:
     // The main window that dialogs are centred on and the wait pointer covers.
     void setMainWindow(QWidget* window) { mainWindow_ = window; }
 
@@ -24,6 +25,14 @@ public:
     bool launchProgram(const QString& program, const QStringList& arguments) override;
     void setToolkitLanguage(int sprache) override;
 
-private:
+  private:
     QWidget* mainWindow_ = nullptr;
 };
+
+// The text of a message as the box shows it: every CR (or CR LF) line break as a new line.
+QString messageBoxText(const QString& text);
+
+// Sets up Qt's own (not the desktop's) file dialog from the settings of `cdo`: title,
+// filters, default extension, proposed folder and name, overwrite question, and for an
+// open dialog a file that must exist.
+void configureFileDialog(QFileDialog& dialog, const FileDialogState& cdo, FileDialogMode mode);

@@ -1,179 +1,357 @@
+// The commands of the editor state through the scripted platform: name limit,
+// IconAnzeigen, AllesLöschen, all black, undo, delete and sorry.
 #include <gtest/gtest.h>
 
 #include "editor/Editor.h"
+#include "editor/Failure.h"
 #include "support/FakePlatform.h"
-#include "support/QStringPrinter.h"
 
-// The commands on the editor state as a whole: the name limit, undo, delete and the message
-// for commands that do not exist yet.
+// Readable failure output for Qt strings.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
-const QString kStar = QStringLiteral("1818FF3C3C66C381");
+const QString Zero = QStringLiteral("0000000000000000");
 
 class EditorCommands : public ::testing::Test {
   protected:
-    void expectBox(size_t index, const QString& text, MsgIcon icon, MsgButtons buttons) {
-        ASSERT_LT(index, platform.boxes.size());
-        const FakePlatform::Box& box = platform.boxes[index];
-        EXPECT_EQ(box.text, text);
-        EXPECT_EQ(box.title, QStringLiteral("Z.O.F."));
-        EXPECT_EQ(box.icon, icon);
-        EXPECT_EQ(box.buttons, buttons);
-    }
-    void expectRows(const Editor& e, const QString& code) {
-        for (int r = 0; r < Icon::Size; ++r) {
-            EXPECT_EQ(e.icon.rowText(r), code.mid(2 * r, 2)) << r;
-            EXPECT_EQ(e.icon.rowByte(r), code.mid(2 * r, 2).toInt(nullptr, 16)) << r;
-        }
-    }
-
     FakePlatform platform;
     Editor editor{platform};
+
+    void expectBox(size_t k, const QString& text, MsgIcon icon, MsgButtons buttons) {
+        ASSERT_LT(k, platform.boxes.size());
+        EXPECT_EQ(platform.boxes[k].text, text);
+        EXPECT_EQ(platform.boxes[k].title, QStringLiteral("Z.O.F."));
+        EXPECT_EQ(platform.boxes[k].icon, icon);
+        EXPECT_EQ(platform.boxes[k].buttons, buttons);
+    }
 };
 
-TEST_F(EditorCommands, NameLimitCutsAtTwentyFiveWithItsMessageInEveryLanguage) {
-    editor.sprache = 2;
-    const QString exact(25, QLatin1Char('a'));
-    editor.setName(exact);
-    EXPECT_TRUE(platform.boxes.empty());
-    EXPECT_EQ(editor.name, exact);
-    EXPECT_EQ(editor.iconname, exact);
+// A snapshot of the variables that the change table speaks about.
+struct Flags {
+    bool dateigeladen;
+    bool dateigeaendert;
+    bool icongeaendert;
+    QString altcode;
+    QString codezeile;
+};
 
-    // The field shows the long text while the message is up, then its first 25 characters.
-    QString shownDuringBox;
-    editor.changed = [&] {
-        if (platform.boxes.empty()) {
-            shownDuringBox = editor.name;
-        }
-    };
-    editor.setName(exact + QStringLiteral("bc"));
-    ASSERT_EQ(platform.boxes.size(), 1u);
-    expectBox(0, QStringLiteral("Der Icon-Name darf maximal 25 Zeichen lang sein."),
-              MsgIcon::Information, MsgButtons::Ok);
-    EXPECT_EQ(shownDuringBox, exact + QStringLiteral("bc"));
-    EXPECT_EQ(editor.name, exact);
-    EXPECT_EQ(editor.iconname, exact);
-}
-
-TEST_F(EditorCommands, DeleteWithNothingToDeleteOnlySaysSo) {
-    const std::pair<int, QString> cases[] = {{1, QStringLiteral("Nix zu löschen.")},
-                                             {2, QStringLiteral("Nothing to delete.")},
-                                             {0, QStringLiteral("Nothing to delete.")}};
-    for (const auto& [sprache, text] : cases) {
-        SCOPED_TRACE(sprache);
-        Editor e{platform};
-        e.sprache = sprache;
-        e.IconAnzeigen(kStar);  // shown, but no flag: nothing counts as changed
-        platform.boxes.clear();
-        e.deleteIcon();
-        ASSERT_EQ(platform.boxes.size(), 1u);
-        expectBox(0, text, MsgIcon::Information, MsgButtons::Ok);
-        EXPECT_EQ(e.icon.codeLabel, kStar);
-        EXPECT_EQ(e.altcode, QString());
-    }
-}
-
-TEST_F(EditorCommands, DeleteAsksAndOnYesClearsTheIconButKeepsItsCodeLine) {
-    struct Case {
-        int sprache;
-        bool listLoaded;
-        MsgAnswer answer;
-        QString question;
-        QString name;  // after a Yes
-    } cases[] = {
-        {1, false, MsgAnswer::Yes, "Das aktuelle Icon löschen?", "Unbenannt"},
-        {2, false, MsgAnswer::Yes, "Deleting the current icon?", "unnamed"},
-        {1, true, MsgAnswer::Yes,
-         "Das aktuelle Icon löschen?\rDie Änderungen werden erst endgültig,\r"
-         "wenn die geladende DATEBK3-Datei\rgespeichert wird.",
-         "Unbenannt"},
-        {2, true, MsgAnswer::No,
-         "Deleting the current icon?\rChanges will be final,\rif the current DATEBK3-File\r"
-         "has been saved.",
-         ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.question.toStdString());
-        Editor e{platform};
-        e.sprache = c.sprache;
-        e.IconAnzeigen(kStar);
-        e.setName(QStringLiteral("Stern"));
-        e.dateigeladen = c.listLoaded;
-        e.icon.icongeaendert = !c.listLoaded;
-        platform.boxes.clear();
-        platform.answers = {c.answer};
-        e.deleteIcon();
-        ASSERT_EQ(platform.boxes.size(), 1u);
-        expectBox(0, c.question, MsgIcon::Stop, MsgButtons::YesNo);
-        EXPECT_EQ(e.icon.icongeaendert, !c.listLoaded) << "delete sets no icon flag";
-        EXPECT_EQ(e.icon.codezeile, kStar);
-        if (c.answer == MsgAnswer::No) {
-            EXPECT_EQ(e.icon.codeLabel, kStar);
-            expectRows(e, kStar);
-            EXPECT_EQ(e.name, QStringLiteral("Stern"));
-            EXPECT_EQ(e.altcode, QString());
-            EXPECT_FALSE(e.dateigeaendert);
-            continue;
-        }
-        EXPECT_EQ(e.icon.codeLabel, Icon::EmptyCode);
-        expectRows(e, Icon::EmptyCode);
-        EXPECT_EQ(e.name, c.name);
-        EXPECT_EQ(e.altcode, kStar);
-        EXPECT_EQ(e.dateigeaendert, c.listLoaded);
-    }
-    EXPECT_EQ(platform.unscripted, 0);
-}
-
-TEST_F(EditorCommands, AToggleAfterADeleteWritesIntoTheDeletedCodeLine) {
-    editor.IconAnzeigen(kStar);
-    editor.icon.icongeaendert = true;
-    platform.answers = {MsgAnswer::Yes};
-    editor.deleteIcon();
-    editor.toggle(0, 0);  // row 0 was cleared: 00 becomes 01
-    EXPECT_EQ(editor.icon.codezeile, QStringLiteral("0118FF3C3C66C381"));
-    EXPECT_EQ(editor.icon.codeLabel, editor.icon.codezeile);
-}
-
-TEST_F(EditorCommands, UndoReturnsToTheUndoSourceAndKeepsTheName) {
-    // Right after start there is nothing to undo.
-    editor.toggle(2, 3);
-    editor.undo();
-    EXPECT_TRUE(platform.boxes.empty());
-    EXPECT_EQ(editor.icon.codezeile, QStringLiteral("0000080000000000"));
-    EXPECT_TRUE(editor.icon.icongeaendert);
-
-    editor.IconAnzeigen(kStar);
-    editor.setName(QStringLiteral("Stern"));
-    platform.answers = {MsgAnswer::Yes};
-    editor.deleteIcon();
-    ASSERT_EQ(editor.altcode, kStar);
-
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        editor.toggle(7, 7);
-        ASSERT_TRUE(editor.icon.icongeaendert);
-        editor.undo();
-        EXPECT_EQ(editor.icon.codezeile, kStar);
-        EXPECT_EQ(editor.icon.codeLabel, kStar);
-        expectRows(editor, kStar);
-        EXPECT_FALSE(editor.icon.icongeaendert);
-        EXPECT_EQ(editor.name, QStringLiteral("Unbenannt")) << "the name the delete put there";
-        EXPECT_EQ(editor.altcode, kStar);
-    }
-    EXPECT_EQ(platform.boxes.size(), 1u) << "only the delete question";
-}
-
-TEST_F(EditorCommands, SorrySaysTheFeatureIsMissing) {
-    const std::pair<int, QString> cases[] = {
-        {1, QStringLiteral("Diese Funktion ist leider noch nicht implemementiert.")},
-        {2, QStringLiteral("This feature is not yet implemented.")}};
-    for (const auto& [sprache, text] : cases) {
-        platform.boxes.clear();
-        editor.sprache = sprache;
-        editor.sorry();
-        ASSERT_EQ(platform.boxes.size(), 1u);
-        expectBox(0, text, MsgIcon::Exclamation, MsgButtons::Ok);
-    }
+Flags flagsOf(const Editor& e) {
+    return {e.dateigeladen, e.dateigeaendert, e.icon.icongeaendert, e.altcode, e.icon.codezeile};
 }
 
 }  // namespace
+
+TEST_F(EditorCommands, StartsWithTheEmptyUnnamedIcon) {
+    EXPECT_EQ(editor.sprache, 1);
+    EXPECT_EQ(editor.icon.codezeile, Zero);
+    EXPECT_EQ(editor.icon.codeLabel, Zero);
+    EXPECT_EQ(editor.name, QStringLiteral("Unbenannt"));
+    EXPECT_TRUE(editor.iconname.isEmpty());
+    EXPECT_TRUE(editor.altcode.isEmpty());
+    EXPECT_EQ(editor.zeilen.count(), 0);
+    EXPECT_EQ(editor.nummer, 0);
+    EXPECT_FALSE(editor.dateigeladen);
+    EXPECT_FALSE(editor.dateigeaendert);
+    EXPECT_FALSE(editor.icon.icongeaendert);
+    EXPECT_EQ(editor.windowTitle, QStringLiteral("Z.O.F. - Zofograf"));
+    EXPECT_FALSE(editor.listControlsEnabled);
+    EXPECT_FALSE(editor.showIconsEntryEnabled);
+}
+
+// Each command of the change table, run from a state where every flag is the opposite of
+// what the command may set, changes exactly its own columns.
+TEST_F(EditorCommands, ChangeTableOfToggleAllBlackUndoAndDelete) {
+    struct Row {
+        const char* command;
+        bool listLoaded;
+        Flags after;
+    };
+    const QString loaded = QStringLiteral("0123456789ABCDEF");
+    const QString old = QStringLiteral("FFFFFFFFFFFFFF00");
+    const Row rows[] = {
+        {"toggle",
+         false,
+         {false, false, true, old, QStringLiteral("0123456789ABCDEF").replace(0, 2, "81")}},
+        {"allBlack", true, {true, false, true, old, QString(16, QLatin1Char('F'))}},
+        {"undo", true, {true, false, false, old, old}},
+        {"delete", false, {false, false, true, loaded, loaded}},
+        {"delete", true, {true, true, true, loaded, loaded}},
+    };
+    for (const Row& row : rows) {
+        FakePlatform p;
+        Editor e(p);
+        e.IconAnzeigen(loaded);
+        e.altcode = old;
+        e.dateigeladen = row.listLoaded;
+        e.icon.icongeaendert = true;
+        const QString command = QString::fromUtf8(row.command);
+        if (command == QLatin1String("toggle")) {
+            e.icon.icongeaendert = false;
+            e.toggle(0, 7);  // row 0 read 01: the leftmost pixel makes it 81
+        } else if (command == QLatin1String("allBlack")) {
+            e.icon.icongeaendert = false;
+            e.allBlack();
+        } else if (command == QLatin1String("undo")) {
+            e.undo();
+        } else {
+            p.answers.push_back(MsgAnswer::Yes);
+            e.deleteIcon();
+        }
+        const Flags f = flagsOf(e);
+        SCOPED_TRACE(row.command);
+        EXPECT_EQ(f.dateigeladen, row.after.dateigeladen);
+        EXPECT_EQ(f.dateigeaendert, row.after.dateigeaendert);
+        EXPECT_EQ(f.icongeaendert, row.after.icongeaendert);
+        EXPECT_EQ(f.altcode, row.after.altcode);
+        EXPECT_EQ(f.codezeile, row.after.codezeile);
+        EXPECT_EQ(p.unscripted, 0);
+    }
+}
+
+TEST_F(EditorCommands, NameLimitCutsTheTwentySixthCharacterWithItsMessage) {
+    const QString twentyFive = QStringLiteral("abcdefghijklmnopqrstuvwxy");
+    editor.setName(twentyFive);
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_EQ(editor.name, twentyFive);
+    EXPECT_EQ(editor.iconname, twentyFive);
+
+    // The message is the same German text in both languages.
+    for (int sprache : {1, 2}) {
+        platform.boxes.clear();
+        editor.sprache = sprache;
+        editor.setName(twentyFive + QStringLiteral("z"));
+        ASSERT_EQ(platform.boxes.size(), 1u);
+        expectBox(0, QStringLiteral("Der Icon-Name darf maximal 25 Zeichen lang sein."),
+                  MsgIcon::Information, MsgButtons::Ok);
+        EXPECT_EQ(editor.name, twentyFive);
+        EXPECT_EQ(editor.iconname, twentyFive);
+    }
+}
+
+TEST_F(EditorCommands, NameLimitShowsItsMessageWhileTheFieldHoldsTheLongName) {
+    const QString longName(30, QLatin1Char('n'));
+    QStringList shown;
+    editor.changed = [&] { shown << editor.name; };
+    editor.setName(longName);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.first(), longName);          // the box comes up over the typed text
+    EXPECT_EQ(shown.last(), longName.left(25));  // then the field holds the first 25
+}
+
+TEST_F(EditorCommands, IconAnzeigenShowsTheCodeLineAndKeepsEverythingOnAFailure) {
+    editor.IconAnzeigen(QStringLiteral("0123456789abcdef"));
+    EXPECT_EQ(editor.icon.codezeile, QStringLiteral("0123456789abcdef"));
+    EXPECT_EQ(editor.icon.codeLabel, QStringLiteral("0123456789abcdef"));
+    EXPECT_EQ(editor.icon.rowText(5), QStringLiteral("ab"));
+    EXPECT_FALSE(editor.icon.icongeaendert);  // sets no flag
+    editor.altcode = QStringLiteral("0123456789abcdef");
+
+    // The fourth pair is not hexadecimal: rows 0 to 2 are loaded, the rest stays.
+    try {
+        editor.IconAnzeigen(QStringLiteral("FFFFFF0GFFFFFFFF"));
+        FAIL() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.number, 13);
+    }
+    EXPECT_EQ(editor.icon.rowByte(2), 0xFF);
+    EXPECT_EQ(editor.icon.rowByte(3), 0x67);
+    EXPECT_EQ(editor.icon.codezeile, QStringLiteral("0123456789abcdef"));
+    EXPECT_EQ(editor.icon.codeLabel, QStringLiteral("0123456789abcdef"));
+    EXPECT_EQ(editor.altcode, QStringLiteral("0123456789abcdef"));
+}
+
+TEST_F(EditorCommands, AllesLoeschenResetsIconCaptionsAndNameByLanguage) {
+    struct Case {
+        int sprache;
+        QString name;
+        QString preview;
+    };
+    const Case cases[] = {
+        {1, QStringLiteral("Unbenannt"), QStringLiteral("Vorschau")},
+        {2, QStringLiteral("unnamed"), QStringLiteral("Preview")},
+    };
+    for (const Case& c : cases) {
+        FakePlatform p;
+        Editor e(p);
+        e.sprache = c.sprache;
+        e.IconAnzeigen(QStringLiteral("80000000000000FF"));
+        e.setName(QStringLiteral("Haus"));
+        e.lblName = e.lblVorschau = e.lblCodezeilebezeichnung = QString();
+        e.AllesLöschen();
+        for (int r = 0; r < 8; ++r) {
+            EXPECT_EQ(e.icon.rowByte(r), 0);
+            EXPECT_EQ(e.icon.rowText(r), QStringLiteral("00"));
+        }
+        EXPECT_EQ(e.icon.codeLabel, Zero);
+        EXPECT_EQ(e.icon.codezeile, QStringLiteral("80000000000000FF"));  // kept
+        EXPECT_EQ(e.name, c.name);
+        EXPECT_EQ(e.iconname, c.name);
+        EXPECT_EQ(e.lblVorschau, c.preview);
+        EXPECT_EQ(e.lblName, QStringLiteral("Name"));
+        EXPECT_EQ(e.lblCodezeilebezeichnung, QStringLiteral("Code"));
+        EXPECT_TRUE(p.boxes.empty());
+    }
+}
+
+TEST_F(EditorCommands, UndoRightAfterStartDoesNothing) {
+    editor.toggle(0, 0);
+    editor.undo();
+    EXPECT_EQ(editor.icon.codezeile, QStringLiteral("0100000000000000"));
+    EXPECT_TRUE(editor.icon.icongeaendert);
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
+TEST_F(EditorCommands, UndoReturnsToTheSourceAsOftenAsAsked) {
+    editor.IconAnzeigen(QStringLiteral("18244281814224ff"));
+    editor.altcode = editor.icon.codezeile;
+    editor.toggle(7, 0);
+    editor.setName(QStringLiteral("Raute"));
+    editor.undo();
+    EXPECT_EQ(editor.icon.codezeile, QStringLiteral("18244281814224ff"));
+    EXPECT_EQ(editor.icon.codeLabel, QStringLiteral("18244281814224ff"));
+    EXPECT_EQ(editor.icon.rowText(7), QStringLiteral("ff"));
+    EXPECT_FALSE(editor.icon.icongeaendert);
+    EXPECT_EQ(editor.name, QStringLiteral("Raute"));  // the name the field shows
+
+    editor.toggle(0, 0);
+    editor.undo();
+    editor.undo();
+    EXPECT_EQ(editor.icon.codezeile, QStringLiteral("18244281814224ff"));
+    EXPECT_EQ(editor.icon.rowByte(0), 0x18);
+    EXPECT_FALSE(editor.icon.icongeaendert);
+    EXPECT_EQ(editor.altcode, QStringLiteral("18244281814224ff"));
+}
+
+TEST_F(EditorCommands, DeleteWithNothingToDeleteSaysSoInTheLanguage) {
+    editor.deleteIcon();
+    editor.sprache = 2;
+    editor.deleteIcon();
+    ASSERT_EQ(platform.boxes.size(), 2u);
+    expectBox(0, QStringLiteral("Nix zu löschen."), MsgIcon::Information, MsgButtons::Ok);
+    expectBox(1, QStringLiteral("Nothing to delete."), MsgIcon::Information, MsgButtons::Ok);
+    EXPECT_TRUE(editor.altcode.isEmpty());
+    EXPECT_EQ(editor.name, QStringLiteral("Unbenannt"));
+}
+
+TEST_F(EditorCommands, DeleteAsksWithTheListNoteWhenAListIsLoaded) {
+    struct Case {
+        int sprache;
+        bool list;
+        QString question;
+    };
+    const Case cases[] = {
+        {1, false, QStringLiteral("Das aktuelle Icon löschen?")},
+        {2, false, QStringLiteral("Deleting the current icon?")},
+        {1, true,
+         QStringLiteral("Das aktuelle Icon löschen?\rDie Änderungen werden erst endgültig,\r"
+                        "wenn die geladende DATEBK3-Datei\rgespeichert wird.")},
+        {2, true,
+         QStringLiteral("Deleting the current icon?\rChanges will be final,\r"
+                        "if the current DATEBK3-File\rhas been saved.")},
+    };
+    for (const Case& c : cases) {
+        FakePlatform p;
+        Editor e(p);
+        e.sprache = c.sprache;
+        e.dateigeladen = c.list;
+        e.toggle(3, 3);
+        p.answers.push_back(MsgAnswer::No);
+        e.deleteIcon();
+        ASSERT_EQ(p.boxes.size(), 1u);
+        EXPECT_EQ(p.boxes[0].text, c.question);
+        EXPECT_EQ(p.boxes[0].title, QStringLiteral("Z.O.F."));
+        EXPECT_EQ(p.boxes[0].icon, MsgIcon::Stop);
+        EXPECT_EQ(p.boxes[0].buttons, MsgButtons::YesNo);
+        // No keeps everything.
+        EXPECT_EQ(e.icon.rowByte(3), 0x08);
+        EXPECT_TRUE(e.altcode.isEmpty());
+        EXPECT_FALSE(e.dateigeaendert);
+    }
+}
+
+TEST_F(EditorCommands, UndoAfterDeleteBringsBackTheIconButNotTheName) {
+    editor.sprache = 2;
+    editor.IconAnzeigen(QStringLiteral("3C4281A5A581423C"));
+    editor.setName(QStringLiteral("Smiley"));
+    editor.toggle(0, 0);  // 3D
+    platform.answers.push_back(MsgAnswer::Yes);
+    editor.deleteIcon();
+    EXPECT_EQ(editor.icon.codeLabel, Zero);
+    EXPECT_EQ(editor.icon.codezeile, QStringLiteral("3D4281A5A581423C"));
+    EXPECT_EQ(editor.name, QStringLiteral("unnamed"));
+    EXPECT_TRUE(editor.icon.icongeaendert);  // delete leaves it
+
+    editor.undo();
+    EXPECT_EQ(editor.icon.codezeile, QStringLiteral("3D4281A5A581423C"));
+    EXPECT_EQ(editor.icon.codeLabel, QStringLiteral("3D4281A5A581423C"));
+    EXPECT_EQ(editor.icon.rowByte(0), 0x3D);
+    EXPECT_EQ(editor.icon.rowText(3), QStringLiteral("A5"));
+    EXPECT_EQ(editor.name, QStringLiteral("unnamed"));
+    EXPECT_FALSE(editor.icon.icongeaendert);
+}
+
+TEST_F(EditorCommands, AToggleAfterDeleteWritesIntoTheDeletedCodeLine) {
+    editor.IconAnzeigen(QStringLiteral("FFFFFFFFFFFFFFFF"));
+    editor.icon.icongeaendert = true;
+    platform.answers.push_back(MsgAnswer::Yes);
+    editor.deleteIcon();
+    editor.toggle(1, 7);
+    EXPECT_EQ(editor.icon.codezeile, QStringLiteral("FF80FFFFFFFFFFFF"));
+    EXPECT_EQ(editor.icon.codeLabel, QStringLiteral("FF80FFFFFFFFFFFF"));
+}
+
+TEST_F(EditorCommands, AllBlackThenOneToggle) {
+    editor.setName(QStringLiteral("Block"));
+    editor.allBlack();
+    editor.toggle(4, 7);
+    for (int r = 0; r < 8; ++r) {
+        EXPECT_EQ(editor.icon.rowText(r), r == 4 ? QStringLiteral("7F") : QStringLiteral("FF"));
+    }
+    EXPECT_EQ(editor.icon.codeLabel, QStringLiteral("FFFFFFFF7FFFFFFF"));
+    EXPECT_EQ(editor.name, QStringLiteral("Block"));
+}
+
+TEST_F(EditorCommands, SorryInBothLanguages) {
+    editor.sorry();
+    editor.sprache = 2;
+    editor.sorry();
+    ASSERT_EQ(platform.boxes.size(), 2u);
+    expectBox(0, QStringLiteral("Diese Funktion ist leider noch nicht implemementiert."),
+              MsgIcon::Exclamation, MsgButtons::Ok);
+    expectBox(1, QStringLiteral("This feature is not yet implemented."), MsgIcon::Exclamation,
+              MsgButtons::Ok);
+}
+
+TEST_F(EditorCommands, EveryCommandTellsTheWindow) {
+    int notices = 0;
+    editor.changed = [&] { ++notices; };
+    editor.toggle(0, 0);
+    EXPECT_GT(notices, 0);
+    notices = 0;
+    editor.allBlack();
+    EXPECT_GT(notices, 0);
+    notices = 0;
+    editor.altcode = Zero;
+    editor.undo();
+    EXPECT_GT(notices, 0);
+    editor.toggle(0, 0);
+    notices = 0;
+    platform.answers.push_back(MsgAnswer::Yes);
+    editor.deleteIcon();
+    EXPECT_GT(notices, 0);
+}
+
+TEST_F(EditorCommands, UndoOfAnUnloadableSourceReportsAndKeepsTheCodeLine) {
+    editor.toggle(0, 0);
+    editor.altcode = QStringLiteral("FFFFFF0GFFFFFFFF");
+    editor.undo();
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(platform.boxes[0].text.contains(QStringLiteral(" 13")));
+    EXPECT_EQ(editor.icon.codezeile, QStringLiteral("0100000000000000"));
+    EXPECT_EQ(editor.icon.codeLabel, QStringLiteral("0100000000000000"));
+    EXPECT_TRUE(editor.icon.icongeaendert);
+}

@@ -1,0 +1,80 @@
+#include "editor/FileDialogFilter.h"
+
+#include <algorithm>
+
+namespace {
+
+// The patterns of one filter entry as the Qt dialog reads them.
+QStringList qtPatterns(const QString& patterns) {
+    QStringList result;
+    for (const QString& part : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString pattern = part.trimmed();
+        if (pattern.isEmpty()) {
+            continue;
+        }
+        // Windows reads "*.*" as every file, also those without an extension.
+        result << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
+    }
+    if (result.isEmpty()) {
+        result << QStringLiteral("*");
+    }
+    result.removeDuplicates();
+    return result;
+}
+
+// The original patterns written as a description may already show them: "(*.txt)".
+QString shownPatterns(const QString& patterns) {
+    QStringList parts;
+    for (const QString& part : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (!part.trimmed().isEmpty()) {
+            parts << part.trimmed();
+        }
+    }
+    return QLatin1Char('(') + parts.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+}  // namespace
+
+QStringList nameFiltersFromBarNotation(const QString& filter) {
+    QStringList result;
+    if (filter.trimmed().isEmpty()) {
+        return result;
+    }
+    const QStringList fields = filter.split(QLatin1Char('|'));
+    for (qsizetype k = 0; k < fields.size(); k += 2) {
+        QString description = fields[k].trimmed();
+        const QString patterns = k + 1 < fields.size() ? fields[k + 1] : QString();
+        const QString qtShown =
+            QLatin1Char('(') + qtPatterns(patterns).join(QLatin1Char(' ')) + QLatin1Char(')');
+        const QString originalShown = shownPatterns(patterns);
+        const QString originalJoinedBySemicolon =
+            QLatin1Char('(') + patterns.trimmed() + QLatin1Char(')');
+        if (description.endsWith(originalShown) ||
+            description.endsWith(originalJoinedBySemicolon)) {
+            const QString& suffix =
+                description.endsWith(originalShown) ? originalShown : originalJoinedBySemicolon;
+            description.chop(suffix.size());
+            description = description.trimmed();
+        }
+        if (description.isEmpty()) {
+            result << qtShown.mid(1, qtShown.size() - 2);
+        } else {
+            result << description + QLatin1Char(' ') + qtShown;
+        }
+    }
+    return result;
+}
+
+ProposedName splitProposedName(const QString& fileName) {
+    const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
+    const qsizetype backslash = fileName.lastIndexOf(QLatin1Char('\\'));
+    const qsizetype cut = std::max(slash, backslash);
+    if (cut < 0) {
+        return {QString(), fileName};
+    }
+    QString folder = fileName.left(cut);
+    if (folder.isEmpty()) {
+        folder = QStringLiteral("/");  // a name right below the root
+    }
+    return {folder, fileName.mid(cut + 1)};
+}

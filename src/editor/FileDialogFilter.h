@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Turns a filter in bar notation ("Text files (*.txt)|*.txt|All files|*.*": descriptions
+// and patterns in turn) into the name filters of QFileDialog ("Text files (*.txt)",
+// "All files (*)"). Every pattern is kept; patterns separated by ";" are listed with
+// blanks; "*.*" means every file, as on Windows, and becomes "*". A description that
+// already ends with its patterns in parentheses is not given them twice. A description
+// without a pattern after it matches every file.
+QStringList nameFiltersFromBarNotation(const QString& filter);
+
+// Splits a proposed file name at its last folder separator; both "/" and "\" count, since
+// the program proposes names like "folder\NoName". Gives the folder (empty when none) and
+// the name.
+struct ProposedName {
+    QString folder;
+    QString name;
+};
+ProposedName splitProposedName(const QString& fileName);

@@ -1,0 +1,48 @@
+// Renders the started main window with a drawn icon, menu bar included. With
+// ZOF_SCREENSHOT=<file> set, the picture is written there (docs/main-window.png is made
+// this way: ZOF_SCREENSHOT=docs/main-window.png build/tests/editor_MainWindowPicture_test).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include "editor/Editor.h"
+#include "editor/MainWindow.h"
+#include "support/FakePlatform.h"
+
+namespace {
+
+int argc = 1;
+char appName[] = "zofograf";
+char* argv[] = {appName, nullptr};
+
+}  // namespace
+
+TEST(MainWindowPicture, RendersTheStartedWindowWithAnIcon) {
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    FakePlatform platform;
+    platform.directory = dir.path();
+    platform.languageChoice = 1;
+    Editor editor(platform);
+    MainWindow window(editor);
+    window.start();
+
+    // A small handheld: the same drawing as the program's own icon, in 8 x 8.
+    editor.IconAnzeigen(QStringLiteral("7E4242427E667E7E"));
+    editor.setName(QStringLiteral("Palm"));
+    window.refresh();
+    QApplication::processEvents();
+
+    const QPixmap picture = window.grab();
+    EXPECT_EQ(picture.width(), window.width());
+    EXPECT_GT(picture.height(), 365);  // client area and menu bar
+
+    const QByteArray target = qgetenv("ZOF_SCREENSHOT");
+    if (!target.isEmpty()) {
+        ASSERT_TRUE(picture.save(QString::fromLocal8Bit(target), "PNG"));
+    }
+}
