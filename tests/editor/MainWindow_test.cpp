@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,9 +53,10 @@ class MainWindowTest : public ::testing::Test {
     Editor editor{platform};
     std::unique_ptr<MainWindow> window;
 
+    // The window as its layout makes it, German messages, before any start-up ran.
     void SetUp() override {
         window = std::make_unique<MainWindow>(editor);
-        window->start();
+        window->show();
     }
     void TearDown() override { window.reset(); }
 
@@ -402,3 +404,28 @@ TEST_F(MainWindowTest, QuitClosesTheWindow) {
     action(QStringLiteral("mnuQuit"))->trigger();
     EXPECT_FALSE(window->isVisible());
 }
+
+namespace {
+
+// The first start with English picked: the window takes the English captions, tool tips
+// and check marks, and the language file holds the choice.
+TEST_F(MainWindowTest, StartWithEnglishPickedShowsEnglishTexts) {
+    window.reset();
+    platform.languageChoice = 2;
+    window = std::make_unique<MainWindow>(editor);
+    window->start();
+
+    EXPECT_EQ(platform.languageWindowShown, 1);
+    EXPECT_EQ(action(QStringLiteral("mnuDatei"))->text(), QStringLiteral("&File"));
+    EXPECT_EQ(action(QStringLiteral("mnuDeutsch"))->text(), QStringLiteral("&German"));
+    EXPECT_FALSE(action(QStringLiteral("mnuDeutsch"))->isChecked());
+    EXPECT_TRUE(action(QStringLiteral("mnuEnglish"))->isChecked());
+    EXPECT_EQ(find(QStringLiteral("cmdUndo"))->toolTip(), QStringLiteral("Undo changes."));
+    EXPECT_EQ(nameField()->text(), QStringLiteral("Unnamed"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("lblVorschau"))->text(), QStringLiteral("Preview"));
+    QFile file(platform.directory + QStringLiteral("/lang.sel"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray(" 2\r\n"));
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <deque>
 #include <optional>
@@ -40,7 +41,10 @@ public:
     int languageChoice = 0;
     bool launchSucceeds = true;
     bool clipboardWritable = true;
-    QString directory;  // the program directory; a test usually points it at a QTemporaryDir
+    // The program directory: a fresh temporary folder of its own unless a test points it
+    // elsewhere, so that no test writes a language file into a real folder.
+    QTemporaryDir ownDirectory;
+    QString directory = ownDirectory.path();
 
     // ---- Record --------------------------------------------------------------------
     std::vector<Box> boxes;
