@@ -2,13 +2,92 @@
 
 #include "editor/Codepage.h"
 #include "editor/Failure.h"
-#include "editor/TextFile.h"
 
 const QString IconList::EndMarker = QStringLiteral("***");
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+
+// The lines of a list file, read from the device only as far as the reader asks for them:
+// a large file that is no list (a picture or a log chosen under "all files") is refused
+// after its first bytes instead of being read whole, and 300 lines end the reading.
+// Lines end at CR or CR LF; a lone LF belongs to its line.
+class LineReader {
+  public:
+    explicit LineReader(QIODevice& device) : device_(device) {}
+
+    // Whether no line is left.
+    bool atEnd() {
+        while (pos_ == buffer_.size() && fill()) {
+        }
+        return pos_ == buffer_.size();
+    }
+
+    // The first characters of the next line, at most n, without reading further.
+    QByteArray lineStart(qsizetype n) {
+        for (;;) {
+            const QByteArray start = buffer_.mid(pos_, n);
+            const qsizetype cr = start.indexOf('\r');
+            if (cr >= 0) {
+                return start.left(cr);
+            }
+            if (start.size() == n || !fill()) {
+                return start;
+            }
+        }
+    }
+
+    // The next line without its line end; false when no line is left.
+    bool next(QByteArray& line) {
+        qsizetype searched = pos_;
+        for (;;) {
+            const qsizetype cr = buffer_.indexOf('\r', searched);
+            // A CR at the end of what was read may be the first half of a CR LF.
+            if (cr >= 0 && (cr + 1 < buffer_.size() || ended_)) {
+                line = buffer_.mid(pos_, cr - pos_);
+                pos_ = cr + 1;
+                if (pos_ < buffer_.size() && buffer_[pos_] == '\n') {
+                    ++pos_;
+                }
+                return true;
+            }
+            if (cr < 0 && ended_) {
+                if (pos_ == buffer_.size()) {
+                    return false;
+                }
+                line = buffer_.mid(pos_);  // text after the last line end
+                pos_ = buffer_.size();
+                return true;
+            }
+            searched = (cr >= 0 ? cr : buffer_.size()) - pos_;
+            fill();  // moves the unread bytes to the start of the buffer
+        }
+    }
+
+  private:
+    // Drops the bytes already handed out and reads more; false at the end of the device.
+    bool fill() {
+        buffer_.remove(0, pos_);
+        pos_ = 0;
+        char chunk[16384];
+        const qint64 n = device_.read(chunk, sizeof chunk);
+        if (n < 0) {
+            throw Failure::of(Failure::PathFileAccess, device_.errorString());
+        }
+        if (n == 0) {
+            ended_ = true;
+            return false;
+        }
+        buffer_.append(chunk, n);
+        return true;
+    }
+
+    QIODevice& device_;
+    QByteArray buffer_;
+    qsizetype pos_ = 0;
+    bool ended_ = false;
+};
 
 }  // namespace
 
@@ -38,11 +117,12 @@ int IconList::count() const {
 
 bool IconList::readFile(QIODevice& file, const EntryCallback& onEntry,
                         const std::function<void()>& accepted) {
-    const QList<QByteArray> lines = splitLinesAtCr(readAllChecked(file));
-    if (lines.isEmpty()) {
+    LineReader reader(file);
+    if (reader.atEnd()) {
         throw Failure::of(Failure::InputPastEnd);
     }
-    if (!headerTest(decode1252(lines.first()))) {
+    // The header test looks at six characters at most.
+    if (!headerTest(decode1252(reader.lineStart(6)))) {
         return false;
     }
     if (accepted) {
@@ -50,7 +130,8 @@ bool IconList::readFile(QIODevice& file, const EntryCallback& onEntry,
     }
     IconList next = *this;
     int k = 1;
-    for (const QByteArray& line : lines) {
+    QByteArray line;
+    while (reader.next(line)) {
         if (k == SlotCount) {
             throw Failure::of(Failure::SubscriptOutOfRange);
         }

@@ -42,7 +42,8 @@ class IconList {
     // The number of entries: the slots before the first end marker, at most 300.
     int count() const;
 
-    // Reads a list file (8-bit Windows-1252; lines end at CR or CR LF). Returns false, with
+    // Reads a list file (8-bit Windows-1252; lines end at CR or CR LF), line by line and no
+    // further than it needs (the first bytes for the header test, 300 lines). Returns false, with
     // nothing changed, when the first line fails the header test; `accepted` then has not
     // run. Otherwise calls `accepted` once the header test has passed, hands each entry to
     // `onEntry` and takes the new list over. Throws Failure 62 (no line), 5 (an entry

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -198,6 +199,10 @@ TEST(IconListFile, Reads) {
         {"LF alone is one line", kBall + "\n" + kLeer + "\n", {kBall + "\n" + kLeer + "\n"}},
         {"empty name and a second =", "#a=00\r\n#aX=12=34\r\n", {"#a=00", "#aX=12=34"}},
         {"8-bit text", "#a\x80\xC4\xFF=00\r\n", {QString::fromUtf8("#a\u20AC\u00C4\u00FF=00")}},
+        // The file is read in pieces of 16384 bytes; here a piece ends between CR and LF.
+        {"CR LF across a read",
+         "#aL=" + QByteArray(16379, '0') + "\r\n" + kLeer + "\r\n",
+         {"#aL=" + QByteArray(16379, '0'), kLeer}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -288,6 +293,8 @@ TEST(IconListFile, CallbackFailureEndsTheReadAndChangesNothing) {
 
 TEST(IconListFile, ReadFailureOfTheDeviceChangesNothing) {
     for (const QByteArray& first : {QByteArray(), kBall + "\r\n" + kLeer}) {
+        // The header test runs on the first line, as soon as it is read.
+        const bool headerRead = !first.isEmpty();
         IconList list = previousList();
         const QStringList before = allSlots(list);
         FailingDevice device(first);
@@ -301,7 +308,41 @@ TEST(IconListFile, ReadFailureOfTheDeviceChangesNothing) {
             EXPECT_TRUE(f.description.contains("the disk went away"))
                 << f.description.toStdString();
         }
-        EXPECT_FALSE(accepted);
+        EXPECT_EQ(accepted, headerRead);
+        EXPECT_EQ(allSlots(list), before);
+    }
+}
+
+// A large file is read only as far as the reader needs it: one that is no list is refused
+// after its first bytes, and one of many lines fails after its 300th line.
+TEST(IconListFile, StopsReadingALargeFileEarly) {
+    const QByteArray tail(8 << 20, 'x');
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        std::optional<int> failure;
+    };
+    const std::vector<Case> cases = {
+        {"no CR at all, no header", "GIF89a" + tail, {}},
+        {"LF line ends, no header", QByteArray("Hello\n").repeated(1 << 20), {}},
+        {"zero bytes", QByteArray(8 << 20, '\0'), {}},
+        {"many lines", lines(400) + tail, Failure::SubscriptOutOfRange},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        IconList list = previousList();
+        const QStringList before = allSlots(list);
+        QBuffer buffer;
+        buffer.setData(c.bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        std::optional<int> failure;
+        try {
+            EXPECT_FALSE(list.readFile(buffer));
+        } catch (const Failure& f) {
+            failure = f.number;
+        }
+        EXPECT_EQ(failure, c.failure);
+        EXPECT_LT(buffer.pos(), 64 * 1024);
         EXPECT_EQ(allSlots(list), before);
     }
 }

@@ -383,7 +383,8 @@ TEST_F(ListCommands, SaveWritesEveryEntryAndClearsTheFlags) {
     EXPECT_EQ(read(dir.filePath(QStringLiteral("empty.txt"))), QByteArray());
 }
 
-// A failed save shows the save failure message, keeps flags and title, and leaves the old file as it was.
+// A failed save shows the save failure message, keeps flags and title, and leaves the old file as
+// it was.
 class FailedSave : public ListCommands {
   protected:
     void expectFailedSaveKeeps(const QString& target, const QByteArray& old, int number) {
@@ -414,7 +415,29 @@ class FailedSave : public ListCommands {
 
 TEST_F(FailedSave, IntoAFolderWithoutWritePermission) {
     if (geteuid() == 0) {
-        GTEST_SKIP() << "running as root, which may write into any folder";
+        // Root may write into any folder whatever its permissions; a folder on a file system
+        // mounted read-only refuses the new file all the same.
+        const QString mountPoint = dir.filePath(QStringLiteral("readonly"));
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("readonly")));
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=64k"), QStringLiteral("tmpfs"), mountPoint}) !=
+            0) {
+            GTEST_SKIP() << "cannot mount a tmpfs here";
+        }
+        struct Unmount {
+            QString path;
+            ~Unmount() { QProcess::execute(QStringLiteral("umount"), {path}); }
+        } unmount{mountPoint};
+        const QByteArray old = "#aOld=0000000000000000\r\n";
+        const QString target = write(QStringLiteral("readonly/list.txt"), old);
+        ASSERT_EQ(
+            QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-o"), QStringLiteral("remount,ro"), mountPoint}),
+            0);
+        openList(3);
+        expectFailedSaveKeeps(target, old, Failure::PathFileAccess);
+        return;
     }
     openList(3);
     QDir(dir.path()).mkdir(QStringLiteral("locked"));
