@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <optional>
 
 #include "datebk/Thumbnails.h"
@@ -94,7 +95,8 @@ void Editor::openList() {
 
     std::optional<WaitPointer> wait(std::in_place, platform());
     QFile file(cdo.fileName);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+    // Only plain files: a pipe or a device (/dev/zero) could block or never end.
+    if (!file.exists() || !QFileInfo(cdo.fileName).isFile() || !file.open(QIODevice::ReadOnly)) {
         return;  // missing or inaccessible: the dialog's choice is dropped silently
     }
     std::vector<Thumbnail> thumbnails;

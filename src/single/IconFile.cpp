@@ -1,5 +1,7 @@
 #include "single/IconFile.h"
 
+#include <cstring>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -27,7 +29,8 @@ QString readIconFileLine(const QString& path) {
         throw Failure::of(Failure::FileNotFound,
                           QStringLiteral("File not found (%1)").arg(QFileInfo(path).fileName()));
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A device or a pipe may never end (/dev/zero): only plain files are icon files.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         throw Failure::of(
             Failure::PathFileAccess,
             QStringLiteral("%1 (%2)").arg(file.errorString(), QFileInfo(path).fileName()));
@@ -37,7 +40,7 @@ QString readIconFileLine(const QString& path) {
     // scope, also when a failure leaves here.
     QByteArray head;
     char buffer[4096];
-    while (!head.contains('\r')) {
+    for (;;) {
         const qint64 n = file.read(buffer, sizeof buffer);
         if (n < 0) {
             throw Failure::of(Failure::PathFileAccess, file.errorString());
@@ -46,6 +49,9 @@ QString readIconFileLine(const QString& path) {
             break;
         }
         head.append(buffer, n);
+        if (std::memchr(buffer, '\r', static_cast<std::size_t>(n)) != nullptr) {
+            break;
+        }
     }
     return firstLineOfIconFile(head);
 }

@@ -1,6 +1,7 @@
 // The list commands of the editor through the scripted platform, with real files.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -250,8 +251,11 @@ TEST_F(ListCommands, OpenOfAMissingOrUnreadableFileShowsNothing) {
     openList(2);
     const QStringList before = allSlots(editor.zeilen);
     QDir(dir.path()).mkdir(QStringLiteral("folder"));
-    for (const QString& path :
-         {dir.filePath(QStringLiteral("missing.txt")), dir.filePath(QStringLiteral("folder"))}) {
+    // A pipe would block the open for as long as nobody writes into it.
+    const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {dir.filePath(QStringLiteral("missing.txt")),
+                                dir.filePath(QStringLiteral("folder")), pipe}) {
         SCOPED_TRACE(path.toStdString());
         open(path);
         EXPECT_TRUE(platform.boxes.empty());

@@ -306,6 +306,20 @@ TEST_F(IconFileCommands, FailuresBeforeDrawingLeaveTheEditorAsItWas) {
     }
 }
 
+// A device that never ends and a folder are no icon files: refused at once, nothing drawn.
+TEST_F(IconFileCommands, DevicesAndFoldersAreRefusedWithoutReading) {
+    for (const QString& chosen : {QStringLiteral("/dev/zero"), dir.path()}) {
+        SCOPED_TRACE(chosen.toStdString());
+        platform.boxes.clear();
+        const EditorSnapshot before = EditorSnapshot::of(editor);
+        platform.fileChoices.push_back(chosen);
+        editor.loadIcon();
+        ASSERT_EQ(platform.boxes.size(), 1u);
+        EXPECT_TRUE(platform.boxes[0].text.endsWith(QStringLiteral("Fehlernummer:  75\r")));
+        EXPECT_EQ(EditorSnapshot::of(editor), before);
+    }
+}
+
 // Counts the open file descriptors of this process.
 int openFiles() {
     return static_cast<int>(
