@@ -49,13 +49,13 @@ void blackText(QLabel* l) {
 
 // The etched separator: a grey line with a white one, two pixels wide, just below it.
 class EtchedLine : public QWidget {
-  public:
+public:
     explicit EtchedLine(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("Line1"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         // Line1(1): grey, from 105, 2100 to 5669, 2100 (twips, in the window).

@@ -8,16 +8,16 @@ class Platform;
 // interface language (German unless English is on), the notice line, OK (Enter and Escape
 // press it) and the button that starts the system information tool.
 class AboutWindow : public QDialog {
-  public:
+public:
     AboutWindow(QWidget* parent, Platform& platform, int sprache);
 
     // Escape and the close box press OK.
     void reject() override;
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     Platform& platform_;
 };
 

@@ -20,7 +20,7 @@ constexpr std::uint32_t BufferSize = 1024;
 }  // namespace registry
 
 class RegistrySource {
-  public:
+public:
     virtual ~RegistrySource() = default;
 
     // Opens `keyName` below `root` with the rights asked for; false when the key is missing
@@ -46,7 +46,7 @@ bool GetKeyValue(RegistrySource& source, registry::Handle KeyRoot, const QString
 // "SOFTWARE\Microsoft\Shared Tools\MSINFO" below HKEY_LOCAL_MACHINE) with the full path of
 // the first of `candidates` found on the search path, and knows nothing else.
 class PathSysInfoRegistry : public RegistrySource {
-  public:
+public:
     // The system information programs tried, in order.
     static QStringList defaultCandidates();
 
@@ -60,7 +60,7 @@ class PathSysInfoRegistry : public RegistrySource {
                     char* buffer, std::uint32_t& size) override;
     void closeKey(registry::Handle key) override;
 
-  private:
+private:
     QStringList candidates_;
     QStringList searchPaths_;
 };

@@ -13,7 +13,7 @@ class ThumbnailGrid;
 // grid over the hint label. A click on a thumbnail closes it with that thumbnail's slot;
 // the close box (or Escape) closes it with none.
 class BrowserWindow : public QDialog {
-  public:
+public:
     static constexpr int WidthTwips = 4620;
     static constexpr int HeightTwips = 3150;
     static constexpr int BelowMainWindowTwips = 1000;
@@ -27,7 +27,7 @@ class BrowserWindow : public QDialog {
     // The slot clicked, or nothing while none was.
     std::optional<int> chosenSlot() const { return chosen_; }
 
-  private:
+private:
     ThumbnailGrid* grid_ = nullptr;
     QLabel* hint_ = nullptr;
     std::optional<int> chosen_;

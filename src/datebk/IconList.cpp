@@ -14,7 +14,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 // after its first bytes instead of being read whole, and 300 lines end the reading.
 // Lines end at CR or CR LF; a lone LF belongs to its line.
 class LineReader {
-  public:
+public:
     explicit LineReader(QIODevice& device) : device_(device) {}
 
     // Whether no line is left.
@@ -65,7 +65,7 @@ class LineReader {
         }
     }
 
-  private:
+private:
     // Drops the bytes already handed out and reads more; false at the end of the device.
     bool fill() {
         buffer_.remove(0, pos_);

@@ -26,7 +26,7 @@ EntryParts splitEntry(const QString& entry);
 // marker. A reader fills a copy of the table and takes it over only when the whole text was
 // read, so a failed read changes nothing and an end marker always stands within slot 300.
 class IconList {
-  public:
+public:
     static constexpr int SlotCount = 301;
     static constexpr int MaxEntries = 299;
     static const QString EndMarker;
@@ -68,6 +68,6 @@ class IconList {
     // neither n against the list nor the name; a slot outside 0 to 300 throws Failure 9.
     void replace(int n, const QString& name, const QString& code);
 
-  private:
+private:
     std::array<QString, SlotCount> slots_;
 };

@@ -15,7 +15,7 @@
 class ThumbnailGrid : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     static constexpr int PerRow = 10;
     static constexpr int Margin = 100;  // twips to the first row and column
     static constexpr int Pitch = 450;   // twips from one thumbnail to the next
@@ -40,18 +40,18 @@ class ThumbnailGrid : public QWidget {
     // the keys that choose it work once a key has moved it.
     int current() const { return current_; }
 
-  signals:
+signals:
     // A thumbnail was clicked or chosen with the keyboard: its slot.
     void chosen(int slot);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-  private:
+private:
     // Thumbnails from this index on lie wholly below the widget: never seen, never reached.
     int reachableCount() const;
 

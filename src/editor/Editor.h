@@ -25,22 +25,22 @@ public:
     explicit Editor(Platform& platform);
 
     // ---- State ---------------------------------------------------------------------
-    int sprache = 1;     // 1 German, 2 English; other values show the form's own texts
-    Icon icon;           // pixels, row texts, `codezeile`, code line label, `icongeaendert`
+    int sprache = 1;  // 1 German, 2 English; other values show the form's own texts
+    Icon icon;        // pixels, row texts, `codezeile`, code line label, `icongeaendert`
     QString name = QStringLiteral("Unbenannt");  // the text of the name field txtName
-    QString iconname;    // the name field as recorded by the name limit; read by undo
-    QString altcode;     // the undo source; empty: nothing to undo
+    QString iconname;  // the name field as recorded by the name limit; read by undo
+    QString altcode;   // the undo source; empty: nothing to undo
     IconList zeilen;
-    int nummer = 0;          // entry picked last in the browser; 0: none
-    int browserNummer = 0;   // the browser window's own number, kept for the whole run
+    int nummer = 0;         // entry picked last in the browser; 0: none
+    int browserNummer = 0;  // the browser window's own number, kept for the whole run
     bool dateigeladen = false;
     bool dateigeaendert = false;
     FileDialogState cdo;
 
     // What the window shows besides the icon.
     QString windowTitle = QStringLiteral("Z.O.F. - Zofograf");
-    bool listControlsEnabled = false;       // six of the seven list controls
-    bool showIconsEntryEnabled = false;     // mnuIconsDerDATEBK3DateiAnzeigen
+    bool listControlsEnabled = false;    // six of the seven list controls
+    bool showIconsEntryEnabled = false;  // mnuIconsDerDATEBK3DateiAnzeigen
     bool deutschChecked = true;
     bool englishChecked = true;
     QString lblName = QStringLiteral("Name");

@@ -21,7 +21,9 @@ QString standardDescription(int number) {
     }
 }
 
-Failure Failure::of(int number) { return Failure{number, standardDescription(number)}; }
+Failure Failure::of(int number) {
+    return Failure{number, standardDescription(number)};
+}
 
 Failure Failure::of(int number, const QString& description) {
     return Failure{number, description};

@@ -15,13 +15,13 @@ struct Failure {
     static Failure of(int number, const QString& description);
 
     enum Number : int {
-        InvalidArgument = 5,       // an entry without "=" at position 3 or later
-        SubscriptOutOfRange = 9,   // a list of 300 lines or more
-        TypeMismatch = 13,         // a character pair that is not a hexadecimal number
-        FileNotFound = 53,         // the file to read does not exist
-        InputPastEnd = 62,         // an empty file: not even one line to read
-        PathFileAccess = 75,       // a file or folder cannot be opened, read or written
-        DialogCancelled = 32755,   // the file dialog was cancelled
+        InvalidArgument = 5,      // an entry without "=" at position 3 or later
+        SubscriptOutOfRange = 9,  // a list of 300 lines or more
+        TypeMismatch = 13,        // a character pair that is not a hexadecimal number
+        FileNotFound = 53,        // the file to read does not exist
+        InputPastEnd = 62,        // an empty file: not even one line to read
+        PathFileAccess = 75,      // a file or folder cannot be opened, read or written
+        DialogCancelled = 32755,  // the file dialog was cancelled
     };
 };
 

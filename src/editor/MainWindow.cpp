@@ -55,10 +55,10 @@ QFont formFont() {
 
 // The grey rectangle around the preview; it paints its outline only.
 class Outline : public QWidget {
-  public:
+public:
     using QWidget::QWidget;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setPen(QColor(128, 128, 128));

@@ -28,7 +28,7 @@ class ToolbarButton;
 // it shows from the editor's state; it repaints only what differs from what it shows.
 class MainWindow : public QMainWindow {
     Q_OBJECT
-  public:
+public:
     explicit MainWindow(Editor& editor, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -39,11 +39,11 @@ class MainWindow : public QMainWindow {
     // Shows the editor's state.
     void refresh();
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void buildToolbar(QWidget* client);
     void buildNameAndPreview(QWidget* client);
     void buildGrid(QWidget* client);

@@ -9,7 +9,7 @@
 // the other colour. Clicking only reports the click; the editor decides the new state.
 class PixelButton : public QAbstractButton {
     Q_OBJECT
-  public:
+public:
     static constexpr QColor Off{192, 192, 192};
     static constexpr QColor On{0, 0, 0};
 
@@ -24,10 +24,10 @@ class PixelButton : public QAbstractButton {
 
     QSize sizeHint() const override { return {33, 33}; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     int row_;
     int index_;
     bool on_ = false;

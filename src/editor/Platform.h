@@ -21,7 +21,7 @@ struct FileDialogState {
     QString fileName;    // proposed name before a showing, full chosen name after it
     int flags = 0;       // OverwritePrompt asks before an existing file is replaced
     bool cancelError = false;
-    QString fileTitle;   // the chosen name without its folder; empty until the first choice
+    QString fileTitle;  // the chosen name without its folder; empty until the first choice
 
     static constexpr int OverwritePrompt = 2;
 };
@@ -87,7 +87,9 @@ public:
 // Shows the wait pointer for as long as it lives, also when a failure leaves the scope.
 class WaitPointer {
 public:
-    explicit WaitPointer(Platform& platform) : platform_(platform) { platform_.setWaitPointer(true); }
+    explicit WaitPointer(Platform& platform) : platform_(platform) {
+        platform_.setWaitPointer(true);
+    }
     ~WaitPointer() { platform_.setWaitPointer(false); }
     WaitPointer(const WaitPointer&) = delete;
     WaitPointer& operator=(const WaitPointer&) = delete;

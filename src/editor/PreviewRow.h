@@ -9,7 +9,7 @@
 // at x = 2 * (7 - i), so index 0 is on the right as in the grid.
 class PreviewRow : public QWidget {
     Q_OBJECT
-  public:
+public:
     static constexpr QColor Off{192, 255, 192};
     static constexpr QColor On{0, 0, 0};
     static constexpr int BoxSize = 2;
@@ -20,9 +20,9 @@ class PreviewRow : public QWidget {
     // Repaints only when the row changes.
     void setRowByte(std::uint8_t byte);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     std::uint8_t byte_ = 0;
 };

@@ -8,7 +8,7 @@ class QWidget;
 // The platform seam on Qt Widgets: real message boxes, Qt's own file dialog, the system
 // clipboard and the program's windows.
 class QtPlatform : public Platform {
-  public:
+public:
     // The main window that dialogs are centred on and the wait pointer covers.
     void setMainWindow(QWidget* window) { mainWindow_ = window; }
 
@@ -25,7 +25,7 @@ class QtPlatform : public Platform {
     bool launchProgram(const QString& program, const QStringList& arguments) override;
     void setToolkitLanguage(int sprache) override;
 
-  private:
+private:
     QWidget* mainWindow_ = nullptr;
 };
 

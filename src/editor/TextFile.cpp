@@ -69,7 +69,8 @@ void writeFileSafely(const QString& path, const QByteArray& bytes) {
     }
     // commit() alone can report success after a short write on a full disk, so every step
     // is checked and the temporary file is dropped on the first failure.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
         const QString reason = file.errorString();
         file.cancelWriting();
         file.commit();

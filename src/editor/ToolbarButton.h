@@ -7,13 +7,13 @@
 // button is pressed; the picture is greyed while the button is disabled.
 class ToolbarButton : public QAbstractButton {
     Q_OBJECT
-  public:
+public:
     static constexpr QColor Ground{192, 192, 192};
 
     explicit ToolbarButton(const QString& picture, QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return {31, 31}; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -7,17 +7,17 @@ class QPushButton;
 // The language window `frmSprache`: both prompts, German above English, and one button per
 // language. `cmdDeutsch` is the default button; there is no cancel, so Escape does nothing.
 class LanguageWindow : public QDialog {
-  public:
+public:
     explicit LanguageWindow(QWidget* parent = nullptr);
 
     // 1 after `cmdDeutsch`, 2 after `cmdEnglish`, 0 while neither was pressed.
     int auswahl() const { return auswahl_; }
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     void pick(int language);
 
     int auswahl_ = 0;

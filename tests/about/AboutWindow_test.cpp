@@ -16,7 +16,7 @@
 namespace {
 
 class AboutWindowTest : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         static int argc = 1;
         static char name[] = "about_AboutWindow_test";

@@ -14,7 +14,7 @@ namespace {
 
 // A registry in memory that records what was asked of it.
 class FakeRegistry : public RegistrySource {
-  public:
+public:
     struct Value {
         std::uint32_t type;
         QByteArray bytes;
@@ -56,7 +56,7 @@ class FakeRegistry : public RegistrySource {
         --openNow;
     }
 
-  private:
+private:
     std::map<registry::Handle, QString> handles;
 };
 
@@ -204,7 +204,7 @@ TEST(StartSysInfo, NothingRegisteredShowsTheMessage) {
 
 // The stand-in on this system: a folder on the search path with some programs in it.
 class PathSysInfo : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString addProgram(const QString& name, bool executable = true) {
         const QString path = QDir(dir.path()).filePath(name);

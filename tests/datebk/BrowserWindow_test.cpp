@@ -18,7 +18,7 @@
 namespace {
 
 class App : public ::testing::Environment {
-  public:
+public:
     void SetUp() override {
         static int argc = 1;
         static char name[] = "BrowserWindow_test";
@@ -27,7 +27,7 @@ class App : public ::testing::Environment {
     }
     void TearDown() override { delete app_; }
 
-  private:
+private:
     QApplication* app_ = nullptr;
 };
 [[maybe_unused]] auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new App);

@@ -90,12 +90,12 @@ IconList previousList() {
 
 // A device whose reading fails, at once or after some bytes.
 class FailingDevice : public QIODevice {
-  public:
+public:
     explicit FailingDevice(QByteArray first) : first_(std::move(first)) {
         open(QIODevice::ReadOnly);
     }
 
-  protected:
+protected:
     qint64 readData(char* data, qint64 max) override {
         if (first_.isEmpty()) {
             setErrorString("the disk went away");
@@ -108,7 +108,7 @@ class FailingDevice : public QIODevice {
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
-  private:
+private:
     QByteArray first_;
 };
 

@@ -23,7 +23,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 namespace {
 
 class CoreApp : public ::testing::Environment {
-  public:
+public:
     void SetUp() override {
         static int argc = 1;
         static char name[] = "ListCommands_test";
@@ -32,7 +32,7 @@ class CoreApp : public ::testing::Environment {
     }
     void TearDown() override { delete app_; }
 
-  private:
+private:
     QCoreApplication* app_ = nullptr;
 };
 [[maybe_unused]] auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new CoreApp);
@@ -75,7 +75,7 @@ QString openFailure(int number) {
 }
 
 class ListCommands : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         platform.directory = dir.path();
@@ -390,7 +390,7 @@ TEST_F(ListCommands, SaveWritesEveryEntryAndClearsTheFlags) {
 // A failed save shows the save failure message, keeps flags and title, and leaves the old file as
 // it was.
 class FailedSave : public ListCommands {
-  protected:
+protected:
     void expectFailedSaveKeeps(const QString& target, const QByteArray& old, int number) {
         editor.dateigeaendert = true;
         editor.icon.icongeaendert = true;

@@ -30,7 +30,7 @@ const char* const iconDe = "Das Icon wurde geändert.\rMöchten Sie die Änderun
 const char* const iconEn = "The icon has been changed.\rDo you want to save your changes?";
 
 class ClosingQuestions : public ::testing::TestWithParam<CloseCase> {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         platform.directory = dir.path();

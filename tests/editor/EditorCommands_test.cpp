@@ -16,7 +16,7 @@ namespace {
 const QString Zero = QStringLiteral("0000000000000000");
 
 class EditorCommands : public ::testing::Test {
-  protected:
+protected:
     FakePlatform platform;
     Editor editor{platform};
 

@@ -11,7 +11,7 @@ namespace {
 const QString kStar = QStringLiteral("1818FF3C3C66C381");
 
 class EditorCommands : public ::testing::Test {
-  protected:
+protected:
     void expectBox(size_t index, const QString& text, MsgIcon icon, MsgButtons buttons) {
         ASSERT_LT(index, platform.boxes.size());
         const FakePlatform::Box& box = platform.boxes[index];

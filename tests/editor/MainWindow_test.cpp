@@ -34,11 +34,11 @@ char appName[] = "zofograf";
 char* argv[] = {appName, nullptr};
 
 class QtApp : public ::testing::Environment {
-  public:
+public:
     void SetUp() override { app_ = std::make_unique<QApplication>(argc, argv); }
     void TearDown() override { app_.reset(); }
 
-  private:
+private:
     std::unique_ptr<QApplication> app_;
 };
 const auto* const qtApp = ::testing::AddGlobalTestEnvironment(new QtApp);
@@ -48,7 +48,7 @@ const QColor Black(0, 0, 0);
 const QColor LightGreen(192, 255, 192);
 
 class MainWindowTest : public ::testing::Test {
-  protected:
+protected:
     FakePlatform platform;
     Editor editor{platform};
     std::unique_ptr<MainWindow> window;

@@ -32,11 +32,11 @@ char appName[] = "zofograf";
 char* argv[] = {appName, nullptr};
 
 class QtApp : public ::testing::Environment {
-  public:
+public:
     void SetUp() override { app_ = std::make_unique<QApplication>(argc, argv); }
     void TearDown() override { app_.reset(); }
 
-  private:
+private:
     std::unique_ptr<QApplication> app_;
 };
 const auto* const qtApp = ::testing::AddGlobalTestEnvironment(new QtApp);

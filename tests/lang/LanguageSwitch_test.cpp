@@ -67,7 +67,7 @@ const Row table[] = {
 };
 
 class LanguageSwitch : public ::testing::TestWithParam<int> {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         platform.directory = dir.path();

@@ -13,7 +13,7 @@
 namespace {
 
 class LanguageWindowTest : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         static int argc = 1;
         static char name[] = "lang_LanguageWindow_test";

@@ -11,7 +11,7 @@
 namespace {
 
 class StartUp : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         platform.directory = dir.path();

@@ -20,7 +20,7 @@ namespace {
 
 // The real platform, but a message box is printed instead of waiting for a person.
 class ProbePlatform : public QtPlatform {
-  public:
+public:
     int boxes = 0;
     MsgAnswer messageBox(const QString& text, const QString&, MsgIcon, MsgButtons) override {
         ++boxes;

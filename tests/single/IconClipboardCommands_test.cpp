@@ -9,7 +9,7 @@ const QString kStar = QStringLiteral("1818FF3C3C66C381");
 const QString kHeart = QStringLiteral("66FFFFFF7E3C1800");
 
 class IconClipboardCommands : public ::testing::Test {
-  protected:
+protected:
     void expectErrorBox(const FakePlatform::Box& box, const QString& text) {
         EXPECT_EQ(box.text, text);
         EXPECT_EQ(box.title, QStringLiteral("Z.O.F."));

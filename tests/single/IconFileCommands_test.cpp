@@ -15,7 +15,7 @@ namespace {
 const QString kStar = QStringLiteral("1818FF3C3C66C381");
 
 class IconFileCommands : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         platform.directory = dir.path();

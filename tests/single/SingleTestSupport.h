@@ -70,7 +70,7 @@ inline void drawByClicks(Editor& editor, const QString& code) {
 // The scripted platform, but the chosen name is taken exactly as queued (no default
 // extension appended), and `emptyName` makes the dialog report a choice with no name.
 class ExactChoicePlatform : public FakePlatform {
-  public:
+public:
     bool emptyName = false;
 
     bool showFileDialog(FileDialogState& cdo, FileDialogMode mode) override {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <QTemporaryDir>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -51,12 +51,12 @@ public:
     std::vector<DialogShown> dialogs;
     std::vector<BrowserContent> browsers;
     std::vector<Launch> launches;
-    std::vector<int> aboutShown;     // the language of every About window
+    std::vector<int> aboutShown;  // the language of every About window
     std::vector<int> toolkitLanguages;
     int languageWindowShown = 0;
     int unscripted = 0;
-    int waitDepth = 0;       // wait pointers on now
-    int waitShown = 0;       // wait pointers ever shown
+    int waitDepth = 0;  // wait pointers on now
+    int waitShown = 0;  // wait pointers ever shown
     QString clipboard;
 
     // ---- Platform ------------------------------------------------------------------
