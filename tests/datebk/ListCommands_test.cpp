@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -14,28 +13,12 @@
 #include "editor/Failure.h"
 #include "lang/Texts.h"
 #include "support/FakePlatform.h"
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
+#include "support/QStringPrinter.h"
+#include "support/QtTestApp.h"
 
 namespace {
 
-class CoreApp : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "ListCommands_test";
-        static char* argv[] = {name, nullptr};
-        app_ = new QCoreApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    QCoreApplication* app_ = nullptr;
-};
-[[maybe_unused]] auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new CoreApp);
+const auto* const qtApp = addQtTestApp(QtTestAppKind::Core);
 
 const QString kHeader = QStringLiteral("Ein Windows-Fehler ist aufgetreten:\r");
 

@@ -5,11 +5,7 @@
 #include "editor/Editor.h"
 #include "editor/Failure.h"
 #include "support/FakePlatform.h"
-
-// Readable failure output for Qt strings.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "support/QStringPrinter.h"
 
 namespace {
 
