@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "datebk/ListContents.h"
 #include "editor/Editor.h"
 #include "editor/Failure.h"
 #include "lang/Texts.h"
@@ -34,22 +35,6 @@ QByteArray listBytes(int count) {
         bytes += entry(k).toLatin1() + "\r\n";
     }
     return bytes;
-}
-
-QStringList entriesOf(const IconList& list) {
-    QStringList entries;
-    for (int k = 1; k <= list.count(); ++k) {
-        entries << list.slot(k);
-    }
-    return entries;
-}
-
-QStringList allSlots(const IconList& list) {
-    QStringList all;
-    for (int k = 0; k < IconList::SlotCount; ++k) {
-        all << list.slot(k);
-    }
-    return all;
 }
 
 QString openFailure(int number) {

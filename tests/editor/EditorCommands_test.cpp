@@ -4,6 +4,7 @@
 
 #include "editor/Editor.h"
 #include "editor/Failure.h"
+#include "support/EditorExpectations.h"
 #include "support/FakePlatform.h"
 #include "support/QStringPrinter.h"
 
@@ -18,10 +19,7 @@ protected:
 
     void expectBox(size_t k, const QString& text, MsgIcon icon, MsgButtons buttons) {
         ASSERT_LT(k, platform.boxes.size());
-        EXPECT_EQ(platform.boxes[k].text, text);
-        EXPECT_EQ(platform.boxes[k].title, QStringLiteral("Z.O.F."));
-        EXPECT_EQ(platform.boxes[k].icon, icon);
-        EXPECT_EQ(platform.boxes[k].buttons, buttons);
+        expectMessageBox(platform.boxes[k], text, icon, buttons);
     }
 };
 
