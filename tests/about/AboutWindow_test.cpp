@@ -8,23 +8,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <memory>
 
 #include "about/AboutWindow.h"
 #include "support/FakePlatform.h"
+#include "support/QtTestApp.h"
 
 namespace {
 
+const auto* const qtApp = addQtTestApp();
+
 class AboutWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "about_AboutWindow_test";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
-    }
-    static void TearDownTestSuite() { app.reset(); }
-
     void showActive(QDialog& window) {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -37,10 +31,7 @@ protected:
     }
 
     FakePlatform platform;
-    static std::unique_ptr<QApplication> app;
 };
-
-std::unique_ptr<QApplication> AboutWindowTest::app;
 
 TEST_F(AboutWindowTest, LayoutSizeAndPlace) {
     AboutWindow window(nullptr, platform, 1);

@@ -14,23 +14,11 @@
 #include "datebk/BrowserWindow.h"
 #include "datebk/ThumbnailGrid.h"
 #include "datebk/Thumbnails.h"
+#include "support/QtTestApp.h"
 
 namespace {
 
-class App : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "BrowserWindow_test";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    QApplication* app_ = nullptr;
-};
-[[maybe_unused]] auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new App);
+const auto* const qtApp = addQtTestApp();
 
 const QRgb kGreen = qRgb(192, 255, 192);
 const QRgb kBlack = qRgb(0, 0, 0);

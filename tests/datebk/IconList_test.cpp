@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "datebk/IconList.h"
+#include "datebk/ListContents.h"
 #include "editor/Codepage.h"
 #include "editor/Failure.h"
 #include "support/QStringPrinter.h"
@@ -19,23 +20,6 @@ namespace {
 
 const QByteArray kBall = "#aBall=003C7E7E7E7E3C00";
 const QByteArray kLeer = "#aLeer=0000000000000000";
-
-// Every slot, so a test can tell that a failed read changed nothing at all.
-QStringList allSlots(const IconList& list) {
-    QStringList all;
-    for (int k = 0; k < IconList::SlotCount; ++k) {
-        all << list.slot(k);
-    }
-    return all;
-}
-
-QStringList entries(const IconList& list) {
-    QStringList all;
-    for (int k = 1; k <= list.count(); ++k) {
-        all << list.slot(k);
-    }
-    return all;
-}
 
 QByteArray lines(int n, const char* end = "\r\n") {
     QByteArray text;
@@ -174,7 +158,7 @@ TEST(IconList, WorkedExample) {
     EXPECT_EQ(text, "DATEBK3\r\n" + kBall + "\r\n" + kLeer + "\r\n");
     IconList fromText;
     ASSERT_TRUE(fromText.readText(text));
-    EXPECT_EQ(entries(fromText), entries(list));
+    EXPECT_EQ(entriesOf(fromText), entriesOf(list));
 
     list.replace(1, "Kugel", "183C7E7E7E7E3C18");
     EXPECT_EQ(list.slot(1), "#aKugel=183C7E7E7E7E3C18");
@@ -210,7 +194,7 @@ TEST(IconListFile, Reads) {
         const FileRead r = readBytes(list, c.bytes);
         ASSERT_EQ(r.accepted, true);
         EXPECT_TRUE(r.headerPassed);
-        EXPECT_EQ(entries(list), c.entries);
+        EXPECT_EQ(entriesOf(list), c.entries);
         const int n = list.count();
         EXPECT_EQ(int(r.handed.size()), n);
         EXPECT_EQ(list.slot(n + 1), IconList::EndMarker);
@@ -372,7 +356,7 @@ TEST(IconListText, Reads) {
         SCOPED_TRACE(c.what);
         IconList list = previousList();
         ASSERT_TRUE(list.readText(c.text));
-        EXPECT_EQ(entries(list), c.entries);
+        EXPECT_EQ(entriesOf(list), c.entries);
         EXPECT_EQ(list.slot(c.entries.size() + 1), IconList::EndMarker);
     }
 }
@@ -436,7 +420,7 @@ TEST(IconList, EveryByteValueRoundTrips) {
 
     IconList fromText;
     ASSERT_TRUE(fromText.readText(list.text()));
-    EXPECT_EQ(entries(fromText), entries(list));
+    EXPECT_EQ(entriesOf(fromText), entriesOf(list));
     EXPECT_EQ(encode1252(fromText.text()), "DATEBK3\r\n" + file);
 }
 

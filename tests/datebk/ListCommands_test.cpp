@@ -4,38 +4,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "datebk/ListContents.h"
 #include "editor/Editor.h"
 #include "editor/Failure.h"
 #include "lang/Texts.h"
 #include "support/FakePlatform.h"
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
+#include "support/QStringPrinter.h"
+#include "support/QtTestApp.h"
 
 namespace {
 
-class CoreApp : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "ListCommands_test";
-        static char* argv[] = {name, nullptr};
-        app_ = new QCoreApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    QCoreApplication* app_ = nullptr;
-};
-[[maybe_unused]] auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new CoreApp);
+const auto* const qtApp = addQtTestApp(QtTestAppKind::Core);
 
 const QString kHeader = QStringLiteral("Ein Windows-Fehler ist aufgetreten:\r");
 
@@ -51,22 +35,6 @@ QByteArray listBytes(int count) {
         bytes += entry(k).toLatin1() + "\r\n";
     }
     return bytes;
-}
-
-QStringList entriesOf(const IconList& list) {
-    QStringList entries;
-    for (int k = 1; k <= list.count(); ++k) {
-        entries << list.slot(k);
-    }
-    return entries;
-}
-
-QStringList allSlots(const IconList& list) {
-    QStringList all;
-    for (int k = 0; k < IconList::SlotCount; ++k) {
-        all << list.slot(k);
-    }
-    return all;
 }
 
 QString openFailure(int number) {

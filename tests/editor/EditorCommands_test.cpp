@@ -4,12 +4,9 @@
 
 #include "editor/Editor.h"
 #include "editor/Failure.h"
+#include "support/EditorExpectations.h"
 #include "support/FakePlatform.h"
-
-// Readable failure output for Qt strings.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "support/QStringPrinter.h"
 
 namespace {
 
@@ -22,10 +19,7 @@ protected:
 
     void expectBox(size_t k, const QString& text, MsgIcon icon, MsgButtons buttons) {
         ASSERT_LT(k, platform.boxes.size());
-        EXPECT_EQ(platform.boxes[k].text, text);
-        EXPECT_EQ(platform.boxes[k].title, QStringLiteral("Z.O.F."));
-        EXPECT_EQ(platform.boxes[k].icon, icon);
-        EXPECT_EQ(platform.boxes[k].buttons, buttons);
+        expectMessageBox(platform.boxes[k], text, icon, buttons);
     }
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/Editor.h"
+#include "support/EditorExpectations.h"
 #include "support/FakePlatform.h"
 #include "support/QStringPrinter.h"
 
@@ -14,17 +15,7 @@ class EditorCommands : public ::testing::Test {
 protected:
     void expectBox(size_t index, const QString& text, MsgIcon icon, MsgButtons buttons) {
         ASSERT_LT(index, platform.boxes.size());
-        const FakePlatform::Box& box = platform.boxes[index];
-        EXPECT_EQ(box.text, text);
-        EXPECT_EQ(box.title, QStringLiteral("Z.O.F."));
-        EXPECT_EQ(box.icon, icon);
-        EXPECT_EQ(box.buttons, buttons);
-    }
-    void expectRows(const Editor& e, const QString& code) {
-        for (int r = 0; r < Icon::Size; ++r) {
-            EXPECT_EQ(e.icon.rowText(r), code.mid(2 * r, 2)) << r;
-            EXPECT_EQ(e.icon.rowByte(r), code.mid(2 * r, 2).toInt(nullptr, 16)) << r;
-        }
+        expectMessageBox(platform.boxes[index], text, icon, buttons);
     }
 
     FakePlatform platform;
@@ -109,14 +100,14 @@ TEST_F(EditorCommands, DeleteAsksAndOnYesClearsTheIconButKeepsItsCodeLine) {
         EXPECT_EQ(e.icon.codezeile, kStar);
         if (c.answer == MsgAnswer::No) {
             EXPECT_EQ(e.icon.codeLabel, kStar);
-            expectRows(e, kStar);
+            expectRows(e.icon, kStar);
             EXPECT_EQ(e.name, QStringLiteral("Stern"));
             EXPECT_EQ(e.altcode, QString());
             EXPECT_FALSE(e.dateigeaendert);
             continue;
         }
         EXPECT_EQ(e.icon.codeLabel, Icon::EmptyCode);
-        expectRows(e, Icon::EmptyCode);
+        expectRows(e.icon, Icon::EmptyCode);
         EXPECT_EQ(e.name, c.name);
         EXPECT_EQ(e.altcode, kStar);
         EXPECT_EQ(e.dateigeaendert, c.listLoaded);
@@ -155,7 +146,7 @@ TEST_F(EditorCommands, UndoReturnsToTheUndoSourceAndKeepsTheName) {
         editor.undo();
         EXPECT_EQ(editor.icon.codezeile, kStar);
         EXPECT_EQ(editor.icon.codeLabel, kStar);
-        expectRows(editor, kStar);
+        expectRows(editor.icon, kStar);
         EXPECT_FALSE(editor.icon.icongeaendert);
         EXPECT_EQ(editor.name, QStringLiteral("Unbenannt")) << "the name the delete put there";
         EXPECT_EQ(editor.altcode, kStar);

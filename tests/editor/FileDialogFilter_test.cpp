@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/FileDialogFilter.h"
-
-// Readable failure output for Qt strings.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "support/QStringPrinter.h"
 
 namespace {
 

@@ -12,17 +12,15 @@
 #include "editor/Editor.h"
 #include "editor/MainWindow.h"
 #include "support/FakePlatform.h"
+#include "support/QtTestApp.h"
 
 namespace {
 
-int argc = 1;
-char appName[] = "zofograf";
-char* argv[] = {appName, nullptr};
+const auto* const qtApp = addQtTestApp();
 
 }  // namespace
 
 TEST(MainWindowPicture, RendersTheStartedWindowWithAnIcon) {
-    QApplication app(argc, argv);
     QTemporaryDir dir;
     FakePlatform platform;
     platform.directory = dir.path();

@@ -21,27 +21,12 @@
 #include "editor/PixelButton.h"
 #include "editor/PreviewRow.h"
 #include "support/FakePlatform.h"
-
-// Readable failure output for Qt strings.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "support/QStringPrinter.h"
+#include "support/QtTestApp.h"
 
 namespace {
 
-int argc = 1;
-char appName[] = "zofograf";
-char* argv[] = {appName, nullptr};
-
-class QtApp : public ::testing::Environment {
-public:
-    void SetUp() override { app_ = std::make_unique<QApplication>(argc, argv); }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QApplication> app_;
-};
-const auto* const qtApp = ::testing::AddGlobalTestEnvironment(new QtApp);
+const auto* const qtApp = addQtTestApp();
 
 const QColor Silver(192, 192, 192);
 const QColor Black(0, 0, 0);

@@ -15,31 +15,15 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <memory>
 
 #include "editor/Failure.h"
 #include "editor/QtPlatform.h"
-
-// Readable failure output for Qt strings.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "support/QStringPrinter.h"
+#include "support/QtTestApp.h"
 
 namespace {
 
-int argc = 1;
-char appName[] = "zofograf";
-char* argv[] = {appName, nullptr};
-
-class QtApp : public ::testing::Environment {
-public:
-    void SetUp() override { app_ = std::make_unique<QApplication>(argc, argv); }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QApplication> app_;
-};
-const auto* const qtApp = ::testing::AddGlobalTestEnvironment(new QtApp);
+const auto* const qtApp = addQtTestApp();
 
 // Runs `act` on the modal window of type T as soon as it is up.
 template <typename T>

@@ -7,12 +7,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "editor/Failure.h"
 #include "editor/TextFile.h"
+#include "support/FailureOf.h"
 #include "support/QStringPrinter.h"
 
 namespace {
@@ -27,15 +27,6 @@ void put(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-std::optional<int> failureOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const Failure& f) {
-        return f.number;
-    }
-    return std::nullopt;
 }
 
 // The files of a folder, to tell that no temporary file was left behind.

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
-#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "editor/Failure.h"
 #include "icon/Icon.h"
+#include "support/FailureOf.h"
 #include "support/QStringPrinter.h"
 
 namespace {
@@ -35,15 +35,6 @@ void show(Icon& icon, const QString& code) {
     icon.IconEinfügen(code);
     icon.codezeile = code;
     icon.codeLabel = code;
-}
-
-std::optional<int> failureOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const Failure& f) {
-        return f.number;
-    }
-    return std::nullopt;
 }
 
 }  // namespace

@@ -6,22 +6,16 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <memory>
 
 #include "lang/LanguageWindow.h"
+#include "support/QtTestApp.h"
 
 namespace {
 
+const auto* const qtApp = addQtTestApp();
+
 class LanguageWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "lang_LanguageWindow_test";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
-    }
-    static void TearDownTestSuite() { app.reset(); }
-
     // Shows the window without blocking, active, with the keyboard focus in it.
     void showActive(LanguageWindow& window) {
         window.show();
@@ -36,11 +30,7 @@ protected:
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
         QTest::keyClick(target, key);
     }
-
-    static std::unique_ptr<QApplication> app;
 };
-
-std::unique_ptr<QApplication> LanguageWindowTest::app;
 
 TEST_F(LanguageWindowTest, LayoutSizeAndPlace) {
     LanguageWindow window;

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <memory>
 
 #include "lang/ToolkitLanguage.h"
+#include "support/QtTestApp.h"
 
 namespace {
+
+const auto* const qtApp = addQtTestApp();
 
 QString buttonText(QMessageBox::StandardButton which) {
     QMessageBox box;
@@ -18,11 +19,6 @@ QString buttonText(QMessageBox::StandardButton which) {
 // Qt's own buttons speak German while German is on and English otherwise, also after
 // switching back and forth.
 TEST(ToolkitLanguage, StandardButtonsFollowTheLanguage) {
-    int argc = 1;
-    char name[] = "lang_ToolkitLanguage_test";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-
     EXPECT_EQ(buttonText(QMessageBox::Yes), QStringLiteral("&Yes"));
     applyToolkitLanguage(1);
     EXPECT_EQ(buttonText(QMessageBox::Yes), QStringLiteral("&Ja"));

@@ -2,6 +2,7 @@
 
 #include "lang/Texts.h"
 #include "single/SingleTestSupport.h"
+#include "support/EditorExpectations.h"
 
 namespace {
 
@@ -11,18 +12,12 @@ const QString kHeart = QStringLiteral("66FFFFFF7E3C1800");
 class IconClipboardCommands : public ::testing::Test {
 protected:
     void expectErrorBox(const FakePlatform::Box& box, const QString& text) {
-        EXPECT_EQ(box.text, text);
-        EXPECT_EQ(box.title, QStringLiteral("Z.O.F."));
-        EXPECT_EQ(box.icon, MsgIcon::Critical);
-        EXPECT_EQ(box.buttons, MsgButtons::Ok);
+        expectMessageBox(box, text, MsgIcon::Critical, MsgButtons::Ok);
     }
     void expectShows(const Editor& e, const QString& code) {
         EXPECT_EQ(e.icon.codezeile, code);
         EXPECT_EQ(e.icon.codeLabel, code);
-        for (int r = 0; r < Icon::Size; ++r) {
-            EXPECT_EQ(e.icon.rowText(r), code.mid(2 * r, 2)) << r;
-            EXPECT_EQ(e.icon.rowByte(r), code.mid(2 * r, 2).toInt(nullptr, 16)) << r;
-        }
+        expectRows(e.icon, code);
     }
 
     FakePlatform platform;

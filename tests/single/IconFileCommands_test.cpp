@@ -9,6 +9,7 @@
 #include "editor/Failure.h"
 #include "lang/Texts.h"
 #include "single/SingleTestSupport.h"
+#include "support/EditorExpectations.h"
 
 namespace {
 
@@ -33,10 +34,7 @@ protected:
 
     void expectOneBox(const QString& text) {
         ASSERT_EQ(platform.boxes.size(), 1u);
-        EXPECT_EQ(platform.boxes[0].text, text);
-        EXPECT_EQ(platform.boxes[0].title, QStringLiteral("Z.O.F."));
-        EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Critical);
-        EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::Ok);
+        expectMessageBox(platform.boxes[0], text, MsgIcon::Critical, MsgButtons::Ok);
     }
 
     QTemporaryDir dir;

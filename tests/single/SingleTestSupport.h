@@ -8,11 +8,7 @@
 
 #include "editor/Editor.h"
 #include "support/FakePlatform.h"
-
-// QStrings in failure messages as text rather than bytes.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
+#include "support/QStringPrinter.h"
 
 // What the user can see or the program keeps of the editor, to compare before and after a
 // command that must change nothing.

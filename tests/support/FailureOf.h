@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "editor/Failure.h"
+
+// The number of the Failure that `run` throws, or nothing when it returns normally.
+inline std::optional<int> failureOf(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const Failure& f) {
+        return f.number;
+    }
+    return std::nullopt;
+}
