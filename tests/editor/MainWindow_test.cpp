@@ -405,6 +405,33 @@ TEST_F(MainWindowTest, QuitClosesTheWindow) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(MainWindowTest, TheEndOfTheSessionAsksOnceAndClosesUnlessASaveFailed) {
+    QTest::mouseClick(pixel(0, 7), Qt::LeftButton);  // a changed icon, no list
+
+    // Yes, but the save dialog is cancelled: nothing saved, so the window stays.
+    platform.answers.push_back(MsgAnswer::Yes);
+    platform.fileChoices.push_back(std::nullopt);
+    EXPECT_FALSE(window->endSession());
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].title, QStringLiteral("Z.O.F"));
+    // The close box the same way.
+    platform.answers.push_back(MsgAnswer::Yes);
+    platform.fileChoices.push_back(std::nullopt);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(platform.boxes.size(), 2u);
+
+    // No: the window closes, and the closing that quitting the program brings asks nothing.
+    platform.answers.push_back(MsgAnswer::No);
+    EXPECT_TRUE(window->endSession());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(platform.boxes.size(), 3u);
+    window->show();
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(platform.boxes.size(), 3u);
+}
+
 namespace {
 
 // The first start with English picked: the window takes the English captions, tool tips
