@@ -358,7 +358,7 @@ void MainWindow::start() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (editor_.closeRequested()) {
+    if (questionsAnswered_ || editor_.closeRequested()) {
         event->accept();
     } else {
         event->ignore();
@@ -366,14 +366,25 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     refresh();
 }
 
+bool MainWindow::endSession() {
+    if (!editor_.closeRequested()) {
+        refresh();
+        return false;
+    }
+    // Qt closes the windows once more when the session quits the program; by then the
+    // user has answered, and a second question would be asked without need.
+    questionsAnswered_ = true;
+    close();
+    return true;
+}
+
 void MainWindow::commitData(QSessionManager& manager) {
     // The desktop session ends: the same questions as closing the window.
     if (manager.allowsInteraction()) {
-        if (!editor_.closeRequested()) {
+        if (!endSession()) {
             manager.cancel();
         }
         manager.release();
-        refresh();
     }
 }
 

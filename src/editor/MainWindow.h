@@ -39,6 +39,11 @@ public:
     // Shows the editor's state.
     void refresh();
 
+    // The desktop session ends: the closing questions, then the window closes without
+    // asking again. Returns false, with the window open, when a save that the user asked
+    // for did not happen; the session end should then be cancelled.
+    bool endSession();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,7 +76,8 @@ private:
     QLabel* lblVorschau_ = nullptr;
     QLabel* lblCodezeilebezeichnung_ = nullptr;
     QLineEdit* txtName_ = nullptr;
-    bool settingName_ = false;  // the window itself is putting the editor's name in
+    bool settingName_ = false;        // the window itself is putting the editor's name in
+    bool questionsAnswered_ = false;  // the session end asked them; closing asks no more
 
     // Captions and tool tips by objectName.
     QHash<QString, QAction*> actions_;

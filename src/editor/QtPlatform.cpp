@@ -19,6 +19,9 @@
 
 namespace {
 
+// The number of a clipboard that cannot be written, as the commands report it.
+constexpr int ClipboardFailure = 521;
+
 QMessageBox::Icon qtIcon(MsgIcon icon) {
     switch (icon) {
         case MsgIcon::Information:
@@ -136,7 +139,16 @@ bool QtPlatform::showFileDialog(FileDialogState& cdo, FileDialogMode mode) {
 }
 
 void QtPlatform::setClipboardText(const QString& text) {
-    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text, QClipboard::Clipboard);
+    // Qt reports no failure of its own (on X11 it only warns when the program cannot become
+    // the clipboard's owner), so the text is read back: what the clipboard gives now is what
+    // other programs get. Line ends are left out of the comparison, as some desktops convert
+    // them on the way.
+    auto withoutLineEnds = [](QString t) { return t.remove(QLatin1Char('\r')); };
+    if (withoutLineEnds(clipboard->text(QClipboard::Clipboard)) != withoutLineEnds(text)) {
+        throw Failure::of(ClipboardFailure, QStringLiteral("Can't open Clipboard"));
+    }
 }
 
 QString QtPlatform::clipboardText() {

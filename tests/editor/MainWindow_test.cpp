@@ -12,8 +12,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "editor/Editor.h"
@@ -287,6 +289,85 @@ TEST_F(MainWindowTest, CommandsFromMenusShowTheirResult) {
               QStringLiteral("Diese Funktion ist leider noch nicht implemementiert."));
 }
 
+// Every button and menu entry of the command map runs its command: the control and the
+// command called directly leave the same trace, and the commands all leave different ones.
+TEST(MainWindowCommandMap, EveryControlRunsItsCommand) {
+    using Command = std::function<void(Editor&)>;
+    // A loaded list with a changed icon, an undo source and a code line on the clipboard, so
+    // that every command does something of its own.
+    auto traceOf = [](const std::function<void(MainWindow&, Editor&)>& act) {
+        FakePlatform platform;
+        platform.clipboard = QStringLiteral("8000000000000001");
+        Editor editor(platform);
+        MainWindow window(editor);
+        window.show();
+        editor.dateigeladen = true;
+        editor.listControlsEnabled = true;
+        editor.showIconsEntryEnabled = true;
+        editor.altcode = QStringLiteral("FF00FF00FF00FF00");
+        editor.toggle(3, 3);
+        window.refresh();
+        act(window, editor);
+        QStringList trace = platform.boxTexts();
+        for (const FakePlatform::DialogShown& d : platform.dialogs) {
+            trace << QString::number(int(d.mode)) + d.settings.title;
+        }
+        trace << QString::number(platform.browsers.size())
+              << QString::number(platform.aboutShown.size()) << platform.clipboard
+              << editor.icon.codezeile << editor.icon.codeLabel << editor.name
+              << QString::number(editor.sprache)
+              << editor.captions.value(QStringLiteral("mnuDatei")) << editor.windowTitle
+              << QString::number(editor.dateigeladen * 4 + editor.dateigeaendert * 2 +
+                                 editor.icon.icongeaendert);
+        return trace.join(QLatin1Char('|'));
+    };
+    struct Binding {
+        QStringList controls;
+        Command command;
+    };
+    const std::vector<Binding> bindings = {
+        {{"cmdÄnderungenÜbernehmen", "mnuÄnderungenÜbernehmen"}, &Editor::applyChanges},
+        {{"cmdUndo", "mnuUndo"}, &Editor::undo},
+        {{"cmdAusschneiden", "mnuAusschneiden"}, &Editor::cutIcon},
+        {{"cmdInClipBoard", "mnuKopieren"}, &Editor::copyIcon},
+        {{"cmdEinfügen", "mnuEinfügen"}, &Editor::pasteIcon},
+        {{"cmdAllesLöschen", "mnuAlleslöschen"}, &Editor::deleteIcon},
+        {{"cmdBrowser", "mnuIconsDerDATEBK3DateiAnzeigen"}, &Editor::showBrowser},
+        {{"cmdDATEBK3inZwischenablageKopieren", "mnuDATEBK3IcondateiInDieZwischenablageKopieren"},
+         &Editor::copyList},
+        {{"cmdDATEBK3AusZwischenablageEinfügen", "mnuDATEBK3DateiAusDerZwischenablageEinlesen"},
+         &Editor::readListFromClipboard},
+        {{"mnuDATEBK3IcondateiLaden"}, &Editor::openList},
+        {{"mnuDATEBK3IcondateiSpeichern"}, [](Editor& e) { e.saveList(); }},
+        {{"mnuDATEBK3IcondateiSchließen"}, &Editor::closeList},
+        {{"mnuIconLaden"}, &Editor::loadIcon},
+        {{"mnuIconSpeichern"}, [](Editor& e) { e.saveIcon(); }},
+        {{"mnuAllesSchwarz"}, &Editor::allBlack},
+        {{"mnuNachRechts", "mnuNachUnten"}, &Editor::sorry},
+        {{"mnuDeutsch"}, &Editor::switchToGerman},
+        {{"mnuEnglish"}, &Editor::switchToEnglish},
+        {{"mnuInfo"}, &Editor::about},
+    };
+    QStringList traces;
+    for (const Binding& b : bindings) {
+        const QString expected = traceOf([&](MainWindow&, Editor& e) { b.command(e); });
+        for (const QString& name : b.controls) {
+            const QString trace = traceOf([&](MainWindow& w, Editor&) {
+                if (auto* button = w.findChild<QAbstractButton*>(name)) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                } else {
+                    QAction* action = w.findChild<QAction*>(name);
+                    ASSERT_NE(action, nullptr) << name.toStdString();
+                    action->trigger();
+                }
+            });
+            EXPECT_EQ(trace, expected) << name.toStdString();
+        }
+        EXPECT_FALSE(traces.contains(expected)) << b.controls.first().toStdString();
+        traces << expected;
+    }
+}
+
 TEST_F(MainWindowTest, CaptionsToolTipsAndLabelsComeFromTheEditor) {
     EXPECT_EQ(find(QStringLiteral("cmdUndo"))->toolTip(),
               QStringLiteral("Vorgenommen Änderungen rückgängig machen."));
@@ -390,6 +471,33 @@ TEST_F(MainWindowTest, QuitClosesTheWindow) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(MainWindowTest, TheEndOfTheSessionAsksOnceAndClosesUnlessASaveFailed) {
+    QTest::mouseClick(pixel(0, 7), Qt::LeftButton);  // a changed icon, no list
+
+    // Yes, but the save dialog is cancelled: nothing saved, so the window stays.
+    platform.answers.push_back(MsgAnswer::Yes);
+    platform.fileChoices.push_back(std::nullopt);
+    EXPECT_FALSE(window->endSession());
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].title, QStringLiteral("Z.O.F"));
+    // The close box the same way.
+    platform.answers.push_back(MsgAnswer::Yes);
+    platform.fileChoices.push_back(std::nullopt);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(platform.boxes.size(), 2u);
+
+    // No: the window closes, and the closing that quitting the program brings asks nothing.
+    platform.answers.push_back(MsgAnswer::No);
+    EXPECT_TRUE(window->endSession());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(platform.boxes.size(), 3u);
+    window->show();
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(platform.boxes.size(), 3u);
+}
+
 namespace {
 
 // The first start with English picked: the window takes the English captions, tool tips
@@ -401,6 +509,10 @@ TEST_F(MainWindowTest, StartWithEnglishPickedShowsEnglishTexts) {
     window->start();
 
     EXPECT_EQ(platform.languageWindowShown, 1);
+    // Centred on the screen, give or take the frame that the window system adds later.
+    const QPoint offCentre =
+        window->frameGeometry().center() - window->screen()->geometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 8);
     EXPECT_EQ(action(QStringLiteral("mnuDatei"))->text(), QStringLiteral("&File"));
     EXPECT_EQ(action(QStringLiteral("mnuDeutsch"))->text(), QStringLiteral("&German"));
     EXPECT_FALSE(action(QStringLiteral("mnuDeutsch"))->isChecked());

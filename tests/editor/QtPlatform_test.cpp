@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -200,6 +201,32 @@ TEST(QtPlatformOther, WaitPointerIsBalanced) {
         EXPECT_NE(QApplication::overrideCursor(), nullptr);
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(QtPlatformClipboard, PutsTextAndFailsWhenTheClipboardDoesNotTakeIt) {
+    QtPlatform platform;
+    platform.setClipboardText(QStringLiteral("DATEBK3\r\nA~Haus=0000000000000000\r\n"));
+    EXPECT_EQ(platform.clipboardText(), QStringLiteral("DATEBK3\r\nA~Haus=0000000000000000\r\n"));
+    platform.setClipboardText(QString());
+    EXPECT_EQ(platform.clipboardText(), QString());
+
+    // Another program takes the clipboard at once: the text did not land, and saying
+    // nothing would let a cut drop the icon.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QMetaObject::Connection grab;
+    grab = QObject::connect(clipboard, &QClipboard::dataChanged, [&] {
+        QObject::disconnect(grab);
+        clipboard->setText(QStringLiteral("someone else's"));
+    });
+    try {
+        platform.setClipboardText(QStringLiteral("8000000000000000"));
+        FAIL() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.number, 521);
+        EXPECT_EQ(failure.description, QStringLiteral("Can't open Clipboard"));
+    }
+    // Reading never fails; it gives what the clipboard holds.
+    EXPECT_EQ(platform.clipboardText(), QStringLiteral("someone else's"));
 }
 
 TEST(QtPlatformOther, ProgramDirectoryHoldsTheExecutable) {
