@@ -1,5 +1,7 @@
 #include "editor/FileDialogFilter.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace {
@@ -66,9 +68,14 @@ QStringList nameFiltersFromBarNotation(const QString& filter) {
 }
 
 ProposedName splitProposedName(const QString& fileName) {
+    // The program joins an existing folder and a name with "\"; elsewhere "\" may be part
+    // of a real file name on this system, so only "/" separates there.
     const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
     const qsizetype backslash = fileName.lastIndexOf(QLatin1Char('\\'));
-    const qsizetype cut = std::max(slash, backslash);
+    qsizetype cut = slash;
+    if (backslash > slash && QFileInfo(fileName.left(backslash)).isDir()) {
+        cut = backslash;
+    }
     if (cut < 0) {
         return {QString(), fileName};
     }

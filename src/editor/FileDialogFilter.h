@@ -11,9 +11,9 @@
 // without a pattern after it matches every file.
 QStringList nameFiltersFromBarNotation(const QString& filter);
 
-// Splits a proposed file name at its last folder separator; both "/" and "\" count, since
-// the program proposes names like "folder\NoName". Gives the folder (empty when none) and
-// the name.
+// Splits a proposed file name at its last folder separator: "/", or "\" where the text
+// before it is an existing folder, since the program proposes names like "folder\NoName".
+// Gives the folder (empty when none) and the name.
 struct ProposedName {
     QString folder;
     QString name;

@@ -1,5 +1,8 @@
 #include "editor/MainWindow.h"
 
+#include <exception>
+#include <new>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -14,10 +17,12 @@
 #include <QSessionManager>
 
 #include "editor/Editor.h"
+#include "editor/Guarded.h"
 #include "editor/PixelButton.h"
 #include "editor/PreviewRow.h"
 #include "editor/ToolbarButton.h"
 #include "editor/Twips.h"
+#include "lang/Texts.h"
 
 // Outside any namespace, as Qt's resource macro requires.
 static void initResources() {
@@ -210,7 +215,7 @@ void MainWindow::buildGrid(QWidget* client) {
             button->setObjectName(QStringLiteral("cmdZeile%1(%2)").arg(r).arg(i));
             button->setGeometry(twipsRect(3480 - 480 * i, 1500 + 480 * r, 495, 495));
             connect(button, &QAbstractButton::clicked, this, [this, r, i] {
-                editor_.toggle(r, i);
+                guarded(editor_, [&] { editor_.toggle(r, i); });
                 refresh();
             });
             pixels_[r][i] = button;
@@ -255,7 +260,7 @@ void MainWindow::buildMenus() {
                             QStringLiteral("DATEBK3-Icondatei &speichern..."), nullptr);
     mnuSaveList_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(mnuSaveList_, &QAction::triggered, this, [this] {
-        editor_.saveList();
+        guarded(editor_, [this] { editor_.saveList(); });
         refresh();
     });
     mnuCloseList_ = addEntry(datei, QStringLiteral("mnuDATEBK3IcondateiSchließen"),
@@ -265,7 +270,7 @@ void MainWindow::buildMenus() {
     QAction* saveIcon =
         addEntry(datei, QStringLiteral("mnuIconSpeichern"), QStringLiteral("Icon s&peichern..."));
     connect(saveIcon, &QAction::triggered, this, [this] {
-        editor_.saveIcon();
+        guarded(editor_, [this] { editor_.saveIcon(); });
         refresh();
     });
     datei->addSeparator()->setObjectName(QStringLiteral("mnuTrennstrich2"));
@@ -331,13 +336,13 @@ void MainWindow::buildMenus() {
 // ---- Running ------------------------------------------------------------------------------
 
 void MainWindow::run(void (Editor::*command)()) {
-    (editor_.*command)();
+    guarded(editor_, [this, command] { (editor_.*command)(); });
     refresh();
 }
 
 void MainWindow::nameEdited(const QString& text) {
     if (!settingName_) {
-        editor_.setName(text);
+        guarded(editor_, [this, &text] { editor_.setName(text); });
         refresh();
     }
 }
@@ -358,7 +363,12 @@ void MainWindow::start() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (questionsAnswered_ || editor_.closeRequested()) {
+    bool mayClose = questionsAnswered_;
+    if (!mayClose) {
+        // A failure while asking keeps the window open: nothing is lost without a choice.
+        guarded(editor_, [this, &mayClose] { mayClose = editor_.closeRequested(); });
+    }
+    if (mayClose) {
         event->accept();
     } else {
         event->ignore();

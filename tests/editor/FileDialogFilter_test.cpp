@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "editor/FileDialogFilter.h"
 #include "support/QStringPrinter.h"
 
@@ -39,24 +41,29 @@ TEST(FileDialogFilter, KeepsEveryPatternAndWritesEachOnce) {
 }
 
 TEST(FileDialogFilter, SplitsAProposedNameAtEitherSeparator) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString icons = dir.path();
     struct Case {
-        const char* proposed;
-        const char* folder;
-        const char* name;
+        QString proposed;
+        QString folder;
+        QString name;
     };
     const Case cases[] = {
-        {"/home/anna/icons/NoName", "/home/anna/icons", "NoName"},
+        {icons + "/NoName", icons, "NoName"},
         // The program joins folder and name with a backslash, as on Windows.
-        {"/home/anna/icons\\NoName", "/home/anna/icons", "NoName"},
-        {"C:\\Palm\\icons.txt", "C:\\Palm", "icons.txt"},
+        {icons + "\\NoName", icons, "NoName"},
+        // A backslash that follows no existing folder belongs to the file's name.
+        {icons + "/a\\b.txt", icons, "a\\b.txt"},
+        {"C:\\Palm\\icons.txt", "", "C:\\Palm\\icons.txt"},
         {"ZOF_Icon", "", "ZOF_Icon"},
         {"/top.txt", "/", "top.txt"},
         {"/home/anna/", "/home/anna", ""},
         {"", "", ""},
     };
     for (const Case& c : cases) {
-        const ProposedName split = splitProposedName(QString::fromUtf8(c.proposed));
-        EXPECT_EQ(split.folder, QString::fromUtf8(c.folder)) << c.proposed;
-        EXPECT_EQ(split.name, QString::fromUtf8(c.name)) << c.proposed;
+        const ProposedName split = splitProposedName(c.proposed);
+        EXPECT_EQ(split.folder, c.folder) << c.proposed.toStdString();
+        EXPECT_EQ(split.name, c.name) << c.proposed.toStdString();
     }
 }
