@@ -336,7 +336,8 @@ void MainWindow::buildMenus() {
 // ---- Running ------------------------------------------------------------------------------
 
 void MainWindow::run(void (Editor::*command)()) {
-    guarded(editor_, [this, command] { (editor_.*command)(); });
+    Editor& editor = editor_;
+    guarded(editor, [&editor, command] { (editor.*command)(); });
     refresh();
 }
 
