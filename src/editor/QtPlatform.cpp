@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 
 #include "about/AboutWindow.h"
@@ -39,6 +40,23 @@ QMessageBox::Icon qtIcon(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Gives the keyboard focus back to the window that had it once a modal window has closed;
+// without a window manager nothing else would, and the shortcuts would go nowhere.
+class FocusReturn {
+public:
+    FocusReturn() : window_(QApplication::activeWindow()) {}
+    ~FocusReturn() {
+        if (window_) {
+            window_->activateWindow();
+        }
+    }
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
+
 }  // namespace
 
 QString messageBoxText(const QString& text) {
@@ -50,6 +68,7 @@ QString messageBoxText(const QString& text) {
 
 MsgAnswer QtPlatform::messageBox(const QString& text, const QString& title, MsgIcon icon,
                                  MsgButtons buttons) {
+    const FocusReturn focus;
     QMessageBox box(mainWindow_);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(title.isEmpty() ? texts::appTitle : title);
@@ -125,6 +144,7 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogState& cdo, FileDi
 }
 
 bool QtPlatform::showFileDialog(FileDialogState& cdo, FileDialogMode mode) {
+    const FocusReturn focus;
     QFileDialog dialog(mainWindow_);
     configureFileDialog(dialog, cdo, mode);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
@@ -173,6 +193,7 @@ QString QtPlatform::programDirectory() {
 }
 
 std::optional<int> QtPlatform::showBrowser(const BrowserContent& content) {
+    const FocusReturn focus;
     return runBrowserWindow(mainWindow_, content);
 }
 
@@ -181,6 +202,7 @@ int QtPlatform::showLanguageWindow() {
 }
 
 void QtPlatform::showAbout(int sprache) {
+    const FocusReturn focus;
     runAboutWindow(mainWindow_, *this, sprache);
 }
 
