@@ -203,7 +203,10 @@ void Editor::readListFromClipboard() {
         message(texts::noListInClipboard.pick(sprache), MsgIcon::Exclamation);
         return;
     }
-    BrowserContent content;
+    // The window speaks the interface language here too, with the browser command's
+    // title and hint: the list it shows is the loaded list.
+    BrowserContent content =
+        browserContent(sprache, texts::browserTitleShow, texts::browserHintShowEn, {});
     try {
         WaitPointer wait(platform());
         content.thumbnails = buildThumbnails(next);

@@ -547,7 +547,8 @@ TEST_F(ListCommands, CopyThenReadBackGivesTheSameEntries) {
     EXPECT_FALSE(editor.showIconsEntryEnabled);  // keeps its state
     EXPECT_EQ(editor.windowTitle, QStringLiteral("Z.O.F. - Aus Zwischenablage"));
     ASSERT_EQ(platform.browsers.size(), 2u);
-    EXPECT_EQ(platform.browsers[1].title, QString());
+    // The browser command's title; the German hint is the window's own.
+    EXPECT_EQ(platform.browsers[1].title, QStringLiteral("Icons der geladenen DATEBK3-Datei"));
     EXPECT_EQ(platform.browsers[1].hint, QString());
     EXPECT_EQ(platform.browsers[1].thumbnails.size(), 3u);
     EXPECT_EQ(editor.name, QStringLiteral("Icon3"));
@@ -634,6 +635,9 @@ TEST_F(ListCommands, ReadWarnsBeforeChangesAreLost) {
     EXPECT_TRUE(editor.dateigeladen);
     EXPECT_TRUE(editor.icon.icongeaendert);
     EXPECT_EQ(editor.icon.codezeile, QStringLiteral("FF00000000000000"));
+    ASSERT_EQ(platform.browsers.size(), 1u);
+    EXPECT_EQ(platform.browsers[0].title, QStringLiteral("Icons of loaded DATEBK3 file"));
+    EXPECT_EQ(platform.browsers[0].hint, QStringLiteral("Click an icon to edit it."));
     platform.answers.push_back(MsgAnswer::Cancel);
     editor.readListFromClipboard();
     EXPECT_EQ(platform.boxes.size(), 3u);
