@@ -239,6 +239,14 @@ void Editor::applyChanges() {
         }
         return;
     }
+    if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n'))) {
+        // A line break would split the entry into two lines of the saved file.
+        message(texts::nameWithLineBreak.pick(sprache), MsgIcon::Information);
+        if (focusName) {
+            focusName();
+        }
+        return;
+    }
     zeilen.replace(nummer, name, icon.codeLabel);
     dateigeaendert = true;
     icon.icongeaendert = false;

@@ -35,7 +35,10 @@ bool allEntriesLoadable(const IconList& list) {
     const int count = list.count();
     try {
         for (int k = 1; k <= count; ++k) {
-            if (!isLoadableCodeLine(splitEntry(list.slot(k)).code)) {
+            // A CR inside an entry would end its line in a saved list file, which then
+            // could no longer be opened.
+            if (list.slot(k).contains(QLatin1Char('\r')) ||
+                !isLoadableCodeLine(splitEntry(list.slot(k)).code)) {
                 return false;
             }
         }

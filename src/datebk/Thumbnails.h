@@ -18,7 +18,8 @@ Thumbnail browserbild(int slot, const QString& name, const QString& hexteil);
 // without a valid "=" and 13 for a code line that cannot be drawn.
 std::vector<Thumbnail> buildThumbnails(const IconList& list);
 
-// Whether every entry before the end marker splits and has a code line that loads.
+// Whether every entry before the end marker splits, has a code line that loads and holds
+// no CR (which would split it in a saved file).
 bool allEntriesLoadable(const IconList& list);
 
 // Reads a list file into `list` and draws a thumbnail for every entry as the reader hands it

@@ -68,6 +68,9 @@ inline const Bilingual nameTheIcon{QStringLiteral("Bitte geben Sie einen Namen f
                                    QStringLiteral("Name the Icon, please.")};
 inline const Bilingual nameWithEquals{QStringLiteral("Der Icon-Name darf kein \"=\" enthalten."),
                                       QStringLiteral("The icon name must not contain \"=\".")};
+inline const Bilingual nameWithLineBreak{
+    QStringLiteral("Der Icon-Name darf keinen Zeilenumbruch enthalten."),
+    QStringLiteral("The icon name must not contain a line break.")};
 inline const Bilingual browserIconChanged{
     QStringLiteral("Das aktuelle Icon wurde geändert.\rWollen Sie die Änderungen in der \r"
                    "DATEBK3-Datei speichern?"),

@@ -584,6 +584,8 @@ TEST_F(ListCommands, ReadRefusesABadTextAndChangesNothing) {
         QStringLiteral("#aOk=0000000000000000\r\nno equals sign\r\n"),
         QStringLiteral("DATEBK3\r\n#aOk=0000000000000000\r\n#=0000000000000000\r\n"),
         QStringLiteral("DATEBK3\r\n#aOk=0000000000000000\r\n#aBad=00G0000000000000\r\n"),
+        // A CR inside an entry would split it into two lines of a saved file.
+        QStringLiteral("DATEBK3\r\n#aBa\rll=0000000000000000\r\n"),
     };
     openList(4, 2);
     for (const QString& text : texts) {
@@ -688,6 +690,10 @@ TEST_F(ListCommands, ApplyRefusesAnEmptyNameOrOneWithEquals) {
         {QString(), 2, QStringLiteral("Name the Icon, please.")},
         {QStringLiteral("a=b"), 1, texts::nameWithEquals.de},
         {QStringLiteral("="), 2, texts::nameWithEquals.en},
+        {QStringLiteral("Ba\rll"), 1,
+         QStringLiteral("Der Icon-Name darf keinen Zeilenumbruch enthalten.")},
+        {QStringLiteral("Ba\nll"), 2,
+         QStringLiteral("The icon name must not contain a line break.")},
     };
     openList(2, 1);
     editor.toggle(3, 3);
