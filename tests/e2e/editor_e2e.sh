@@ -42,8 +42,9 @@ main_title='^Z\.O\.F\. - Zofograf$'
 box_title='^Z\.O\.F\.$'        # the language window and most message boxes
 closing_title='^Z\.O\.F$'      # the closing question about a changed icon
 
+# start_app N [EXECUTABLE]: starts the program (the copy, unless another path is given).
 start_app() {
-    "$prog/zofograf" >"$work/app$1.log" 2>&1 &
+    "${2:-$prog/zofograf}" >"$work/app$1.log" 2>&1 &
     app_pid=$!
 }
 
@@ -124,7 +125,7 @@ quit_via_menu() {
     # The open menu is a popup window of the program beside the main window.
     local popup=
     for _ in $(seq 1 50); do
-        popup=$(timeout 5 xdotool search --onlyvisible --classname '^zofograf$' 2>/dev/null |
+        popup=$(timeout 5 xdotool search --onlyvisible --classname '^(zofograf|zof)$' 2>/dev/null |
             grep -vx "$1" | head -n 1)
         [ -n "$popup" ] && break
         sleep 0.1
@@ -213,9 +214,12 @@ files=$(find "$prog" -mindepth 1 -printf '%P\n' | sort | tr '\n' ' ')
 expect_lang_sel
 echo "ok: nothing was saved beside the program"
 
-# 5. Second start in the same folder: the stored language, no question at start or close.
-echo "== second start, lang.sel holds \" 1\""
-start_app 2
+# 5. Second start, through a symbolic link in another folder: the language file beside the
+# real executable counts, so there is no question at start or close.
+echo "== second start through a link, lang.sel holds \" 1\""
+mkdir "$work/links"
+ln -s "$prog/zofograf" "$work/links/zof"
+start_app 2 "$work/links/zof"
 main=$(timeout 10 xdotool search --sync --onlyvisible --name "$main_title" 2>/dev/null | head -n 1)
 if [ -z "$main" ]; then
     [ -n "$(visible_window "$box_title")" ] && fail "the language window was shown again"
@@ -233,4 +237,7 @@ for _ in $(seq 1 25); do
     sleep 0.2
 done
 wait_exit
+links=$(find "$work/links" -mindepth 1 -printf '%P\n' | tr '\n' ' ')
+[ "$links" = "zof " ] || fail "the folder of the link holds: $links"
+echo "ok: nothing was written beside the link"
 echo PASSED
