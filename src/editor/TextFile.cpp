@@ -62,21 +62,26 @@ QList<QByteArray> splitLinesAtCr(const QByteArray& text) {
     return lines;
 }
 
-void writeFileSafely(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
+std::optional<QString> writeAndCommit(QSaveFile& file, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly)) {
-        throw accessFailure(path, file.errorString());
+        return file.errorString();
     }
-    // commit() alone can report success after a short write on a full disk, so every step
-    // is checked and the temporary file is dropped on the first failure.
     if (file.write(bytes) != bytes.size() || !file.flush() ||
         file.error() != QFileDevice::NoError) {
         const QString reason = file.errorString();
         file.cancelWriting();
         file.commit();
-        throw accessFailure(path, reason);
+        return reason;
     }
     if (!file.commit()) {
-        throw accessFailure(path, file.errorString());
+        return file.errorString();
+    }
+    return std::nullopt;
+}
+
+void writeFileSafely(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (const std::optional<QString> reason = writeAndCommit(file, bytes)) {
+        throw accessFailure(path, *reason);
     }
 }

@@ -4,6 +4,9 @@
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+class QSaveFile;
 
 // Plain files as the editor reads and writes them: whole, 8-bit, with CR LF line ends.
 
@@ -17,6 +20,12 @@ QByteArray readWholeFile(const QString& path);
 // The lines of a text whose lines end at CR or CR LF (a lone LF is part of its line).
 // Text after the last line end is a last line; an empty text has no line.
 QList<QByteArray> splitLinesAtCr(const QByteArray& text);
+
+// Opens the save file, writes the bytes and commits them, checking every step (commit()
+// alone can report success after a short write). Returns the system's description of the
+// first failure, with the temporary file dropped and the old file as it was; nothing on
+// success.
+std::optional<QString> writeAndCommit(QSaveFile& file, const QByteArray& bytes);
 
 // Replaces the file with the bytes, or leaves it as it was: the bytes go to a temporary
 // file beside it, which takes the file's place only when every byte is written and flushed.
