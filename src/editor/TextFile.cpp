@@ -4,16 +4,15 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "editor/Failure.h"
+Failure fileNotFound(const QString& path) {
+    return Failure::of(Failure::FileNotFound,
+                       QStringLiteral("File not found (%1)").arg(QFileInfo(path).fileName()));
+}
 
-namespace {
-
-Failure accessFailure(const QString& path, const QString& reason) {
+Failure fileAccessFailure(const QString& path, const QString& reason) {
     return Failure::of(Failure::PathFileAccess,
                        QStringLiteral("%1 (%2)").arg(reason, QFileInfo(path).fileName()));
 }
-
-}  // namespace
 
 QByteArray readAllChecked(QIODevice& device) {
     QByteArray all;
@@ -34,11 +33,10 @@ QByteArray readAllChecked(QIODevice& device) {
 QByteArray readWholeFile(const QString& path) {
     QFile file(path);
     if (!file.exists()) {
-        throw Failure::of(Failure::FileNotFound,
-                          QStringLiteral("File not found (%1)").arg(QFileInfo(path).fileName()));
+        throw fileNotFound(path);
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        throw accessFailure(path, file.errorString());
+        throw fileAccessFailure(path, file.errorString());
     }
     return readAllChecked(file);
 }
@@ -82,6 +80,6 @@ std::optional<QString> writeAndCommit(QSaveFile& file, const QByteArray& bytes) 
 void writeFileSafely(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (const std::optional<QString> reason = writeAndCommit(file, bytes)) {
-        throw accessFailure(path, *reason);
+        throw fileAccessFailure(path, *reason);
     }
 }

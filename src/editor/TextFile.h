@@ -6,9 +6,16 @@
 #include <QStringList>
 #include <optional>
 
+#include "editor/Failure.h"
+
 class QSaveFile;
 
 // Plain files as the editor reads and writes them: whole, 8-bit, with CR LF line ends.
+
+// The failures of a file as the readers and writers report them, naming the file without
+// its folder: 53 for a file that does not exist, 75 with the system's reason otherwise.
+Failure fileNotFound(const QString& path);
+Failure fileAccessFailure(const QString& path, const QString& reason);
 
 // Every byte of an open device; throws Failure (path/file access) when a read fails.
 QByteArray readAllChecked(QIODevice& device);
