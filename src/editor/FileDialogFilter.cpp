@@ -22,7 +22,7 @@ QStringList qtPatterns(const QString& patterns) {
     return result;
 }
 
-// The original patterns written as a description may already show them: "(*.txt)".
+// The patterns as a description may already show them, blank-separated: "(*.txt *.log)".
 QString shownPatterns(const QString& patterns) {
     QStringList parts;
     for (const QString& part : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
