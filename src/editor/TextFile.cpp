@@ -14,14 +14,19 @@ Failure fileAccessFailure(const QString& path, const QString& reason) {
                        QStringLiteral("%1 (%2)").arg(reason, QFileInfo(path).fileName()));
 }
 
+qint64 readChecked(QIODevice& device, char* buffer, qint64 size) {
+    const qint64 n = device.read(buffer, size);
+    if (n < 0) {
+        throw Failure::of(Failure::PathFileAccess, device.errorString());
+    }
+    return n;
+}
+
 QByteArray readAllChecked(QIODevice& device) {
     QByteArray all;
     char buffer[16384];
     for (;;) {
-        const qint64 n = device.read(buffer, sizeof buffer);
-        if (n < 0) {
-            throw Failure::of(Failure::PathFileAccess, device.errorString());
-        }
+        const qint64 n = readChecked(device, buffer, sizeof buffer);
         if (n == 0) {
             break;
         }

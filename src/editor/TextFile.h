@@ -17,6 +17,10 @@ class QSaveFile;
 Failure fileNotFound(const QString& path);
 Failure fileAccessFailure(const QString& path, const QString& reason);
 
+// Reads at most `size` bytes of an open device into `buffer`: the number read, 0 at its end.
+// Throws Failure (path/file access) with the device's description when the read fails.
+qint64 readChecked(QIODevice& device, char* buffer, qint64 size);
+
 // Every byte of an open device; throws Failure (path/file access) when a read fails.
 QByteArray readAllChecked(QIODevice& device);
 

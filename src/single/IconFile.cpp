@@ -38,10 +38,7 @@ QString readIconFileLine(const QString& path) {
     QByteArray head;
     char buffer[4096];
     for (;;) {
-        const qint64 n = file.read(buffer, sizeof buffer);
-        if (n < 0) {
-            throw Failure::of(Failure::PathFileAccess, file.errorString());
-        }
+        const qint64 n = readChecked(file, buffer, sizeof buffer);
         if (n == 0) {
             break;
         }
