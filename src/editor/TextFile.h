@@ -10,7 +10,8 @@
 
 class QSaveFile;
 
-// Plain files as the editor reads and writes them: whole, 8-bit, with CR LF line ends.
+// Plain files as the editor reads and writes them: 8-bit, with CR LF line ends, every read
+// and write checked and a failure reported as a Failure.
 
 // The failures of a file as the readers and writers report them, naming the file without
 // its folder: 53 for a file that does not exist, 75 with the system's reason otherwise.
