@@ -2,6 +2,7 @@
 
 #include "editor/Codepage.h"
 #include "editor/Failure.h"
+#include "editor/TextFile.h"
 
 const QString IconList::EndMarker = QStringLiteral("***");
 
@@ -71,10 +72,7 @@ private:
         buffer_.remove(0, pos_);
         pos_ = 0;
         char chunk[16384];
-        const qint64 n = device_.read(chunk, sizeof chunk);
-        if (n < 0) {
-            throw Failure::of(Failure::PathFileAccess, device_.errorString());
-        }
+        const qint64 n = readChecked(device_, chunk, sizeof chunk);
         if (n == 0) {
             ended_ = true;
             return false;

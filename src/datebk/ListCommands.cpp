@@ -224,27 +224,25 @@ void Editor::readListFromClipboard() {
 }
 
 void Editor::applyChanges() {
-    if (name.isEmpty()) {
-        message(texts::nameTheIcon.pick(sprache), MsgIcon::Information);
+    // A name the list cannot take: the reason, and the input focus to the name field.
+    const auto refuse = [this](const Bilingual& reason) {
+        message(reason.pick(sprache), MsgIcon::Information);
         if (focusName) {
             focusName();
         }
+    };
+    if (name.isEmpty()) {
+        refuse(texts::nameTheIcon);
         return;
     }
     if (name.contains(QLatin1Char('='))) {
         // Read back, the name would end at the "=" and the entry would no longer open.
-        message(texts::nameWithEquals.pick(sprache), MsgIcon::Information);
-        if (focusName) {
-            focusName();
-        }
+        refuse(texts::nameWithEquals);
         return;
     }
     if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n'))) {
         // A line break would split the entry into two lines of the saved file.
-        message(texts::nameWithLineBreak.pick(sprache), MsgIcon::Information);
-        if (focusName) {
-            focusName();
-        }
+        refuse(texts::nameWithLineBreak);
         return;
     }
     zeilen.replace(nummer, name, icon.codeLabel);

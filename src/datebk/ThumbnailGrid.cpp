@@ -8,13 +8,15 @@
 #include <QToolTip>
 #include <cmath>
 
+#include "editor/Twips.h"
+
 const QColor ThumbnailGrid::Background = QColor(192, 255, 192);
 
 namespace {
 
 // A twip position as the painter lays it out: the first pixel whose centre lies beyond it.
 int toPixel(int twip) {
-    return static_cast<int>(std::lround(static_cast<double>(twip) / ThumbnailGrid::TwipsPerPixel));
+    return static_cast<int>(std::lround(static_cast<double>(twip) / TwipsPerPixel));
 }
 
 }  // namespace

@@ -22,8 +22,7 @@ public:
     static constexpr int Side = 360;    // twips, width and height of a thumbnail
     static constexpr int Cell = 45;     // twips per pixel of the icon
     static constexpr int Box = 35;      // twips, side of a set pixel's box
-    static constexpr int TwipsPerPixel = 15;
-    static const QColor Background;  // light green, &HC0FFC0
+    static const QColor Background;     // light green, &HC0FFC0
 
     explicit ThumbnailGrid(std::vector<Thumbnail> thumbnails, QWidget* parent = nullptr);
 

@@ -2,8 +2,6 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace {
 
 // The patterns of one filter entry as the Qt dialog reads them.
@@ -24,7 +22,7 @@ QStringList qtPatterns(const QString& patterns) {
     return result;
 }
 
-// The original patterns written as a description may already show them: "(*.txt)".
+// The patterns as a description may already show them, blank-separated: "(*.txt *.log)".
 QString shownPatterns(const QString& patterns) {
     QStringList parts;
     for (const QString& part : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -46,22 +44,22 @@ QStringList nameFiltersFromBarNotation(const QString& filter) {
     for (qsizetype k = 0; k < fields.size(); k += 2) {
         QString description = fields[k].trimmed();
         const QString patterns = k + 1 < fields.size() ? fields[k + 1] : QString();
-        const QString qtShown =
-            QLatin1Char('(') + qtPatterns(patterns).join(QLatin1Char(' ')) + QLatin1Char(')');
-        const QString originalShown = shownPatterns(patterns);
-        const QString originalJoinedBySemicolon =
-            QLatin1Char('(') + patterns.trimmed() + QLatin1Char(')');
-        if (description.endsWith(originalShown) ||
-            description.endsWith(originalJoinedBySemicolon)) {
-            const QString& suffix =
-                description.endsWith(originalShown) ? originalShown : originalJoinedBySemicolon;
-            description.chop(suffix.size());
-            description = description.trimmed();
+        // A description that shows its patterns already, blank- or semicolon-separated,
+        // loses them here and is given Qt's list instead.
+        const QString alreadyShown[] = {shownPatterns(patterns),
+                                        QLatin1Char('(') + patterns.trimmed() + QLatin1Char(')')};
+        for (const QString& shown : alreadyShown) {
+            if (description.endsWith(shown)) {
+                description.chop(shown.size());
+                description = description.trimmed();
+                break;
+            }
         }
+        const QString qtList = qtPatterns(patterns).join(QLatin1Char(' '));
         if (description.isEmpty()) {
-            result << qtShown.mid(1, qtShown.size() - 2);
+            result << qtList;
         } else {
-            result << description + QLatin1Char(' ') + qtShown;
+            result << description + QStringLiteral(" (") + qtList + QLatin1Char(')');
         }
     }
     return result;

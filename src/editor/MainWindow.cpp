@@ -301,7 +301,7 @@ void MainWindow::buildMenus() {
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
 
     QMenu* tools = addMenu(nullptr, QStringLiteral("mnuTools"), QStringLiteral("&Tools"));
-    // The form binds no command to this entry; it shows the browser like cmdBrowser.
+    // Runs the browser command like cmdBrowser, so that the entry does what it says.
     mnuShowIcons_ =
         addEntry(tools, QStringLiteral("mnuIconsDerDATEBK3DateiAnzeigen"),
                  QStringLiteral("Icons der DATEBK3-Datei anzeigen"), &Editor::showBrowser);

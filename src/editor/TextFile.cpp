@@ -4,25 +4,29 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "editor/Failure.h"
+Failure fileNotFound(const QString& path) {
+    return Failure::of(Failure::FileNotFound,
+                       QStringLiteral("File not found (%1)").arg(QFileInfo(path).fileName()));
+}
 
-namespace {
-
-Failure accessFailure(const QString& path, const QString& reason) {
+Failure fileAccessFailure(const QString& path, const QString& reason) {
     return Failure::of(Failure::PathFileAccess,
                        QStringLiteral("%1 (%2)").arg(reason, QFileInfo(path).fileName()));
 }
 
-}  // namespace
+qint64 readChecked(QIODevice& device, char* buffer, qint64 size) {
+    const qint64 n = device.read(buffer, size);
+    if (n < 0) {
+        throw Failure::of(Failure::PathFileAccess, device.errorString());
+    }
+    return n;
+}
 
 QByteArray readAllChecked(QIODevice& device) {
     QByteArray all;
     char buffer[16384];
     for (;;) {
-        const qint64 n = device.read(buffer, sizeof buffer);
-        if (n < 0) {
-            throw Failure::of(Failure::PathFileAccess, device.errorString());
-        }
+        const qint64 n = readChecked(device, buffer, sizeof buffer);
         if (n == 0) {
             break;
         }
@@ -34,11 +38,10 @@ QByteArray readAllChecked(QIODevice& device) {
 QByteArray readWholeFile(const QString& path) {
     QFile file(path);
     if (!file.exists()) {
-        throw Failure::of(Failure::FileNotFound,
-                          QStringLiteral("File not found (%1)").arg(QFileInfo(path).fileName()));
+        throw fileNotFound(path);
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        throw accessFailure(path, file.errorString());
+        throw fileAccessFailure(path, file.errorString());
     }
     return readAllChecked(file);
 }
@@ -62,21 +65,26 @@ QList<QByteArray> splitLinesAtCr(const QByteArray& text) {
     return lines;
 }
 
-void writeFileSafely(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
+std::optional<QString> writeAndCommit(QSaveFile& file, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly)) {
-        throw accessFailure(path, file.errorString());
+        return file.errorString();
     }
-    // commit() alone can report success after a short write on a full disk, so every step
-    // is checked and the temporary file is dropped on the first failure.
     if (file.write(bytes) != bytes.size() || !file.flush() ||
         file.error() != QFileDevice::NoError) {
         const QString reason = file.errorString();
         file.cancelWriting();
         file.commit();
-        throw accessFailure(path, reason);
+        return reason;
     }
     if (!file.commit()) {
-        throw accessFailure(path, file.errorString());
+        return file.errorString();
+    }
+    return std::nullopt;
+}
+
+void writeFileSafely(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (const std::optional<QString> reason = writeAndCommit(file, bytes)) {
+        throw fileAccessFailure(path, *reason);
     }
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "editor/Failure.h"
-
+#include "editor/TextFile.h"
 #include "lang/Texts.h"
 
 namespace {
@@ -99,24 +99,12 @@ QByteArray languageFileBytes(int sprache) {
 }
 
 void writeLanguageFile(const QString& path, int sprache) {
-    const QByteArray bytes = languageFileBytes(sprache);
     QSaveFile file(path);
     // A program folder that users may not change can still hold a language file that they
     // may write.
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw Failure::of(Failure::PathFileAccess, file.errorString());
-    }
-    // Each step is checked: commit() alone can report success after a short write.
-    if (file.write(bytes) != bytes.size() || !file.flush() ||
-        file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        file.commit();
-        throw Failure::of(Failure::PathFileAccess, reason);
-    }
-    if (!file.commit()) {
-        throw Failure::of(Failure::PathFileAccess, file.errorString());
+    if (const std::optional<QString> reason = writeAndCommit(file, languageFileBytes(sprache))) {
+        throw Failure::of(Failure::PathFileAccess, *reason);
     }
 }
 

@@ -26,14 +26,11 @@ QString firstLineOfIconFile(const QByteArray& bytes) {
 QString readIconFileLine(const QString& path) {
     QFile file(path);
     if (!file.exists()) {
-        throw Failure::of(Failure::FileNotFound,
-                          QStringLiteral("File not found (%1)").arg(QFileInfo(path).fileName()));
+        throw fileNotFound(path);
     }
     // A device or a pipe may never end (/dev/zero): only plain files are icon files.
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        throw Failure::of(
-            Failure::PathFileAccess,
-            QStringLiteral("%1 (%2)").arg(file.errorString(), QFileInfo(path).fileName()));
+        throw fileAccessFailure(path, file.errorString());
     }
     // Reads on only until the first line end has arrived: a big file that is not an icon
     // file costs no more than its first line. QFile closes the file when it goes out of
@@ -41,10 +38,7 @@ QString readIconFileLine(const QString& path) {
     QByteArray head;
     char buffer[4096];
     for (;;) {
-        const qint64 n = file.read(buffer, sizeof buffer);
-        if (n < 0) {
-            throw Failure::of(Failure::PathFileAccess, file.errorString());
-        }
+        const qint64 n = readChecked(file, buffer, sizeof buffer);
         if (n == 0) {
             break;
         }
