@@ -8,7 +8,14 @@ Thumbnail browserbild(int slot, const QString& name, const QString& hexteil) {
     thumbnail.slot = slot;
     thumbnail.name = name;
     for (int i = 0; i < Icon::Size; ++i) {
-        thumbnail.rows[i] = pairByte(hexteil.mid(2 * i, 2)).value_or(0);
+        const QString bits = HexNachBits(hexteil.mid(2 * i, 2));
+        std::uint8_t byte = 0;
+        for (qsizetype j = 0; j < bits.size(); ++j) {
+            if (bits[j] == QLatin1Char('1')) {
+                byte |= static_cast<std::uint8_t>(0x80u >> j);
+            }
+        }
+        thumbnail.rows[i] = byte;
     }
     return thumbnail;
 }

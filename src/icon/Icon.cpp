@@ -31,25 +31,17 @@ int pairValue(QChar high, QChar low) {
 
 const QString Icon::EmptyCode = QStringLiteral("0000000000000000");
 
-std::optional<std::uint8_t> pairByte(const QString& pair) {
+QString HexNachBits(const QString& pair) {
     if (pair.size() != 2) {
-        return std::nullopt;
+        return QString();
     }
     const int v = pairValue(pair[0], pair[1]);
     if (v < 0) {
         throw Failure::of(Failure::TypeMismatch);
     }
-    return static_cast<std::uint8_t>(v);
-}
-
-QString HexNachBits(const QString& pair) {
-    const std::optional<std::uint8_t> byte = pairByte(pair);
-    if (!byte) {
-        return QString();
-    }
     QString bits(8, QLatin1Char('0'));
     for (int k = 0; k < 8; ++k) {
-        if (*byte & (0x80 >> k)) {
+        if (v & (0x80 >> k)) {
             bits[k] = QLatin1Char('1');
         }
     }
@@ -93,10 +85,16 @@ void Icon::toggle(int row, int index) {
 void Icon::IconEinfügen(const QString& hexcode) {
     for (int r = 0; r < Size; ++r) {
         const QString pair = hexcode.mid(2 * r, 2);
-        const std::optional<std::uint8_t> byte = pairByte(pair);
+        const QString bits = HexNachBits(pair);
         rowTexts_[r] = pair;
-        if (byte) {
-            bytes_[r] = *byte;
+        if (bits.size() == 8) {
+            std::uint8_t byte = 0;
+            for (int i = 0; i < 8; ++i) {
+                if (bits[7 - i] == QLatin1Char('1')) {
+                    byte |= static_cast<std::uint8_t>(1u << i);
+                }
+            }
+            bytes_[r] = byte;
         }
     }
 }

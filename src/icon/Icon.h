@@ -3,16 +3,11 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <optional>
 
 // Two characters to eight "0"/"1" characters, most significant bit first. A text that is
 // not two characters long gives the empty text; two characters that are not both
 // hexadecimal digits (either case) throw Failure 13.
 QString HexNachBits(const QString& pair);
-
-// The row byte that a pair stands for: nothing for a text that is not two characters long;
-// throws Failure 13 when the two characters are not both hexadecimal digits (either case).
-std::optional<std::uint8_t> pairByte(const QString& pair);
 
 // The row byte as two upper-case hexadecimal digits ("05", "FF").
 QString hexPair(std::uint8_t byte);
