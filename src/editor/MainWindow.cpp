@@ -1,8 +1,5 @@
 #include "editor/MainWindow.h"
 
-#include <exception>
-#include <new>
-
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
