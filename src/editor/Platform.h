@@ -13,6 +13,20 @@ enum class MsgIcon { None, Information, Exclamation, Question, Critical, Stop };
 enum class MsgButtons { Ok, YesNo, OkCancel };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 
+// The answer of a box closed without a button (Escape, the close box): the one that does
+// nothing.
+constexpr MsgAnswer dismissAnswer(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::YesNo:
+            return MsgAnswer::No;
+        case MsgButtons::OkCancel:
+            return MsgAnswer::Cancel;
+        case MsgButtons::Ok:
+            break;
+    }
+    return MsgAnswer::Ok;
+}
+
 // The settings and last result of the main window's one file dialog `cdo`. Every setting
 // stays from one use to the next; a command changes only those it names.
 struct FileDialogState {

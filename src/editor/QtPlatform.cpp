@@ -104,16 +104,7 @@ MsgAnswer QtPlatform::messageBox(const QString& text, const QString& title, MsgI
         default:
             break;
     }
-    // Closed some other way: the answer that does nothing.
-    switch (buttons) {
-        case MsgButtons::Ok:
-            return MsgAnswer::Ok;
-        case MsgButtons::YesNo:
-            return MsgAnswer::No;
-        case MsgButtons::OkCancel:
-            return MsgAnswer::Cancel;
-    }
-    return MsgAnswer::Ok;
+    return dismissAnswer(buttons);  // closed some other way
 }
 
 void configureFileDialog(QFileDialog& dialog, const FileDialogState& cdo, FileDialogMode mode) {

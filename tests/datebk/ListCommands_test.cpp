@@ -16,6 +16,7 @@
 #include "support/FakePlatform.h"
 #include "support/QStringPrinter.h"
 #include "support/QtTestApp.h"
+#include "support/SmallTmpfs.h"
 
 namespace {
 
@@ -389,24 +390,13 @@ TEST_F(FailedSave, IntoAFolderWithoutWritePermission) {
     if (geteuid() == 0) {
         // Root may write into any folder whatever its permissions; a folder on a file system
         // mounted read-only refuses the new file all the same.
-        const QString mountPoint = dir.filePath(QStringLiteral("readonly"));
-        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("readonly")));
-        if (QProcess::execute(QStringLiteral("mount"),
-                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                               QStringLiteral("size=64k"), QStringLiteral("tmpfs"), mountPoint}) !=
-            0) {
+        SmallTmpfs tmpfs(dir.filePath(QStringLiteral("readonly")));
+        if (!tmpfs.mounted()) {
             GTEST_SKIP() << "cannot mount a tmpfs here";
         }
-        struct Unmount {
-            QString path;
-            ~Unmount() { QProcess::execute(QStringLiteral("umount"), {path}); }
-        } unmount{mountPoint};
         const QByteArray old = "#aOld=0000000000000000\r\n";
         const QString target = write(QStringLiteral("readonly/list.txt"), old);
-        ASSERT_EQ(
-            QProcess::execute(QStringLiteral("mount"),
-                              {QStringLiteral("-o"), QStringLiteral("remount,ro"), mountPoint}),
-            0);
+        ASSERT_TRUE(tmpfs.remountReadOnly());
         openList(3);
         expectFailedSaveKeeps(target, old, Failure::PathFileAccess);
         return;
@@ -425,28 +415,13 @@ TEST_F(FailedSave, OntoAFullFileSystem) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "mounting a small tmpfs needs root";
     }
-    const QString mountPoint = dir.filePath(QStringLiteral("small"));
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("small")));
-    if (QProcess::execute(QStringLiteral("mount"),
-                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                           QStringLiteral("size=64k"), QStringLiteral("tmpfs"), mountPoint}) != 0) {
+    SmallTmpfs tmpfs(dir.filePath(QStringLiteral("small")));
+    if (!tmpfs.mounted()) {
         GTEST_SKIP() << "cannot mount a tmpfs here";
     }
-    struct Unmount {
-        QString path;
-        ~Unmount() { QProcess::execute(QStringLiteral("umount"), {path}); }
-    } unmount{mountPoint};
-
     const QByteArray old = "#aOld=0000000000000000\r\n";
     const QString target = write(QStringLiteral("small/list.txt"), old);
-    {
-        // Fill every free block.
-        QFile filler(mountPoint + QStringLiteral("/filler"));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-    }
+    tmpfs.fill();
     openList(299);
     expectFailedSaveKeeps(target, old, Failure::PathFileAccess);
 }

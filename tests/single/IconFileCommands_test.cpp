@@ -10,6 +10,7 @@
 #include "lang/Texts.h"
 #include "single/SingleTestSupport.h"
 #include "support/EditorExpectations.h"
+#include "support/SmallTmpfs.h"
 
 namespace {
 
@@ -385,27 +386,16 @@ TEST_F(IconFileCommands, AFailedSaveOntoAFullDiskLeavesTheOldFile) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "mounting a small file system needs root";
     }
-    const QString mount = path("voll");
-    ASSERT_TRUE(QDir().mkdir(mount));
-    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mount}) != 0) {
+    SmallTmpfs tmpfs(path("voll"));
+    if (!tmpfs.mounted()) {
         GTEST_SKIP() << "tmpfs cannot be mounted here";
     }
-    struct Unmount {
-        QString at;
-        ~Unmount() { QProcess::execute("umount", {at}); }
-    } unmount{mount};
+    const QString mount = tmpfs.folder();
 
     const QString old = mount + "/Stern.zof";
     const QByteArray oldBytes = "FFFFFFFFFFFFFFFF\r\n";
     ASSERT_TRUE(writeBytes(old, oldBytes));
-    {
-        // Fill every free block.
-        QFile filler(mount + "/filler");
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-    }
+    tmpfs.fill();
     drawByClicks(editor, kStar);
     platform.fileChoices.push_back(old);
     EXPECT_FALSE(editor.saveIcon());

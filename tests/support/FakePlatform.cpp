@@ -15,15 +15,7 @@ MsgAnswer FakePlatform::messageBox(const QString& text, const QString& title, Ms
     if (buttons != MsgButtons::Ok) {
         ++unscripted;
     }
-    switch (buttons) {
-        case MsgButtons::Ok:
-            return MsgAnswer::Ok;
-        case MsgButtons::YesNo:
-            return MsgAnswer::No;
-        case MsgButtons::OkCancel:
-            return MsgAnswer::Cancel;
-    }
-    return MsgAnswer::Ok;
+    return dismissAnswer(buttons);
 }
 
 bool FakePlatform::showFileDialog(FileDialogState& cdo, FileDialogMode mode) {
