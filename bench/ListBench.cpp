@@ -8,10 +8,10 @@
 #include <QImage>
 #include <cstdlib>
 
-#include "datebk/BrowserWindow.h"
-#include "datebk/IconList.h"
-#include "datebk/ThumbnailGrid.h"
-#include "datebk/Thumbnails.h"
+#include "core/IconList.h"
+#include "core/Thumbnails.h"
+#include "widgets/BrowserWindow.h"
+#include "widgets/ThumbnailGrid.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "datebk/IconList.h"
-#include "editor/Codepage.h"
-#include "editor/Failure.h"
-#include "icon/Icon.h"
+#include "core/Codepage.h"
+#include "core/Failure.h"
+#include "core/Icon.h"
+#include "core/IconList.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ void fuzzIcon(const QString& code, const QByteArray& bytes) {
     Icon icon;
     const bool loadable = isLoadableCodeLine(code);
     try {
-        icon.IconEinfügen(code);
+        icon.IconEinfuegen(code);
         check(loadable, "a code line loaded that was called unloadable");
     } catch (const Failure& f) {
         check(f.number == Failure::TypeMismatch, "loading failed with another number");

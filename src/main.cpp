@@ -1,19 +1,15 @@
 #include <QApplication>
 
-#include "editor/Editor.h"
-#include "editor/MainWindow.h"
-#include "editor/QtPlatform.h"
-
-#define ZOF_STRINGIFY2(x) #x
-#define ZOF_STRINGIFY(x) ZOF_STRINGIFY2(x)
+#include "commands/Editor.h"
+#include "core/Version.h"
+#include "widgets/MainWindow.h"
+#include "widgets/QtPlatform.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zofograf"));
     QApplication::setOrganizationName(QStringLiteral("Zofograf"));
-    QApplication::setApplicationVersion(
-        QStringLiteral(ZOF_STRINGIFY(ZOF_VERSION_MAJOR) "." ZOF_STRINGIFY(
-            ZOF_VERSION_MINOR) "." ZOF_STRINGIFY(ZOF_VERSION_PATCH)));
+    QApplication::setApplicationVersion(programVersion());
 
     QtPlatform platform;
     Editor editor(platform);

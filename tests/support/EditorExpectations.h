@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "icon/Icon.h"
+#include "core/Icon.h"
 #include "support/FakePlatform.h"
 
 // Expects a message box of the program's own title with exactly this text, icon and buttons.

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "editor/Failure.h"
+#include "core/Failure.h"
 
 // The number of the Failure that `run` throws, or nothing when it returns normally.
 inline std::optional<int> failureOf(const std::function<void()>& run) {

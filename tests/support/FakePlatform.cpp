@@ -2,10 +2,11 @@
 
 #include <QFileInfo>
 
-#include "editor/Failure.h"
+#include "core/Failure.h"
 
 MsgAnswer FakePlatform::messageBox(const QString& text, const QString& title, MsgIcon icon,
                                    MsgButtons buttons) {
+    aboutToShowModal();
     boxes.push_back(Box{text, title, icon, buttons, waitDepth});
     if (!answers.empty()) {
         const MsgAnswer answer = answers.front();
@@ -19,6 +20,7 @@ MsgAnswer FakePlatform::messageBox(const QString& text, const QString& title, Ms
 }
 
 bool FakePlatform::showFileDialog(FileDialogState& cdo, FileDialogMode mode) {
+    aboutToShowModal();
     dialogs.push_back(DialogShown{cdo, mode});
     std::optional<QString> choice;
     if (fileChoices.empty()) {
@@ -45,7 +47,7 @@ bool FakePlatform::showFileDialog(FileDialogState& cdo, FileDialogMode mode) {
 
 void FakePlatform::setClipboardText(const QString& text) {
     if (!clipboardWritable) {
-        throw Failure::of(521, QStringLiteral("Can't open Clipboard"));
+        throw Failure::of(Failure::ClipboardLocked);
     }
     clipboard = text;
 }
@@ -60,6 +62,7 @@ void FakePlatform::setWaitPointer(bool on) {
 }
 
 std::optional<int> FakePlatform::showBrowser(const BrowserContent& content) {
+    aboutToShowModal();
     browsers.push_back(content);
     if (browserClicks.empty()) {
         return std::nullopt;
@@ -70,6 +73,7 @@ std::optional<int> FakePlatform::showBrowser(const BrowserContent& content) {
 }
 
 int FakePlatform::showLanguageWindow() {
+    aboutToShowModal();
     ++languageWindowShown;
     return languageChoice;
 }
@@ -77,6 +81,18 @@ int FakePlatform::showLanguageWindow() {
 bool FakePlatform::launchProgram(const QString& program, const QStringList& arguments) {
     launches.push_back(Launch{program, arguments});
     return launchSucceeds;
+}
+
+void FakePlatform::showAbout(int sprache, const std::function<void()>& sysInfo) {
+    aboutToShowModal();
+    aboutShown.push_back(sprache);
+    aboutSysInfo = sysInfo;
+}
+
+void FakePlatform::aboutToShowModal() {
+    if (beforeModal) {
+        beforeModal();
+    }
 }
 
 QStringList FakePlatform::boxTexts() const {

@@ -4,10 +4,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
-#include "editor/Platform.h"
+#include "commands/Platform.h"
 
 // The scripted platform of the unit tests. Every message box, file dialog, browser and
 // launch is recorded; answers come from queues that a test fills beforehand ("the next
@@ -41,6 +42,8 @@ public:
     int languageChoice = 0;
     bool launchSucceeds = true;
     bool clipboardWritable = true;
+    // Runs before every modal window, as the real platform refreshes the main window then.
+    std::function<void()> beforeModal;
     // The program directory: a fresh temporary folder of its own unless a test points it
     // elsewhere, so that no test writes a language file into a real folder.
     QTemporaryDir ownDirectory;
@@ -51,7 +54,9 @@ public:
     std::vector<DialogShown> dialogs;
     std::vector<BrowserContent> browsers;
     std::vector<Launch> launches;
-    std::vector<int> aboutShown;  // the language of every About window
+    std::vector<int> aboutShown;         // the language of every About window
+    std::function<void()> aboutSysInfo;  // what the last About window's Systeminfo runs
+    int nameFocusRequests = 0;
     std::vector<int> toolkitLanguages;
     int languageWindowShown = 0;
     int unscripted = 0;
@@ -69,10 +74,14 @@ public:
     QString programDirectory() override { return directory; }
     std::optional<int> showBrowser(const BrowserContent& content) override;
     int showLanguageWindow() override;
-    void showAbout(int sprache) override { aboutShown.push_back(sprache); }
+    void showAbout(int sprache, const std::function<void()>& sysInfo) override;
+    void focusNameField() override { ++nameFocusRequests; }
     bool launchProgram(const QString& program, const QStringList& arguments) override;
     void setToolkitLanguage(int sprache) override { toolkitLanguages.push_back(sprache); }
 
     // The texts of the boxes shown so far, in order.
     QStringList boxTexts() const;
+
+private:
+    void aboutToShowModal();
 };

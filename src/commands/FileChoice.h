@@ -1,0 +1,8 @@
+#pragma once
+
+#include "commands/Platform.h"
+
+// Shows `cdo` as the open or save dialog; false when the user cancelled. A cancel arrives
+// either as the dialog's cancel failure (its `cancelError` set) or as no file name; every
+// other failure passes on.
+bool chooseFile(Platform& platform, FileDialogState& cdo, FileDialogMode mode);

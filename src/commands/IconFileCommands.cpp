@@ -1,0 +1,58 @@
+#include "commands/IconFileCommands.h"
+
+#include "commands/EditingCommands.h"
+#include "commands/Editor.h"
+#include "commands/FileChoice.h"
+#include "commands/Report.h"
+#include "core/Failure.h"
+#include "core/Icon.h"
+#include "core/IconFile.h"
+#include "core/TextFile.h"
+#include "core/Texts.h"
+
+void loadIcon(Editor& editor) {
+    // The load sets only these three; the proposed name, the cancel setting and the flags
+    // stay as the previous file command left them.
+    editor.cdo.title = texts::loadIconTitle;
+    editor.cdo.defaultExt = QStringLiteral("ZOF");
+    editor.cdo.filter = texts::iconFilter.de;
+    try {
+        if (!chooseFile(editor.platform(), editor.cdo, FileDialogMode::Open)) {
+            return;
+        }
+        const QString line = readIconFileLine(editor.cdo.fileName);
+        // A line that cannot be drawn whole is refused before anything changes, so that
+        // the grid, the code line and its label never disagree.
+        if (!isLoadableCodeLine(line)) {
+            throw Failure::of(Failure::TypeMismatch);
+        }
+        IconAnzeigen(editor, line);
+        // A file name too short to give a name fails here, with the loaded icon shown and
+        // the name field and the change flag as they were.
+        setName(editor, iconNameFromFileTitle(editor.cdo.fileTitle));
+        editor.icon.icongeaendert = true;
+    } catch (const Failure& failure) {
+        reportFailure(editor, failure);
+    }
+}
+
+bool saveIcon(Editor& editor) {
+    editor.cdo.title = texts::saveIconTitle.pick(editor.sprache);
+    editor.cdo.defaultExt = QStringLiteral("zof");
+    editor.cdo.filter = texts::iconFilter.pick(editor.sprache);
+    editor.cdo.fileName = proposedIconFileName(editor.platform().programDirectory(), editor.name);
+    editor.cdo.cancelError = true;
+    editor.cdo.flags = FileDialogState::OverwritePrompt;
+    try {
+        if (!chooseFile(editor.platform(), editor.cdo, FileDialogMode::Save)) {
+            return false;
+        }
+        // The bytes are made before the file is touched, and the file is replaced only
+        // when all of them are written: a failure leaves the previous file as it was.
+        writeFileSafely(editor.cdo.fileName, iconFileBytes(editor.icon.codeLabel));
+        return true;
+    } catch (const Failure& failure) {
+        reportFailure(editor, failure, FailureWording::Copy);
+        return false;
+    }
+}

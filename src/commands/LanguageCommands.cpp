@@ -1,0 +1,97 @@
+#include "commands/LanguageCommands.h"
+
+#include "commands/EditingCommands.h"
+#include "commands/Editor.h"
+#include "commands/Report.h"
+#include "commands/SysInfo.h"
+#include "core/Failure.h"
+#include "core/LanguageFile.h"
+#include "core/Registry.h"
+#include "core/Texts.h"
+
+namespace {
+
+// Writes the language file beside the program; throws Failure when it cannot.
+void writeLanguageFile(Platform& platform, int sprache) {
+    writeLanguageFile(languageFilePath(platform.programDirectory()), sprache);
+}
+
+}  // namespace
+
+void startUp(Editor& editor) {
+    editor.icon.codezeile = Icon::EmptyCode;
+    editor.dateigeladen = false;
+    editor.dateigeaendert = false;
+    editor.icon.icongeaendert = false;
+    editor.englishChecked = false;
+    editor.sprache = 1;
+
+    // Nothing about the language file is reported here: a file that cannot be read leads to
+    // the language window, one that cannot be written is simply not written. The switch
+    // below reports its own failure to write.
+    std::optional<QByteArray> line;
+    try {
+        line = readLanguageFileLine(languageFilePath(editor.platform().programDirectory()));
+    } catch (const Failure&) {
+    }
+    if (line) {
+        // Only the number at the start of the first line counts.
+        if (const std::optional<int> number = languageNumberOf(*line)) {
+            editor.sprache = *number;
+        }
+    } else {
+        editor.sprache = editor.platform().showLanguageWindow();
+        try {
+            writeLanguageFile(editor.platform(), editor.sprache);
+        } catch (const Failure&) {
+        }
+    }
+
+    if (editor.sprache == 1) {
+        switchToGerman(editor);
+    } else if (editor.sprache == 2) {
+        switchToEnglish(editor);
+    }
+}
+
+namespace {
+
+void switchLanguage(Editor& editor, int language) {
+    editor.sprache = language;
+    editor.deutschChecked = language == 1;
+    editor.englishChecked = language == 2;
+    for (const texts::ControlText& entry : texts::switchedTexts()) {
+        QHash<QString, QString>& target =
+            entry.kind == texts::TextKind::Caption ? editor.captions : editor.toolTips;
+        target.insert(entry.objectName, entry.text.pick(language));
+    }
+    // Replaces whatever the field held; the icon's name follows the field.
+    setName(editor, texts::defaultName.pick(language));
+    editor.lblVorschau = texts::previewCaption.pick(language);
+    // Qt's own buttons and dialogs follow, also the error box below.
+    editor.platform().setToolkitLanguage(language);
+    try {
+        writeLanguageFile(editor.platform(), language);
+    } catch (const Failure& failure) {
+        // The language stays on for this run; the file keeps what it held.
+        reportFailure(editor, failure, FailureWording::LanguageFile);
+    }
+}
+
+}  // namespace
+
+void switchToGerman(Editor& editor) {
+    switchLanguage(editor, 1);
+}
+
+void switchToEnglish(Editor& editor) {
+    switchLanguage(editor, 2);
+}
+
+void about(Editor& editor) {
+    Platform& platform = editor.platform();
+    platform.showAbout(editor.sprache, [&platform] {
+        PathSysInfoRegistry registry;
+        StartSysInfo(registry, platform);
+    });
+}

@@ -1,0 +1,255 @@
+#include "commands/ListCommands.h"
+
+#include <QFile>
+#include <optional>
+
+#include "commands/EditingCommands.h"
+#include "commands/Editor.h"
+#include "commands/FileChoice.h"
+#include "commands/Report.h"
+#include "core/Failure.h"
+#include "core/TextFile.h"
+#include "core/Texts.h"
+#include "core/Thumbnails.h"
+
+namespace {
+
+const QString kTitlePrefix = QStringLiteral("Z.O.F. - ");
+
+// Shows the chosen entry in the editor and records it as the undo source. A number that lies
+// outside the current list (the close box hands back a click on an earlier, longer list) is
+// no pick. A failure leaves icon, name, undo source and `nummer` as they were.
+void takeOver(Editor& editor, std::optional<int> clicked) {
+    if (clicked) {
+        editor.browserNummer = *clicked;
+    }
+    const int previous = editor.nummer;
+    editor.nummer = editor.browserNummer;
+    if (editor.nummer == 0) {
+        return;
+    }
+    if (editor.nummer < 1 || editor.nummer > editor.zeilen.count()) {
+        // Left pointing there, an apply would overwrite the end marker or a slot that no
+        // walk of the list reads.
+        editor.nummer = 0;
+        return;
+    }
+    try {
+        const EntryParts parts = splitEntry(editor.zeilen.slot(editor.nummer));
+        IconAnzeigen(editor, parts.code);
+        setName(editor, parts.name);
+        editor.altcode = parts.code;
+    } catch (const Failure& failure) {
+        editor.nummer = previous;
+        reportFailure(editor, failure);
+    }
+}
+
+// The browser window's title and hint as the open and browser commands set them; other
+// language numbers keep the window's own.
+BrowserContent browserContent(int sprache, const Bilingual& title, const QString& hintEn,
+                              std::vector<Thumbnail> thumbnails) {
+    BrowserContent content;
+    if (sprache == 1) {
+        content.title = title.de;
+    } else if (sprache == 2) {
+        content.title = title.en;
+        content.hint = hintEn;
+    }
+    content.thumbnails = std::move(thumbnails);
+    return content;
+}
+
+}  // namespace
+
+void openList(Editor& editor) {
+    if (editor.dateigeaendert) {
+        // German in both languages.
+        if (editor.message(texts::listChanged.de, MsgIcon::Question, MsgButtons::YesNo) ==
+            MsgAnswer::Yes) {
+            saveList(editor);  // clears `dateigeaendert` only when it wrote
+            return;
+        }
+        editor.dateigeaendert = false;
+    }
+
+    editor.cdo.title = texts::openListTitle;
+    editor.cdo.defaultExt = QStringLiteral("txt");
+    editor.cdo.filter = texts::openListFilter;
+    try {
+        // A save may have left the dialog reporting a cancel as a failure.
+        if (!chooseFile(editor.platform(), editor.cdo, FileDialogMode::Open)) {
+            return;
+        }
+    } catch (const Failure& failure) {
+        reportFailure(editor, failure);
+        return;
+    }
+
+    std::optional<WaitPointer> wait(std::in_place, editor.platform());
+    QFile file(editor.cdo.fileName);
+    try {
+        openForReading(file);
+    } catch (const Failure&) {
+        return;  // missing or inaccessible: the dialog's choice is dropped silently
+    }
+    std::vector<Thumbnail> thumbnails;
+    bool isList = false;
+    try {
+        isList = readListFile(editor.zeilen, file, thumbnails);  // all or nothing
+    } catch (const Failure& failure) {
+        file.close();
+        wait.reset();
+        if (failure.number == Failure::InvalidArgument) {
+            editor.message(texts::notADatebkFile, MsgIcon::Critical);
+        } else {
+            reportFailure(editor, failure);
+        }
+        return;
+    }
+    file.close();
+    if (!isList) {
+        wait.reset();
+        editor.message(texts::notADatebkFile, MsgIcon::Critical);
+        return;
+    }
+
+    editor.dateigeladen = true;
+    editor.listControlsEnabled = true;
+    editor.showIconsEntryEnabled = true;
+    editor.windowTitle = kTitlePrefix + editor.cdo.fileTitle;
+    const BrowserContent content = browserContent(editor.sprache, texts::browserTitleOpen,
+                                                  texts::browserHintOpenEn, std::move(thumbnails));
+    wait.reset();
+    takeOver(editor, editor.platform().showBrowser(content));
+}
+
+bool saveList(Editor& editor) {
+    editor.cdo.title = texts::saveListTitle.pick(editor.sprache);
+    editor.cdo.defaultExt = QStringLiteral("txt");
+    editor.cdo.filter = texts::saveListFilter.pick(editor.sprache);
+    editor.cdo.flags = FileDialogState::OverwritePrompt;
+    editor.cdo.cancelError = true;
+    if (editor.cdo.fileTitle.isEmpty()) {
+        // The program's own way of writing the path; the dialog reads "\" as a separator.
+        editor.cdo.fileName = editor.platform().programDirectory() + QStringLiteral("\\NoName");
+    }
+    try {
+        if (!chooseFile(editor.platform(), editor.cdo, FileDialogMode::Save)) {
+            return false;
+        }
+        // The bytes are made first: a character that Windows-1252 cannot hold fails before
+        // anything is written, and the old file stays as it was on any failure.
+        writeFileSafely(editor.cdo.fileName, editor.zeilen.fileBytes());
+    } catch (const Failure& failure) {
+        reportFailure(editor, failure, FailureWording::Save);
+        return false;
+    }
+    editor.windowTitle = kTitlePrefix + editor.cdo.fileTitle;
+    editor.dateigeaendert = false;
+    editor.icon.icongeaendert = false;
+    return true;
+}
+
+void closeList(Editor& editor) {
+    if (editor.dateigeaendert) {
+        if (editor.message(texts::listChanged.pick(editor.sprache), MsgIcon::Question,
+                           MsgButtons::YesNo) == MsgAnswer::Yes &&
+            !saveList(editor)) {
+            // Not written: the list stays loaded with its changes rather than being lost.
+            return;
+        }
+    }
+    editor.dateigeaendert = false;
+    editor.dateigeladen = false;
+    editor.listControlsEnabled = false;
+    editor.showIconsEntryEnabled = false;
+    editor.windowTitle = texts::appTitle;
+}
+
+void copyList(Editor& editor) {
+    try {
+        editor.platform().setClipboardText(editor.zeilen.text());
+    } catch (const Failure& failure) {
+        reportFailure(editor, failure, FailureWording::Copy);
+    }
+}
+
+void readListFromClipboard(Editor& editor) {
+    const QString text = editor.platform().clipboardText();
+    if (editor.dateigeaendert || editor.icon.icongeaendert) {
+        if (editor.message(texts::clipboardOverwrite.pick(editor.sprache), MsgIcon::Exclamation,
+                           MsgButtons::OkCancel) != MsgAnswer::Ok) {
+            return;
+        }
+    }
+    // Every entry is checked before anything changes: a text that the browser or the
+    // take-over could not show is refused like a text that is no list at all.
+    IconList next = editor.zeilen;
+    if (!next.readText(text) || !allEntriesLoadable(next)) {
+        editor.message(texts::noListInClipboard.pick(editor.sprache), MsgIcon::Exclamation);
+        return;
+    }
+    // The window speaks the interface language here too, with the browser command's
+    // title and hint: the list it shows is the loaded list.
+    BrowserContent content =
+        browserContent(editor.sprache, texts::browserTitleShow, texts::browserHintShowEn, {});
+    try {
+        WaitPointer wait(editor.platform());
+        content.thumbnails = buildThumbnails(next);
+    } catch (const Failure& failure) {
+        reportFailure(editor, failure);
+        return;
+    }
+    editor.zeilen = std::move(next);
+    editor.listControlsEnabled = true;  // mnuIconsDerDATEBK3DateiAnzeigen keeps its state
+    editor.windowTitle = kTitlePrefix + texts::fromClipboard;
+    editor.dateigeladen = true;
+    takeOver(editor, editor.platform().showBrowser(content));
+}
+
+void applyChanges(Editor& editor) {
+    // A name the list cannot take: the reason, and the input focus to the name field.
+    const auto refuse = [&editor](const Bilingual& reason) {
+        editor.message(reason.pick(editor.sprache), MsgIcon::Information);
+        editor.platform().focusNameField();
+    };
+    if (editor.name.isEmpty()) {
+        refuse(texts::nameTheIcon);
+        return;
+    }
+    if (editor.name.contains(QLatin1Char('='))) {
+        // Read back, the name would end at the "=" and the entry would no longer open.
+        refuse(texts::nameWithEquals);
+        return;
+    }
+    if (editor.name.contains(QLatin1Char('\r')) || editor.name.contains(QLatin1Char('\n'))) {
+        // A line break would split the entry into two lines of the saved file.
+        refuse(texts::nameWithLineBreak);
+        return;
+    }
+    editor.zeilen.replace(editor.nummer, editor.name, editor.icon.codeLabel);
+    editor.dateigeaendert = true;
+    editor.icon.icongeaendert = false;
+}
+
+void showBrowser(Editor& editor) {
+    if (editor.icon.icongeaendert) {
+        if (editor.message(texts::browserIconChanged.pick(editor.sprache), MsgIcon::Question,
+                           MsgButtons::YesNo) == MsgAnswer::Yes) {
+            applyChanges(editor);
+        }
+        editor.icon.icongeaendert = false;
+    }
+    std::vector<Thumbnail> thumbnails;
+    try {
+        WaitPointer wait(editor.platform());
+        thumbnails = buildThumbnails(editor.zeilen);
+    } catch (const Failure& failure) {
+        reportFailure(editor, failure);
+        return;
+    }
+    const BrowserContent content = browserContent(editor.sprache, texts::browserTitleShow,
+                                                  texts::browserHintShowEn, std::move(thumbnails));
+    takeOver(editor, editor.platform().showBrowser(content));
+}

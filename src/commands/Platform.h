@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "core/Thumbnails.h"
+
+// The one seam between the editor's commands and the desktop. The Qt implementation
+// (QtPlatform) shows real windows; tests use a scripted double (tests/support).
+
+enum class MsgIcon { None, Information, Exclamation, Question, Critical, Stop };
+enum class MsgButtons { Ok, YesNo, OkCancel };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+// The answer of a box closed without a button (Escape, the close box): the one that does
+// nothing.
+constexpr MsgAnswer dismissAnswer(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::YesNo:
+            return MsgAnswer::No;
+        case MsgButtons::OkCancel:
+            return MsgAnswer::Cancel;
+        case MsgButtons::Ok:
+            break;
+    }
+    return MsgAnswer::Ok;
+}
+
+// The settings and last result of the main window's one file dialog `cdo`. Every setting
+// stays from one use to the next; a command changes only those it names.
+struct FileDialogState {
+    QString title;
+    QString filter;      // bar notation: "Description|*.ext|Description|*.*"
+    QString defaultExt;  // appended when the chosen name has no extension
+    QString fileName;    // proposed name before a showing, full chosen name after it
+    int flags = 0;       // OverwritePrompt asks before an existing file is replaced
+    bool cancelError = false;
+    QString fileTitle;  // the chosen name without its folder; empty until the first choice
+
+    static constexpr int OverwritePrompt = 2;
+};
+
+enum class FileDialogMode { Open, Save };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A modal message box; lines of `text` are separated by a single CR. An empty title
+    // shows the application title. Returns the button pressed.
+    virtual MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
+                                 MsgButtons buttons) = 0;
+
+    // Shows `cdo` as an open or save dialog. Returns true when a file was chosen (then
+    // `fileName` and `fileTitle` hold it); on a cancel throws Failure 32755 when
+    // `cancelError` is set, else returns false with the results unchanged.
+    virtual bool showFileDialog(FileDialogState& cdo, FileDialogMode mode) = 0;
+
+    // The system clipboard as plain text. Putting throws Failure when it cannot be written;
+    // getting gives the empty text when the clipboard holds no text.
+    virtual void setClipboardText(const QString& text) = 0;
+    virtual QString clipboardText() = 0;
+
+    // The wait pointer over the main window; use WaitPointer rather than calling this.
+    virtual void setWaitPointer(bool on) = 0;
+
+    // The directory that holds the executable (symbolic links resolved).
+    virtual QString programDirectory() = 0;
+
+    // The browser window, shown modally: the slot of the thumbnail clicked, or nothing when
+    // the window was closed by its close box.
+    virtual std::optional<int> showBrowser(const BrowserContent& content) = 0;
+
+    // The language window, shown modally: 1 German, 2 English, 0 closed otherwise.
+    virtual int showLanguageWindow() = 0;
+
+    // The About window, shown modally, with the description of the language; its Systeminfo
+    // button runs `sysInfo`.
+    virtual void showAbout(int sprache, const std::function<void()>& sysInfo) = 0;
+
+    // Moves the keyboard focus to the main window's name field.
+    virtual void focusNameField() = 0;
+
+    // Starts a program on its own, without a shell; false when it cannot be started.
+    virtual bool launchProgram(const QString& program, const QStringList& arguments) = 0;
+
+    // Loads Qt's own German texts (dialog buttons) while German is on, drops them otherwise.
+    virtual void setToolkitLanguage(int sprache) = 0;
+};
+
+// Shows the wait pointer for as long as it lives, also when a failure leaves the scope.
+class WaitPointer {
+public:
+    explicit WaitPointer(Platform& platform) : platform_(platform) {
+        platform_.setWaitPointer(true);
+    }
+    ~WaitPointer() { platform_.setWaitPointer(false); }
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+
+private:
+    Platform& platform_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// A failure of the editor's operations: the number that tells the cases apart and a
+// description for the user. Core code throws it; every command catches it at its own edge
+// and words its message from number and description.
+struct Failure {
+    int number = 0;
+    QString description;
+
+    // The failure with its standard description, e.g. Failure::of(Failure::TypeMismatch).
+    static Failure of(int number);
+    // The failure with a description of its own, e.g. the name of a file that cannot be read.
+    static Failure of(int number, const QString& description);
+
+    enum Number : int {
+        InvalidArgument = 5,      // an entry without "=" at position 3 or later
+        SubscriptOutOfRange = 9,  // a list of 300 lines or more
+        TypeMismatch = 13,        // a character pair that is not a hexadecimal number
+        FileNotFound = 53,        // the file to read does not exist
+        InputPastEnd = 62,        // an empty file: not even one line to read
+        PathFileAccess = 75,      // a file or folder cannot be opened, read or written
+        OutOfMemory = 7,          // an operation ran out of memory
+        Internal = 51,            // an unexpected failure inside the program
+        ClipboardLocked = 521,    // the clipboard cannot be written
+        DialogCancelled = 32755,  // the file dialog was cancelled
+    };
+};
+
+// The standard description of a failure number, in the program's words.
+QString standardDescription(int number);

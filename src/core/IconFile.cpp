@@ -1,0 +1,48 @@
+#include "core/IconFile.h"
+
+#include <QFile>
+
+#include "core/Codepage.h"
+#include "core/Failure.h"
+#include "core/Icon.h"
+#include "core/LineReader.h"
+#include "core/TextFile.h"
+#include "core/Texts.h"
+
+QByteArray iconFileBytes(const QString& codeLabel) {
+    return encode1252(codeLabel) + QByteArrayLiteral("\r\n");
+}
+
+QString firstLineOfIconFile(const QByteArray& bytes) {
+    const QList<QByteArray> lines = splitLinesAtCr(bytes);
+    if (lines.isEmpty()) {
+        throw Failure::of(Failure::InputPastEnd);
+    }
+    return decode1252(lines.first());
+}
+
+QString readIconFileLine(const QString& path) {
+    QFile file(path);
+    openForReading(file);
+    // Reads on only until the first line end has arrived: a big file that is not an icon
+    // file costs no more than its first line. QFile closes the file when it goes out of
+    // scope, also when a failure leaves here.
+    LineReader reader(file);
+    QByteArray line;
+    if (!reader.next(line)) {
+        throw Failure::of(Failure::InputPastEnd);
+    }
+    return decode1252(line);
+}
+
+QString iconNameFromFileTitle(const QString& fileTitle) {
+    if (fileTitle.size() < 4) {
+        throw Failure::of(Failure::InvalidArgument);
+    }
+    return NameLimit::cut(fileTitle.left(fileTitle.size() - 4));
+}
+
+QString proposedIconFileName(const QString& programDirectory, const QString& name) {
+    return programDirectory + QLatin1Char('\\') +
+           (name.isEmpty() ? texts::defaultIconFileName : name);
+}

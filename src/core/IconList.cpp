@@ -1,0 +1,125 @@
+#include "core/IconList.h"
+
+#include "core/Codepage.h"
+#include "core/Failure.h"
+#include "core/LineReader.h"
+
+const QString IconList::EndMarker = QStringLiteral("***");
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+}  // namespace
+
+bool headerTest(QStringView text) {
+    return text.startsWith(u"#a") || text.startsWith(u"DATEBK");
+}
+
+EntryParts splitEntry(const QString& entry) {
+    const qsizetype p = entry.indexOf(QLatin1Char('='));
+    if (p < 2) {
+        throw Failure::of(Failure::InvalidArgument);
+    }
+    return EntryParts{entry.mid(2, p - 2), entry.mid(p + 1)};
+}
+
+IconList::IconList() {
+    slots_[1] = EndMarker;
+}
+
+int IconList::count() const {
+    int k = 1;
+    while (k < SlotCount && slots_[k] != EndMarker) {
+        ++k;
+    }
+    return k - 1;
+}
+
+bool IconList::readFile(QIODevice& file, const EntryCallback& onEntry,
+                        const std::function<void()>& accepted) {
+    LineReader reader(file);
+    if (reader.atEnd()) {
+        throw Failure::of(Failure::InputPastEnd);
+    }
+    // The header test looks at six characters at most.
+    if (!headerTest(decode1252(reader.lineStart(6)))) {
+        return false;
+    }
+    if (accepted) {
+        accepted();
+    }
+    IconList next = *this;
+    int k = 1;
+    QByteArray line;
+    while (reader.next(line)) {
+        if (k == SlotCount) {
+            throw Failure::of(Failure::SubscriptOutOfRange);
+        }
+        next.slots_[k] = decode1252(line);
+        const EntryParts parts = splitEntry(next.slots_[k]);
+        if (onEntry) {
+            onEntry(k, parts.name, parts.code);
+        }
+        ++k;
+    }
+    if (k == SlotCount) {
+        throw Failure::of(Failure::SubscriptOutOfRange);
+    }
+    next.slots_[k] = EndMarker;
+    slots_ = std::move(next.slots_);
+    return true;
+}
+
+bool IconList::readText(const QString& original) {
+    if (!headerTest(original)) {
+        return false;
+    }
+    const QString text = original.startsWith(u"DATEBK") ? original : kCrLf + original;
+    IconList next = *this;
+    // Positions are 0-based here: every pass skips to just after the next CR LF, and the
+    // piece runs from there to the CR LF after it.
+    qsizetype s = 0;
+    int n = 0;
+    for (;;) {
+        const qsizetype p = text.indexOf(kCrLf, s);
+        s = (p < 0 ? -1 : p) + 2;
+        const qsizetype q = text.indexOf(kCrLf, s);
+        if (q < 0 || q == s) {
+            break;
+        }
+        if (n == MaxEntries) {
+            break;
+        }
+        ++n;
+        next.slots_[n] = text.mid(s, q - s);
+    }
+    next.slots_[n + 1] = EndMarker;
+    slots_ = std::move(next.slots_);
+    return true;
+}
+
+QByteArray IconList::fileBytes() const {
+    QByteArray bytes;
+    for (int k = 1; k < SlotCount && slots_[k] != EndMarker; ++k) {
+        bytes += encode1252(slots_[k]);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+QString IconList::text() const {
+    QString text = QStringLiteral("DATEBK3") + kCrLf;
+    for (int k = 1; k < SlotCount && slots_[k] != EndMarker; ++k) {
+        text += slots_[k];
+        text += kCrLf;
+    }
+    return text;
+}
+
+void IconList::replace(int n, const QString& name, const QString& code) {
+    if (n < 0 || n >= SlotCount) {
+        throw Failure::of(Failure::SubscriptOutOfRange);
+    }
+    slots_[n] = slots_[n].left(2) + name + QLatin1Char('=') + code;
+}

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// Every interface text of both languages, named by purpose, so that German and English can
+// be read side by side. Language 1 is German, 2 English; texts that other language numbers
+// reach are the English ones unless a command says otherwise. Line breaks in message texts
+// are a single CR.
+
+struct Bilingual {
+    QString de;
+    QString en;
+    QString pick(int sprache) const { return sprache == 1 ? de : en; }
+};
+
+// A failure number as the messages write it: decimal with the sign place in front
+// (" 62", "-1").
+QString numberWithSignPlace(int number);
+
+namespace texts {
+
+inline const QString appTitle = QStringLiteral("Z.O.F. - Zofograf");
+inline const QString zof = QStringLiteral("Z.O.F.");
+inline const QString zofNoDot = QStringLiteral("Z.O.F");
+
+// ---- Icon and editor -------------------------------------------------------------------
+inline const QString nameTooLong =
+    QStringLiteral("Der Icon-Name darf maximal 25 Zeichen lang sein.");
+inline const Bilingual notImplemented{
+    QStringLiteral("Diese Funktion ist leider noch nicht implemementiert."),
+    QStringLiteral("This feature is not yet implemented.")};
+inline const Bilingual nothingToDelete{QStringLiteral("Nix zu löschen."),
+                                       QStringLiteral("Nothing to delete.")};
+inline const Bilingual deleteQuestion{QStringLiteral("Das aktuelle Icon löschen?"),
+                                      QStringLiteral("Deleting the current icon?")};
+inline const Bilingual deleteListNote{
+    QStringLiteral("Die Änderungen werden erst endgültig,\rwenn die geladende DATEBK3-Datei\r"
+                   "gespeichert wird."),
+    QStringLiteral("Changes will be final,\rif the current DATEBK3-File\rhas been saved.")};
+// The name field and preview caption after the editor is reset ...
+inline const Bilingual resetName{QStringLiteral("Unbenannt"), QStringLiteral("unnamed")};
+// ... and after a language switch.
+inline const Bilingual defaultName{QStringLiteral("Unbenannt"), QStringLiteral("Unnamed")};
+inline const Bilingual previewCaption{QStringLiteral("Vorschau"), QStringLiteral("Preview")};
+
+// ---- Closing questions ---------------------------------------------------------------
+inline const Bilingual listChanged{
+    QStringLiteral("Die geladene DATEBK3-Datei wurde geändert.\rMöchten Sie die Änderungen "
+                   "speichern?"),
+    QStringLiteral("The loaded DATEBK3 File has been changed.\rDo you want to save your "
+                   "changes?")};
+inline const Bilingual iconChanged{
+    QStringLiteral("Das Icon wurde geändert.\rMöchten Sie die Änderungen speichern?"),
+    QStringLiteral("The icon has been changed.\rDo you want to save your changes?")};
+
+// ---- DATEBK3 icon lists --------------------------------------------------------------
+inline const QString notADatebkFile = QStringLiteral("Keine gültige DATEBK3-Datei.");
+inline const Bilingual clipboardOverwrite{
+    QStringLiteral("Die geladene Datebk3-Datei und/oder das aktuelle Icon wurden geändert.\r"
+                   "Wenn Sie jetzt fortfahren, sind Ihre Änderungen verloren."),
+    QStringLiteral("The current Datebk3 file and/or the current icon has been changed.\r"
+                   "If you continue you will lose your changes.")};
+inline const Bilingual noListInClipboard{
+    QStringLiteral("Die Zwischenablage enthält keine gültige DATEBK3-Datei."),
+    QStringLiteral("No valid DATEBK3 file in clipboard.")};
+inline const Bilingual nameTheIcon{QStringLiteral("Bitte geben Sie einen Namen für das Icon ein."),
+                                   QStringLiteral("Name the Icon, please.")};
+inline const Bilingual nameWithEquals{QStringLiteral("Der Icon-Name darf kein \"=\" enthalten."),
+                                      QStringLiteral("The icon name must not contain \"=\".")};
+inline const Bilingual nameWithLineBreak{
+    QStringLiteral("Der Icon-Name darf keinen Zeilenumbruch enthalten."),
+    QStringLiteral("The icon name must not contain a line break.")};
+inline const Bilingual browserIconChanged{
+    QStringLiteral("Das aktuelle Icon wurde geändert.\rWollen Sie die Änderungen in der \r"
+                   "DATEBK3-Datei speichern?"),
+    QStringLiteral("The Icon has been changed.\rDo you want to save your changes\rin the "
+                   "DATEBK3 file?")};
+inline const QString fromClipboard = QStringLiteral("Aus Zwischenablage");
+inline const QString browserHint = QStringLiteral("Klicken Sie auf ein Icon, um es zu bearbeiten.");
+inline const Bilingual browserTitleOpen{QStringLiteral("Icons der geladenen DATEBK3-Datei"),
+                                        QStringLiteral("Icons from loaded DATEBK3 File")};
+inline const QString browserHintOpenEn = QStringLiteral("Click on an icon to edit it.");
+inline const Bilingual browserTitleShow{QStringLiteral("Icons der geladenen DATEBK3-Datei"),
+                                        QStringLiteral("Icons of loaded DATEBK3 file")};
+inline const QString browserHintShowEn = QStringLiteral("Click an icon to edit it.");
+inline const QString openListTitle = QStringLiteral("Z.O.F. Öffnen einers DATEBK3-Icondatei");
+inline const QString openListFilter =
+    QStringLiteral("TXT-Dateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
+inline const Bilingual saveListTitle{QStringLiteral("Z.O.F. Speichern einer DATEBK3-Datei"),
+                                     QStringLiteral("Z.O.F. Saving DATEBK3 file")};
+inline const Bilingual saveListFilter{QStringLiteral("TXT-Dateien|*.txt| Alle Dateien|*.*"),
+                                      QStringLiteral("TXT Files|*.txt| All files|*.*")};
+
+// ---- Single icons --------------------------------------------------------------------
+inline const QString loadIconTitle = QStringLiteral("Z.O.F. Laden eines ZOF-Icons");
+inline const Bilingual saveIconTitle{QStringLiteral("Z.O.F Speichern eines ZOF-Icons"),
+                                     QStringLiteral("Z.O.F Saving an ZOF-Icon")};
+inline const Bilingual iconFilter{QStringLiteral("ZOF-Icon|*.zof| Alle Dateien|*.*"),
+                                  QStringLiteral("ZOF Icon|*.zof| All files|*.*")};
+inline const QString defaultIconFileName = QStringLiteral("ZOF_Icon");
+inline const Bilingual clipboardEmpty{QStringLiteral("Die Zwischenablage ist leer."),
+                                      QStringLiteral("The clipboard is empty.")};
+inline const Bilingual clipboardUninterpretable{
+    QStringLiteral("Kann den Inhalt der Zwischenablage nicht interpretieren."),
+    QStringLiteral("Cannot interprete content of clipboard.")};
+
+// ---- Failure messages ----------------------------------------------------------------
+// Opening a list or loading an icon file (German in both languages).
+QString windowsFailure(const QString& description, int number);
+// Saving a list.
+QString windowsFailureSave(const QString& description, int number);
+// Copying to the clipboard and saving an icon file.
+QString windowsFailureCopy(const QString& description, int number);
+// Pasting an icon.
+QString windowsFailurePaste(const QString& description, int number);
+// Writing the language file: the description, CR, the number.
+QString languageFileFailure(const QString& description, int number);
+
+// ---- Start-up, language window, About window ----------------------------------------
+inline const QString languagePromptDe = QStringLiteral("Bitte wählen Sie Ihre Sprache aus.");
+inline const QString languagePromptEn = QStringLiteral("Please select your language.");
+inline const Bilingual aboutDescription{
+    QStringLiteral("Ein Icon-Editor für die Palm Pilot Anwendung Datebook3."),
+    QStringLiteral("An Icon Editor for the Palm Pilot application DATEBK3.")};
+inline const QString aboutTitlePrefix = QStringLiteral("Info zu ");
+inline const QString sysInfoUnavailable =
+    QStringLiteral("Systeminformationen sind momentan nicht verfügbar");
+// The About window's notice line, the same in both languages.
+inline const QString aboutNotice = QStringLiteral("© 2026 Die Entwickler von Zofograf");
+
+// ---- Captions and tool tips of the main window ----------------------------------------
+enum class TextKind { Caption, ToolTip };
+
+struct ControlText {
+    QString objectName;
+    TextKind kind;
+    Bilingual text;
+};
+
+// The texts that the two language switches set, in the order they set them: 23 menu
+// captions, then 11 tool tips.
+const std::vector<ControlText>& switchedTexts();
+
+// The main window's own captions and tool tips, as it shows them before any language switch.
+struct FormText {
+    QString objectName;
+    TextKind kind;
+    QString text;
+};
+const std::vector<FormText>& formTexts();
+// The form's own text of a control; empty when it has none of that kind.
+QString formText(const QString& objectName, TextKind kind);
+
+}  // namespace texts

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The program's version as the About window and the command line show it: "1.0.0".
+QString programVersion();

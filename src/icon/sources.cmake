@@ -1,1 +1,0 @@
-list(APPEND ZOF_CORE_SOURCES src/icon/Icon.cpp)

@@ -1,0 +1,121 @@
+#include "widgets/AboutWindow.h"
+
+#include <QFontMetrics>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "core/Texts.h"
+#include "core/Version.h"
+#include "widgets/Geometry.h"
+#include "widgets/Resources.h"
+
+namespace {
+
+const char* const iconResource = ":/icons/zofograf.svg";
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+              int height) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromUtf8(name));
+    l->setGeometry(twips(left), twips(top), twips(width), twips(height));
+    // The window's places are fixed; a text wider than its label is set smaller rather than
+    // cut off.
+    QFont font = l->font();
+    while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(text) > l->width()) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    l->setFont(font);
+    return l;
+}
+
+void blackText(QLabel* l) {
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(palette);
+}
+
+// The etched separator: a grey line with a white one, two pixels wide, just below it.
+class EtchedLine : public QWidget {
+public:
+    explicit EtchedLine(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("Line1"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        // Line1(1): grey, from 105, 2100 to 5669, 2100 (twips, in the window).
+        painter.fillRect(QRect(twips(105) - x(), 0, twips(5669) - twips(105), 1),
+                         QColor(0x80, 0x80, 0x80));
+        // Line1(0): white, from 120, 2115 to 5669, 2115.
+        painter.fillRect(QRect(twips(120) - x(), 1, twips(5669) - twips(120), 2), Qt::white);
+    }
+};
+
+}  // namespace
+
+AboutWindow::AboutWindow(QWidget* parent, int sprache, std::function<void()> runSysInfo)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      sysInfo_(std::move(runSysInfo)) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setFixedSize(twips(5730), twips(3555));
+    setWindowTitle(texts::aboutTitlePrefix + texts::appTitle);
+    loadResources();
+    const QIcon programIcon{QString::fromUtf8(iconResource)};
+    setWindowIcon(programIcon);
+
+    auto* picIcon = label(this, "picIcon", QString(), 240, 240, 540, 540);
+    picIcon->setAlignment(Qt::AlignCenter);
+    picIcon->setPixmap(programIcon.pixmap(QSize(32, 32)));
+
+    blackText(label(this, "lblTitle", texts::appTitle, 1050, 210, 3885, 315));
+    label(this, "lblVersion", QStringLiteral("Version ") + programVersion(), 1050, 510, 3885, 225);
+    const QString description =
+        sprache == 2 ? texts::aboutDescription.en : texts::aboutDescription.de;
+    blackText(label(this, "lblDescription", description, 1050, 840, 4575, 255));
+    label(this, "lblTamrik", texts::aboutNotice, 1050, 1110, 3885, 225);
+
+    auto* line = new EtchedLine(this);
+    line->setGeometry(twips(105), twips(2100), twips(5669) - twips(105), 3);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setGeometry(twips(4245), twips(2220), twips(1260), twips(345));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* sysInfo = new QPushButton(QStringLiteral("&Systeminfo..."), this);
+    sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    sysInfo->setGeometry(twips(4260), twips(3075), twips(1260), twips(345));
+    connect(sysInfo, &QPushButton::clicked, this, [this] {
+        if (sysInfo_) {
+            sysInfo_();
+        }
+    });
+
+    ok->setFocus();
+    centreOnScreen(this);
+}
+
+void AboutWindow::reject() {
+    if (auto* ok = findChild<QPushButton*>(QStringLiteral("cmdOK"))) {
+        ok->click();
+    } else {
+        QDialog::reject();
+    }
+}
+
+void AboutWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    centreOnScreen(this);
+}
+
+void runAboutWindow(QWidget* parent, int sprache, const std::function<void()>& sysInfo) {
+    AboutWindow window(parent, sprache, sysInfo);
+    window.exec();
+}

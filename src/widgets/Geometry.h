@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+// Window layouts are drawn in twips; 15 twips make one logical pixel (at 96 dots per inch).
+// Qt scales logical pixels for high-density screens by itself.
+constexpr int TwipsPerPixel = 15;
+
+constexpr int twips(int value) {
+    return value / TwipsPerPixel;
+}
+
+// A place given in twips, as the window layouts give it.
+inline QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+// Places a window in the middle of its screen: left = (screen width - window width) / 2,
+// top likewise; on a screen smaller than the window the edges go negative.
+void centreOnScreen(QWidget* window);

@@ -1,0 +1,71 @@
+#include "widgets/LanguageWindow.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/Texts.h"
+#include "widgets/Geometry.h"
+
+namespace {
+
+QLabel* prompt(QWidget* parent, const char* name, const QString& text, int top) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setGeometry(twips(60), twips(top), twips(1785), twips(465));
+    return label;
+}
+
+}  // namespace
+
+LanguageWindow::LanguageWindow(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("frmSprache"));
+    setWindowTitle(texts::zof);
+    setFixedSize(twips(1920), twips(1980));
+
+    prompt(this, "lblSprache1", texts::languagePromptDe, 90);
+    prompt(this, "lblSprache2", texts::languagePromptEn, 600);
+
+    auto* deutsch = new QPushButton(QStringLiteral("&Deutsch"), this);
+    deutsch->setObjectName(QStringLiteral("cmdDeutsch"));
+    deutsch->setGeometry(twips(60), twips(1140), twips(1785), twips(345));
+    deutsch->setDefault(true);
+    connect(deutsch, &QPushButton::clicked, this, [this] { pick(1); });
+
+    auto* english = new QPushButton(QStringLiteral("&English"), this);
+    english->setObjectName(QStringLiteral("cmdEnglish"));
+    english->setGeometry(twips(60), twips(1560), twips(1785), twips(345));
+    connect(english, &QPushButton::clicked, this, [this] { pick(2); });
+
+    deutsch->setFocus();
+    centreOnScreen(this);
+}
+
+void LanguageWindow::pick(int language) {
+    auswahl_ = language;
+    done(language);
+}
+
+void LanguageWindow::keyPressEvent(QKeyEvent* event) {
+    // There is no cancel button: Escape must not close the window. Closing it through the
+    // window system still ends it with no choice.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void LanguageWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    centreOnScreen(this);
+}
+
+int runLanguageWindow(QWidget* parent) {
+    LanguageWindow window(parent);
+    window.exec();
+    return window.auswahl();
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <array>
+
+class Editor;
+class PixelButton;
+class PreviewRow;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QSessionManager;
+class ToolbarButton;
+
+// The main window `frmHaupt`: shows the editor's state and runs its commands.
+//
+// Every control carries its name as objectName. Controls that form an array carry the
+// array index in the name and as properties: the pixel button of row r, index i is
+// "cmdZeile<r>(<i>)" with the properties "row" and "index"; the row labels are
+// "lblZeile(<r>)" with the property "index"; the preview boxes of row r are painted by one
+// widget "picVorschauZeile<r>" (box i at x = 2 * (7 - i)). Menus are QMenu objects with
+// the menu's name (their menuAction() carries it too), entries and separators are QAction
+// objects with theirs.
+//
+// After every command, and whenever the platform is about to show a modal window, the window
+// refreshes what it shows from the editor's state; it repaints only what differs.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(Editor& editor, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The load handler: centres the window on the screen, runs the editor's start-up,
+    // shows the window.
+    void start();
+
+    // Shows the editor's state.
+    void refresh();
+
+    // Moves the keyboard focus to the name field.
+    void focusName();
+
+    // The desktop session ends: the closing questions, then the window closes without
+    // asking again. Returns false, with the window open, when a save that the user asked
+    // for did not happen; the session end should then be cancelled.
+    bool endSession();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildToolbar(QWidget* client);
+    void buildNameAndPreview(QWidget* client);
+    void buildGrid(QWidget* client);
+    void buildMenus();
+    using Command = void (*)(Editor&);
+    // Runs a command and then shows the state it left.
+    void run(Command command);
+    // Menus, entries and buttons take their captions and tool tips from the text table.
+    QAction* addEntry(QMenu* menu, const QString& name, Command command = nullptr);
+    QMenu* addMenu(QMenu* parent, const QString& name);
+    ToolbarButton* addToolbarButton(QWidget* client, const QString& name, int left,
+                                    const QString& picture, Command command);
+    void nameEdited(const QString& text);
+    void commitData(QSessionManager& manager);
+    void refreshTexts();
+
+    Editor& editor_;
+
+    std::array<std::array<PixelButton*, 8>, 8> pixels_{};
+    std::array<PreviewRow*, 8> previews_{};
+    std::array<QLabel*, 8> rowLabels_{};
+    std::array<int, 8> shownBytes_{-1, -1, -1, -1, -1, -1, -1, -1};
+    QLabel* codeLabel_ = nullptr;
+    QLabel* lblName_ = nullptr;
+    QLabel* lblVorschau_ = nullptr;
+    QLabel* lblCodezeilebezeichnung_ = nullptr;
+    QLineEdit* txtName_ = nullptr;
+    bool settingName_ = false;        // the window itself is putting the editor's name in
+    bool questionsAnswered_ = false;  // the session end asked them; closing asks no more
+
+    // Captions and tool tips by objectName.
+    QHash<QString, QAction*> actions_;
+    QHash<QString, QMenu*> menus_;
+    QHash<QString, QWidget*> controls_;
+
+    // The list group.
+    ToolbarButton* cmdBrowser_ = nullptr;
+    ToolbarButton* cmdApply_ = nullptr;
+    ToolbarButton* cmdListToClipboard_ = nullptr;
+    QAction* mnuSaveList_ = nullptr;
+    QAction* mnuCloseList_ = nullptr;
+    QAction* mnuListToClipboard_ = nullptr;
+    QAction* mnuShowIcons_ = nullptr;
+    QAction* mnuDeutsch_ = nullptr;
+    QAction* mnuEnglish_ = nullptr;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+
+// One pixel of the grid: a button filled silver (off) or black (on) and nothing else,
+// whatever the style would do on hover, press or focus. It paints its own fill, a black
+// outline that draws the grid, and while it has the keyboard focus a dotted rectangle in
+// the other colour. Clicking only reports the click; the editor decides the new state.
+class PixelButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    static constexpr QColor Off{192, 192, 192};
+    static constexpr QColor On{0, 0, 0};
+
+    PixelButton(int row, int index, QWidget* parent = nullptr);
+
+    int row() const { return row_; }
+    int index() const { return index_; }
+    // Repaints only when the state changes.
+    void setOn(bool on);
+    QColor fillColor() const { return on_ ? On : Off; }
+
+    QSize sizeHint() const override { return {33, 33}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int row_;
+    int index_;
+    bool on_ = false;
+};

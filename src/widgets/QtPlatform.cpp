@@ -1,0 +1,222 @@
+#include "widgets/QtPlatform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+
+#include "core/Failure.h"
+#include "core/Texts.h"
+#include "widgets/AboutWindow.h"
+#include "widgets/BrowserWindow.h"
+#include "widgets/FileDialogFilter.h"
+#include "widgets/LanguageWindow.h"
+#include "widgets/MainWindow.h"
+#include "widgets/ToolkitLanguage.h"
+
+namespace {
+
+QMessageBox::Icon qtIcon(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Critical:
+        case MsgIcon::Stop:
+            return QMessageBox::Critical;
+        case MsgIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Gives the keyboard focus back to the window that had it once a modal window has closed;
+// without a window manager nothing else would, and the shortcuts would go nowhere.
+class FocusReturn {
+public:
+    FocusReturn() : window_(QApplication::activeWindow()) {}
+    ~FocusReturn() {
+        if (window_) {
+            window_->activateWindow();
+        }
+    }
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
+
+}  // namespace
+
+QString messageBoxText(const QString& text) {
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+MsgAnswer QtPlatform::messageBox(const QString& text, const QString& title, MsgIcon icon,
+                                 MsgButtons buttons) {
+    refreshWindow();
+    const FocusReturn focus;
+    QMessageBox box(mainWindow_);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowTitle(title.isEmpty() ? texts::appTitle : title);
+    box.setIcon(qtIcon(icon));
+    box.setTextFormat(Qt::PlainText);  // texts are never markup, whatever they hold
+    box.setText(messageBoxText(text));
+    switch (buttons) {
+        case MsgButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            box.setDefaultButton(QMessageBox::Ok);
+            box.setEscapeButton(QMessageBox::Ok);
+            break;
+        case MsgButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+            box.setEscapeButton(QMessageBox::No);
+            break;
+        case MsgButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Ok);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return MsgAnswer::Yes;
+        case QMessageBox::No:
+            return MsgAnswer::No;
+        case QMessageBox::Cancel:
+            return MsgAnswer::Cancel;
+        case QMessageBox::Ok:
+            return MsgAnswer::Ok;
+        default:
+            break;
+    }
+    return dismissAnswer(buttons);  // closed some other way
+}
+
+void configureFileDialog(QFileDialog& dialog, const FileDialogState& cdo, FileDialogMode mode) {
+    // Qt's own dialog behaves the same on every desktop, and tests can drive it.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setWindowTitle(cdo.title);
+    if (mode == FileDialogMode::Open) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite,
+                         (cdo.flags & FileDialogState::OverwritePrompt) == 0);
+    }
+    const QStringList filters = nameFiltersFromBarNotation(cdo.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+    }
+    dialog.setDefaultSuffix(cdo.defaultExt);
+    const ProposedName proposed = splitProposedName(cdo.fileName);
+    if (!proposed.folder.isEmpty() && QFileInfo(proposed.folder).isDir()) {
+        dialog.setDirectory(proposed.folder);
+    }
+    if (!proposed.name.isEmpty()) {
+        dialog.selectFile(proposed.name);
+    }
+}
+
+bool QtPlatform::showFileDialog(FileDialogState& cdo, FileDialogMode mode) {
+    refreshWindow();
+    const FocusReturn focus;
+    QFileDialog dialog(mainWindow_);
+    configureFileDialog(dialog, cdo, mode);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        if (cdo.cancelError) {
+            throw Failure::of(Failure::DialogCancelled);
+        }
+        return false;
+    }
+    cdo.fileName = dialog.selectedFiles().constFirst();
+    cdo.fileTitle = QFileInfo(cdo.fileName).fileName();
+    return true;
+}
+
+void QtPlatform::setClipboardText(const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text, QClipboard::Clipboard);
+    // Qt reports no failure of its own (on X11 it only warns when the program cannot become
+    // the clipboard's owner), so the text is read back: what the clipboard gives now is what
+    // other programs get. Line ends are left out of the comparison, as some desktops convert
+    // them on the way.
+    auto withoutLineEnds = [](QString t) { return t.remove(QLatin1Char('\r')); };
+    if (withoutLineEnds(clipboard->text(QClipboard::Clipboard)) != withoutLineEnds(text)) {
+        throw Failure::of(Failure::ClipboardLocked);
+    }
+}
+
+QString QtPlatform::clipboardText() {
+    return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+void QtPlatform::setWaitPointer(bool on) {
+    if (on) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+QString QtPlatform::programDirectory() {
+    const QString executable =
+        QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    if (executable.isEmpty()) {
+        return QCoreApplication::applicationDirPath();
+    }
+    return QFileInfo(executable).absolutePath();
+}
+
+std::optional<int> QtPlatform::showBrowser(const BrowserContent& content) {
+    refreshWindow();
+    const FocusReturn focus;
+    return runBrowserWindow(mainWindow_, content);
+}
+
+int QtPlatform::showLanguageWindow() {
+    refreshWindow();
+    return runLanguageWindow(mainWindow_);
+}
+
+void QtPlatform::showAbout(int sprache, const std::function<void()>& sysInfo) {
+    refreshWindow();
+    const FocusReturn focus;
+    runAboutWindow(mainWindow_, sprache, sysInfo);
+}
+
+void QtPlatform::focusNameField() {
+    if (mainWindow_) {
+        mainWindow_->focusName();
+    }
+}
+
+void QtPlatform::refreshWindow() {
+    if (mainWindow_) {
+        mainWindow_->refresh();
+    }
+}
+
+bool QtPlatform::launchProgram(const QString& program, const QStringList& arguments) {
+    // Started directly, never through a shell, so no character of a path is interpreted.
+    return QProcess::startDetached(program, arguments);
+}
+
+void QtPlatform::setToolkitLanguage(int sprache) {
+    applyToolkitLanguage(sprache);
+}

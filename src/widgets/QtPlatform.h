@@ -1,0 +1,42 @@
+#pragma once
+
+#include "commands/Platform.h"
+
+class MainWindow;
+class QFileDialog;
+
+// The platform seam on Qt Widgets: real message boxes, Qt's own file dialog, the system
+// clipboard and the program's windows. Before it shows any modal window it refreshes the main
+// window from the editor's state, so every change shows before the user is asked anything.
+class QtPlatform : public Platform {
+public:
+    // The main window that dialogs are centred on and the wait pointer covers.
+    void setMainWindow(MainWindow* window) { mainWindow_ = window; }
+
+    MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
+                         MsgButtons buttons) override;
+    bool showFileDialog(FileDialogState& cdo, FileDialogMode mode) override;
+    void setClipboardText(const QString& text) override;
+    QString clipboardText() override;
+    void setWaitPointer(bool on) override;
+    QString programDirectory() override;
+    std::optional<int> showBrowser(const BrowserContent& content) override;
+    int showLanguageWindow() override;
+    void showAbout(int sprache, const std::function<void()>& sysInfo) override;
+    void focusNameField() override;
+    bool launchProgram(const QString& program, const QStringList& arguments) override;
+    void setToolkitLanguage(int sprache) override;
+
+private:
+    void refreshWindow();
+
+    MainWindow* mainWindow_ = nullptr;
+};
+
+// The text of a message as the box shows it: every CR (or CR LF) line break as a new line.
+QString messageBoxText(const QString& text);
+
+// Sets up Qt's own (not the desktop's) file dialog from the settings of `cdo`: title,
+// filters, default extension, proposed folder and name, overwrite question, and for an
+// open dialog a file that must exist.
+void configureFileDialog(QFileDialog& dialog, const FileDialogState& cdo, FileDialogMode mode);

@@ -1,0 +1,16 @@
+#include "widgets/Resources.h"
+
+#include <QtGlobal>
+
+// Outside any namespace, as Qt's resource macro requires.
+static void initResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
+void loadResources() {
+    static const bool loaded = [] {
+        initResources();
+        return true;
+    }();
+    (void)loaded;
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Makes the program's pictures (the compiled-in resources) available; a static library's
+// resources are linked in only when something names them. Safe to call more than once.
+void loadResources();

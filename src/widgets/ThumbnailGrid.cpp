@@ -1,0 +1,183 @@
+#include "widgets/ThumbnailGrid.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <cmath>
+
+#include "widgets/Geometry.h"
+
+const QColor ThumbnailGrid::Background = QColor(192, 255, 192);
+
+namespace {
+
+// A twip position as the painter lays it out: the first pixel whose centre lies beyond it.
+int toPixel(int twip) {
+    return static_cast<int>(std::lround(static_cast<double>(twip) / TwipsPerPixel));
+}
+
+}  // namespace
+
+ThumbnailGrid::ThumbnailGrid(std::vector<Thumbnail> thumbnails, QWidget* parent)
+    : QWidget(parent), thumbnails_(std::move(thumbnails)) {
+    setObjectName(QStringLiteral("picBrowser"));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(false);
+}
+
+QRect ThumbnailGrid::placeInTwips(int k) {
+    const int c = (k - 1) % PerRow;
+    const int r = (k - 1) / PerRow;
+    return QRect(Margin + Pitch * c, Margin + Pitch * r, Side, Side);
+}
+
+QRect ThumbnailGrid::placeInPixels(int k) {
+    const QRect t = placeInTwips(k);
+    const int left = toPixel(t.left());
+    const int top = toPixel(t.top());
+    return QRect(left, top, toPixel(t.left() + Side) - left, toPixel(t.top() + Side) - top);
+}
+
+int ThumbnailGrid::indexAt(QPoint pos) const {
+    if (!rect().contains(pos)) {
+        return -1;
+    }
+    // The pixel's centre in twips decides, as it does for the painting.
+    const double x = (pos.x() + 0.5) * TwipsPerPixel - Margin;
+    const double y = (pos.y() + 0.5) * TwipsPerPixel - Margin;
+    if (x < 0 || y < 0) {
+        return -1;
+    }
+    const int c = static_cast<int>(x / Pitch);
+    const int r = static_cast<int>(y / Pitch);
+    if (c >= PerRow || x - c * Pitch >= Side || y - r * Pitch >= Side) {
+        return -1;
+    }
+    const int index = r * PerRow + c;
+    return index < static_cast<int>(thumbnails_.size()) ? index : -1;
+}
+
+int ThumbnailGrid::reachableCount() const {
+    const int limitTwips = height() * TwipsPerPixel;
+    int count = 0;
+    while (count < static_cast<int>(thumbnails_.size()) &&
+           placeInTwips(count + 1).top() < limitTwips) {
+        ++count;
+    }
+    return count;
+}
+
+void ThumbnailGrid::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    // Drawn in twips: every box lands on the pixels whose centres lie inside it.
+    painter.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
+    const QRect dirty = event->rect();
+    const QRect dirtyTwips(dirty.left() * TwipsPerPixel, dirty.top() * TwipsPerPixel,
+                           dirty.width() * TwipsPerPixel, dirty.height() * TwipsPerPixel);
+    const int count = static_cast<int>(thumbnails_.size());
+    for (int i = 0; i < count; ++i) {
+        const QRect place = placeInTwips(i + 1);
+        if (place.top() >= dirtyTwips.bottom()) {
+            break;  // this row and every later one lie below what is to be painted
+        }
+        if (!place.intersects(dirtyTwips)) {
+            continue;
+        }
+        painter.fillRect(place, Background);
+        const Thumbnail& thumbnail = thumbnails_[static_cast<std::size_t>(i)];
+        for (int row = 0; row < 8; ++row) {
+            const unsigned byte = thumbnail.rows[row];
+            for (int column = 0; column < 8; ++column) {
+                if (byte & (0x80u >> column)) {
+                    painter.fillRect(
+                        QRect(place.left() + Cell * column, place.top() + Cell * row, Box, Box),
+                        Qt::black);
+                }
+            }
+        }
+    }
+    if (keyboardUsed_ && hasFocus() && current_ < count) {
+        // The keyboard's place, drawn in the gap around the thumbnail.
+        painter.resetTransform();
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(placeInPixels(current_ + 1).adjusted(-2, -2, 1, 1));
+    }
+}
+
+bool ThumbnailGrid::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int index = indexAt(help->pos());
+        if (index >= 0 && !thumbnails_[static_cast<std::size_t>(index)].name.isEmpty()) {
+            QToolTip::showText(help->globalPos(), thumbnails_[static_cast<std::size_t>(index)].name,
+                               this, placeInPixels(index + 1));
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ThumbnailGrid::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton ? indexAt(event->position().toPoint()) : -1;
+}
+
+void ThumbnailGrid::mouseReleaseEvent(QMouseEvent* event) {
+    // A click: pressed and released on the same thumbnail.
+    const int index = event->button() == Qt::LeftButton ? indexAt(event->position().toPoint()) : -1;
+    const bool click = index >= 0 && index == pressed_;
+    pressed_ = -1;
+    if (click) {
+        emit chosen(thumbnails_[static_cast<std::size_t>(index)].slot);
+    }
+}
+
+void ThumbnailGrid::keyPressEvent(QKeyEvent* event) {
+    const int count = reachableCount();
+    if (count == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    int next = current_;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            next = current_ - 1;
+            break;
+        case Qt::Key_Right:
+            next = current_ + 1;
+            break;
+        case Qt::Key_Up:
+            next = current_ - PerRow;
+            break;
+        case Qt::Key_Down:
+            next = current_ + PerRow;
+            break;
+        case Qt::Key_Home:
+            next = 0;
+            break;
+        case Qt::Key_End:
+            next = count - 1;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (!keyboardUsed_) {
+                return;  // no thumbnail shown as chosen yet: a stray key picks nothing
+            }
+            emit chosen(thumbnails_[static_cast<std::size_t>(std::min(current_, count - 1))].slot);
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    keyboardUsed_ = true;
+    if (next >= 0 && next < count) {
+        current_ = next;
+    }
+    update();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QWidget>
+#include <vector>
+
+#include "commands/Platform.h"
+
+// The thumbnail grid `picBrowser` of the browser window: one widget that paints every
+// thumbnail and finds the one under the mouse, so that a list of 299 entries opens at once.
+// The i-th thumbnail (counting from 1) stands at 100 + 450 c, 100 + 450 r twips, ten to a
+// row; each shows its pixels as black 35 x 35 twip boxes in 45 twip cells on light green.
+// Only the background of the thumbnails is painted: whatever lies below shows in the gaps.
+class ThumbnailGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int PerRow = 10;
+    static constexpr int Margin = 100;  // twips to the first row and column
+    static constexpr int Pitch = 450;   // twips from one thumbnail to the next
+    static constexpr int Side = 360;    // twips, width and height of a thumbnail
+    static constexpr int Cell = 45;     // twips per pixel of the icon
+    static constexpr int Box = 35;      // twips, side of a set pixel's box
+    static const QColor Background;     // light green, &HC0FFC0
+
+    explicit ThumbnailGrid(std::vector<Thumbnail> thumbnails, QWidget* parent = nullptr);
+
+    const std::vector<Thumbnail>& thumbnails() const { return thumbnails_; }
+
+    // Where the thumbnail at grid place k (1, 2, ...) stands, in twips.
+    static QRect placeInTwips(int k);
+    // The same place in logical pixels, as the painting covers it.
+    static QRect placeInPixels(int k);
+    // The index into thumbnails() of the thumbnail under a point of the widget, or -1.
+    int indexAt(QPoint pos) const;
+
+signals:
+    // A thumbnail was clicked or chosen with the keyboard: its slot.
+    void chosen(int slot);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Thumbnails from this index on lie wholly below the widget: never seen, never reached.
+    int reachableCount() const;
+
+    std::vector<Thumbnail> thumbnails_;
+    int pressed_ = -1;
+    int current_ = 0;
+    bool keyboardUsed_ = false;
+};

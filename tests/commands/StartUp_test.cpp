@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "commands/Editor.h"
+#include "commands/LanguageCommands.h"
+#include "support/FakePlatform.h"
+
+namespace {
+
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        platform.directory = dir.path();
+    }
+    QString languageFile() const { return QDir(dir.path()).filePath(QStringLiteral("lang.sel")); }
+    void writeLanguageFile(const QByteArray& bytes) {
+        QFile file(languageFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    QByteArray languageFileBytes() {
+        QFile file(languageFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    void expectEnglish() {
+        EXPECT_EQ(editor.sprache, 2);
+        EXPECT_FALSE(editor.deutschChecked);
+        EXPECT_TRUE(editor.englishChecked);
+        EXPECT_EQ(editor.captions.value(QStringLiteral("mnuDatei")), QStringLiteral("&File"));
+        EXPECT_EQ(editor.name, QStringLiteral("Unnamed"));
+    }
+    void expectGerman() {
+        EXPECT_EQ(editor.sprache, 1);
+        EXPECT_TRUE(editor.deutschChecked);
+        EXPECT_FALSE(editor.englishChecked);
+        EXPECT_EQ(editor.captions.value(QStringLiteral("mnuDatei")), QStringLiteral("&Datei"));
+        EXPECT_EQ(editor.lblVorschau, QStringLiteral("Vorschau"));
+    }
+    // Neither language applied: the window keeps the texts of its layout.
+    void expectInitialTexts(int sprache) {
+        EXPECT_EQ(editor.sprache, sprache);
+        EXPECT_TRUE(editor.deutschChecked);
+        EXPECT_FALSE(editor.englishChecked);
+        EXPECT_TRUE(editor.captions.isEmpty());
+        EXPECT_TRUE(editor.toolTips.isEmpty());
+        EXPECT_TRUE(platform.toolkitLanguages.empty());
+    }
+
+    QTemporaryDir dir;
+    FakePlatform platform;
+    Editor editor{platform};
+};
+
+TEST_F(StartUp, NoLanguageFileAsksAndWritesTheChoice) {
+    platform.languageChoice = 2;
+    startUp(editor);
+    EXPECT_EQ(platform.languageWindowShown, 1);
+    expectEnglish();
+    EXPECT_EQ(languageFileBytes(), QByteArray("\x20\x32\x0D\x0A"));
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_EQ(platform.toolkitLanguages, std::vector<int>{2});
+}
+
+TEST_F(StartUp, LanguageWindowClosedWithoutChoiceWritesZeroAndIsNotAskedAgain) {
+    platform.languageChoice = 0;
+    startUp(editor);
+    expectInitialTexts(0);
+    EXPECT_EQ(languageFileBytes(), QByteArray(" 0\r\n"));
+
+    FakePlatform later;
+    later.directory = dir.path();
+    Editor next{later};
+    startUp(next);
+    EXPECT_EQ(later.languageWindowShown, 0);
+    EXPECT_EQ(next.sprache, 0);
+}
+
+struct FileCase {
+    const char* content;
+    int sprache;            // what start-up settles on
+    const char* afterward;  // the file after start-up
+};
+
+class StartUpWithFile : public StartUp, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(StartUpWithFile, ReadsTheFirstLineWithoutAsking) {
+    const FileCase& c = GetParam();
+    writeLanguageFile(QByteArray(c.content));
+    startUp(editor);
+
+    EXPECT_EQ(platform.languageWindowShown, 0);
+    EXPECT_TRUE(platform.boxes.empty());
+    if (c.sprache == 1) {
+        expectGerman();
+    } else if (c.sprache == 2) {
+        expectEnglish();
+    } else {
+        expectInitialTexts(c.sprache);
+    }
+    EXPECT_EQ(languageFileBytes(), QByteArray(c.afterward));
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, StartUpWithFile,
+                         ::testing::Values(
+                             // The switch rewrites the file with the language's own bytes.
+                             FileCase{" 1\r\n", 1, " 1\r\n"}, FileCase{" 1", 1, " 1\r\n"},
+                             FileCase{"2", 2, " 2\r\n"},
+                             FileCase{" 2\r\n 1\r\nanything\r\n", 2, " 2\r\n"},
+                             FileCase{"2.5\r\n", 2, " 2\r\n"}, FileCase{" 1.5\r\n", 2, " 2\r\n"},
+                             // Outside the 16-bit range the number stays 1.
+                             FileCase{"70000\r\n", 1, " 1\r\n"},
+                             // No number: 0, neither language, the file stays as it was.
+                             FileCase{"", 0, ""}, FileCase{"Deutsch\r\n", 0, "Deutsch\r\n"},
+                             FileCase{"\r\n 2\r\n", 0, "\r\n 2\r\n"},
+                             // Another number is taken as it is and applies neither language.
+                             FileCase{" 3\r\n", 3, " 3\r\n"}));
+
+TEST_F(StartUp, SetsTheStartState) {
+    editor.icon.codezeile = QStringLiteral("FFFFFFFFFFFFFFFF");
+    editor.dateigeladen = editor.dateigeaendert = editor.icon.icongeaendert = true;
+    writeLanguageFile(" 1\r\n");
+    startUp(editor);
+    EXPECT_EQ(editor.icon.codezeile, QStringLiteral("0000000000000000"));
+    EXPECT_FALSE(editor.dateigeladen);
+    EXPECT_FALSE(editor.dateigeaendert);
+    EXPECT_FALSE(editor.icon.icongeaendert);
+}
+
+// A program directory where nothing can be written: asked at every start, and the switch's
+// error box comes before the main window; the language chosen holds for the run.
+TEST_F(StartUp, WriteProtectedDirectoryAsksAndReportsOnlyTheSwitch) {
+    QString programDir;
+    if (geteuid() == 0) {
+        // Root may write anywhere; a "directory" that is a plain file refuses everyone.
+        programDir = QDir(dir.path()).filePath(QStringLiteral("plain-file"));
+        QFile file(programDir);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    } else {
+        programDir = QDir(dir.path()).filePath(QStringLiteral("protected"));
+        ASSERT_TRUE(QDir().mkdir(programDir));
+        ASSERT_TRUE(QFile::setPermissions(programDir, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    platform.directory = programDir;
+    platform.languageChoice = 2;
+
+    for (int start = 1; start <= 2; ++start) {
+        platform.boxes.clear();
+        Editor run{platform};
+        startUp(run);
+        EXPECT_EQ(platform.languageWindowShown, start);
+        EXPECT_EQ(run.sprache, 2);
+        EXPECT_TRUE(run.englishChecked);
+        ASSERT_EQ(platform.boxes.size(), 1u) << "only the switch may report";
+        const FakePlatform::Box& box = platform.boxes[0];
+        EXPECT_EQ(box.title, QStringLiteral("Z.O.F."));
+        EXPECT_EQ(box.icon, MsgIcon::Critical);
+        EXPECT_EQ(box.buttons, MsgButtons::Ok);
+        EXPECT_TRUE(box.text.endsWith(QStringLiteral("\r75"))) << box.text.toStdString();
+        EXPECT_FALSE(box.text.startsWith(QLatin1Char('\r'))) << "the description comes first";
+    }
+    EXPECT_FALSE(QFile::exists(QDir(programDir).filePath(QStringLiteral("lang.sel"))));
+    QFile::setPermissions(programDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// Drives the editor's icon clipboard commands against the real system clipboard, for the
+// end-to-end test (clipboard_e2e.sh) that runs it under an X server beside xclip.
+//
+//   zof_clipboard_probe copy CODE [SECONDS]  draws CODE by clicking pixels, runs Copy, prints
+//                                            READY and serves the clipboard until killed or
+//                                            SECONDS (default 20) have passed
+//   zof_clipboard_probe paste                runs Paste and prints the code line and the
+//                                            eight row bytes
+// Any message box is printed as "BOX: <text>" and ends the probe with exit code 2.
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+
+#include "commands/EditingCommands.h"
+#include "commands/Editor.h"
+#include "commands/IconClipboardCommands.h"
+#include "core/Icon.h"
+#include "widgets/QtPlatform.h"
+
+namespace {
+
+// The real platform, but a message box is printed instead of waiting for a person.
+class ProbePlatform : public QtPlatform {
+public:
+    int boxes = 0;
+    MsgAnswer messageBox(const QString& text, const QString&, MsgIcon, MsgButtons) override {
+        ++boxes;
+        std::printf("BOX: %s\n", qPrintable(QString(text).replace(QLatin1Char('\r'), '|')));
+        std::fflush(stdout);
+        return MsgAnswer::No;
+    }
+};
+
+void drawByClicks(Editor& editor, const QString& code) {
+    for (int r = 0; r < Icon::Size; ++r) {
+        const int byte = code.mid(2 * r, 2).toInt(nullptr, 16);
+        for (int i = 0; i < 8; ++i) {
+            if ((byte >> i) & 1) {
+                toggle(editor, r, i);
+            }
+        }
+    }
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: zof_clipboard_probe copy CODE [SECONDS] | paste\n");
+    return 64;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        return usage();
+    }
+    ProbePlatform platform;
+    Editor editor(platform);
+
+    if (args[1] == QLatin1String("copy") && args.size() >= 3) {
+        drawByClicks(editor, args[2]);
+        copyIcon(editor);
+        if (platform.boxes > 0) {
+            return 2;
+        }
+        std::printf("READY %s\n", qPrintable(editor.icon.codezeile));
+        std::fflush(stdout);
+        const int seconds = args.size() >= 4 ? args[3].toInt() : 20;
+        QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+        return app.exec();
+    }
+    if (args[1] == QLatin1String("paste")) {
+        pasteIcon(editor);
+        if (platform.boxes > 0) {
+            return 2;
+        }
+        QString rows;
+        for (int r = 0; r < Icon::Size; ++r) {
+            rows += (r ? QStringLiteral(" ") : QString()) + hexPair(editor.icon.rowByte(r));
+        }
+        std::printf("codezeile=%s\nlabel=%s\nrows=%s\nicongeaendert=%d\n",
+                    qPrintable(editor.icon.codezeile), qPrintable(editor.icon.codeLabel),
+                    qPrintable(rows), int(editor.icon.icongeaendert));
+        return 0;
+    }
+    return usage();
+}

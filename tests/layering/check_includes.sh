@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Checks the layers of the source tree by its include lines: core/ includes only core/;
+# commands/ includes core/ and commands/ and no QtGui or QtWidgets header; only widgets/ and
+# main.cpp include widgets/. A relative path that climbs out of a folder ("../") counts as a
+# crossing too. Prints every crossing as "file:line: text" and exits 1 when there is one.
+# Usage: check_includes.sh SRC_DIR
+set -euo pipefail
+src=${1:?usage: check_includes.sh SRC_DIR}
+
+# Headers of Qt's GUI and widget modules, in every form an include can take them.
+gui='(QtGui|QtWidgets|QtSvg|QtSvgWidgets)/|<Q(Application|Widget|MainWindow|Dialog|Label|LineEdit|PushButton|AbstractButton|Menu|MenuBar|Action|MessageBox|FileDialog|Painter|Pixmap|Image|Icon|Color|Font|FontMetrics|Palette|Screen|GuiApplication|Clipboard|KeyEvent|MouseEvent|PaintEvent|Cursor|Window|Svg[A-Za-z]*)>'
+
+crossings=0
+report() {
+    echo "$1"
+    crossings=$((crossings + 1))
+}
+
+# check LAYER ALLOWED_REGEX [NO_GUI]
+check() {
+    local layer=$1 allowed=$2 nogui=${3:-}
+    local file line text target
+    [ -d "$src/$layer" ] || return 0
+    while IFS=: read -r file line text; do
+        target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*//' <<<"$text")
+        if [[ "$target" == *../* ]]; then
+            report "$file:$line: $text (a relative path out of the folder)"
+        elif [[ "$target" == \"* ]] && ! [[ "$target" =~ ^\"($allowed)/ ]]; then
+            report "$file:$line: $text (not allowed in $layer/)"
+        elif [ -n "$nogui" ] && [[ "$target" =~ $gui ]]; then
+            report "$file:$line: $text (a GUI header in $layer/)"
+        fi
+    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include' "$src/$layer" --include='*.cpp' --include='*.h' || true)
+}
+
+check core 'core' nogui
+check commands 'core|commands' nogui
+check widgets 'core|commands|widgets'
+
+# Nothing but widgets/ and main.cpp includes widgets/ (a folder that is no layer included).
+while IFS=: read -r file line text; do
+    case "$file" in
+        "$src"/widgets/* | "$src"/main.cpp) ;;
+        *) report "$file:$line: $text (only widgets/ and main.cpp include widgets/)" ;;
+    esac
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"widgets/' "$src" --include='*.cpp' --include='*.h' || true)
+
+if [ "$crossings" -gt 0 ]; then
+    echo "$crossings include(s) cross the layers"
+    exit 1
+fi
+echo "layers: no include crosses them"

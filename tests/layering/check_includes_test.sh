@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs the layering check on small trees made for it: a clean tree passes, and each kind of
+# crossing (a core file including a command header, a command file including a widget or a
+# GUI header in any spelling, a relative path, a core file including a widget) fails.
+# Usage: check_includes_test.sh CHECK_SCRIPT
+set -euo pipefail
+check=${1:?usage: check_includes_test.sh CHECK_SCRIPT}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+make_tree() {
+    rm -rf "$work/src"
+    mkdir -p "$work/src/core" "$work/src/commands" "$work/src/widgets"
+    printf '#include <QString>\n#include "core/B.h"\n' >"$work/src/core/A.h"
+    printf '#include <QHash>\n#include "core/A.h"\n#include "commands/C.h"\n' >"$work/src/commands/D.cpp"
+    printf '#include <QWidget>\n#include "commands/D.h"\n#include "widgets/E.h"\n' >"$work/src/widgets/F.cpp"
+    printf '#include "widgets/F.h"\n' >"$work/src/main.cpp"
+}
+
+make_tree
+"$check" "$work/src" >/dev/null || { echo "FAIL: a clean tree was refused"; exit 1; }
+
+failures=0
+expect_refused() {
+    local what=$1 file=$2 line=$3
+    make_tree
+    printf '%s\n' "$line" >>"$work/src/$file"
+    if "$check" "$work/src" >/dev/null; then
+        echo "FAIL: not caught: $what"
+        failures=$((failures + 1))
+    fi
+}
+expect_refused "core includes a command header" core/A.h '#include "commands/Editor.h"'
+expect_refused "core includes a widget header" core/A.h '#include "widgets/MainWindow.h"'
+expect_refused "core includes QtGui" core/A.h '#include <QtGui/QColor>'
+expect_refused "commands include a widget header" commands/D.cpp '#include "widgets/QtPlatform.h"'
+expect_refused "commands include QWidget" commands/D.cpp '#include <QWidget>'
+expect_refused "commands include QtWidgets/..." commands/D.cpp '#include <QtWidgets/QLabel>'
+expect_refused "commands include QtGui/..." commands/D.cpp '#  include <QtGui/QPainter>'
+expect_refused "a relative path" commands/D.cpp '#include "../widgets/F.h"'
+expect_refused "a relative path in core" core/A.h '#include "../commands/D.h"'
+[ "$failures" -eq 0 ] || exit 1
+echo "the layering check catches every crossing it was shown"

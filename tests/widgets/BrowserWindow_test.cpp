@@ -1,0 +1,252 @@
+// The browser window and its thumbnail grid on the offscreen platform.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <functional>
+
+#include "core/Thumbnails.h"
+#include "support/QtTestApp.h"
+#include "widgets/BrowserWindow.h"
+#include "widgets/ThumbnailGrid.h"
+
+namespace {
+
+const auto* const qtApp = addQtTestApp();
+
+const QRgb kGreen = qRgb(192, 255, 192);
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kUnpainted = qRgb(255, 0, 255);
+
+// `count` thumbnails named "T<k>" with the code line `code` each.
+BrowserContent contentOf(int count, const QString& code = QStringLiteral("0000000000000000")) {
+    BrowserContent content;
+    for (int k = 1; k <= count; ++k) {
+        content.thumbnails.push_back(browserbild(k, QStringLiteral("T%1").arg(k), code));
+    }
+    return content;
+}
+
+// The grid as it paints itself, on a background that it does not paint.
+QImage render(ThumbnailGrid& grid) {
+    QImage image(grid.size(), QImage::Format_RGB32);
+    image.fill(kUnpainted);
+    grid.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+QPoint centreOf(int k) {
+    return ThumbnailGrid::placeInPixels(k).center();
+}
+
+// Runs the browser window modally; `act` gets the window once it is shown.
+std::optional<int> runWith(const BrowserContent& content, QWidget* mainWindow,
+                           const std::function<void(QWidget*)>& act) {
+    std::function<void()> poll = [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || !window->isVisible()) {
+            QTimer::singleShot(5, poll);
+            return;
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        act(window);
+        if (window->isVisible()) {
+            window->close();  // a failed check must not leave the test waiting
+        }
+    };
+    QTimer::singleShot(0, poll);
+    return runBrowserWindow(mainWindow, content);
+}
+
+TEST(BrowserWindow, IsAFixedDialogBelowTheMainWindow) {
+    QWidget mainWindow;
+    mainWindow.setGeometry(200, 150, 400, 300);
+    mainWindow.show();
+    BrowserContent content = contentOf(3);
+    content.title = QStringLiteral("Icons der geladenen DATEBK3-Datei");
+    BrowserWindow window(&mainWindow, content);
+
+    EXPECT_EQ(window.objectName(), QStringLiteral("frmBrowser"));
+    EXPECT_EQ(window.windowTitle(), content.title);
+    EXPECT_EQ(window.parentWidget(), &mainWindow);
+    EXPECT_TRUE(window.windowFlags() & Qt::Dialog);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window.size(), QSize(4620 / 15, 3150 / 15));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(window.pos(), QPoint(mainWindow.frameGeometry().left(),
+                                   mainWindow.frameGeometry().top() + 1000 / 15));
+
+    QLabel* hint = window.findChild<QLabel*>(QStringLiteral("lblHierKlicken"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text(), QStringLiteral("Klicken Sie auf ein Icon, um es zu bearbeiten."));
+    EXPECT_EQ(hint->geometry(), QRect(120 / 15, 2820 / 15, 4365 / 15, 285 / 15));
+    EXPECT_TRUE(hint->alignment() & Qt::AlignHCenter);
+    EXPECT_FALSE(hint->autoFillBackground());
+
+    // The grid covers the client area, above the hint.
+    ThumbnailGrid* grid = window.findChild<ThumbnailGrid*>(QStringLiteral("picBrowser"));
+    ASSERT_EQ(grid, window.grid());
+    EXPECT_EQ(grid->geometry(), window.rect());
+    EXPECT_EQ(window.childAt(hint->geometry().center()), grid);
+    EXPECT_EQ(grid->thumbnails().size(), 3u);
+
+    content.hint = QStringLiteral("Click an icon to edit it.");
+    BrowserWindow english(nullptr, content);
+    EXPECT_EQ(english.hintLabel()->text(), content.hint);
+}
+
+TEST(BrowserWindow, ThumbnailPlacesFollowTheGrid) {
+    EXPECT_EQ(ThumbnailGrid::placeInTwips(1), QRect(100, 100, 360, 360));
+    EXPECT_EQ(ThumbnailGrid::placeInTwips(10), QRect(4150, 100, 360, 360));
+    EXPECT_EQ(ThumbnailGrid::placeInTwips(11), QRect(100, 550, 360, 360));
+    EXPECT_EQ(ThumbnailGrid::placeInTwips(61), QRect(100, 2800, 360, 360));
+    EXPECT_EQ(ThumbnailGrid::placeInPixels(1), QRect(7, 7, 24, 24));
+
+    BrowserWindow window(nullptr, contentOf(75));
+    ThumbnailGrid& grid = *window.grid();
+    const QImage image = render(grid);
+    const struct {
+        int k;
+        QPoint topLeft;  // the first pixel whose centre lies in the thumbnail
+    } places[] = {{1, {7, 7}}, {2, {37, 7}}, {11, {7, 37}}, {61, {7, 187}}, {70, {277, 187}}};
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.k);
+        EXPECT_EQ(image.pixel(p.topLeft), kGreen);
+        EXPECT_EQ(image.pixel(p.topLeft - QPoint(1, 0)), kUnpainted);
+        EXPECT_EQ(image.pixel(p.topLeft - QPoint(0, 1)), kUnpainted);
+        EXPECT_EQ(grid.indexAt(p.topLeft), p.k - 1);
+        EXPECT_EQ(grid.indexAt(p.topLeft - QPoint(1, 1)), -1);
+    }
+    // The seventh row covers the hint and is cut off by the window's lower edge.
+    EXPECT_EQ(image.height(), 210);
+    EXPECT_EQ(image.pixel(7, 209), kGreen);
+    // Thumbnails 71 and later cannot be reached anywhere in the window.
+    for (int y = 0; y < grid.height(); ++y) {
+        for (int x = 0; x < grid.width(); ++x) {
+            ASSERT_LT(grid.indexAt({x, y}), 70) << x << "," << y;
+        }
+    }
+}
+
+TEST(BrowserWindow, ThumbnailShowsSetPixelsAsBlackBoxes) {
+    const QString codes[] = {QStringLiteral("8000000000000001"), QStringLiteral("FF00000000000000"),
+                             QStringLiteral("183C7E7E7E7E3C18"), QStringLiteral("A5")};
+    for (const QString& code : codes) {
+        SCOPED_TRACE(code.toStdString());
+        BrowserContent content;
+        content.thumbnails.push_back(browserbild(1, QString(), code));
+        content.thumbnails.push_back(browserbild(2, QString(), code));
+        BrowserWindow window(nullptr, content);
+        const QImage image = render(*window.grid());
+        const Thumbnail& t = content.thumbnails[1];
+        const QRect place = ThumbnailGrid::placeInTwips(2);
+        // Every pixel in and around thumbnail 2 has the colour of the twip at its centre.
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 31; x < 67; ++x) {
+                const int tx = x * 15 + 7 - place.left();
+                const int ty = y * 15 + 7 - place.top();
+                QRgb expected = kUnpainted;
+                if (tx >= 0 && ty >= 0 && tx < 360 && ty < 360) {
+                    const int column = tx / 45;
+                    const int row = ty / 45;
+                    const bool set = (t.rows[row] >> (7 - column)) & 1;
+                    expected = set && tx % 45 < 35 && ty % 45 < 35 ? kBlack : kGreen;
+                }
+                ASSERT_EQ(image.pixel(x, y), expected) << x << "," << y;
+            }
+        }
+    }
+    // Top left and bottom right: 80 ... 01.
+    BrowserWindow window(nullptr, contentOf(1, QStringLiteral("8000000000000001")));
+    const QImage image = render(*window.grid());
+    EXPECT_EQ(image.pixel(7, 7), kBlack);
+    EXPECT_EQ(image.pixel(8, 8), kBlack);
+    EXPECT_EQ(image.pixel(9, 9), kGreen);
+    EXPECT_EQ(image.pixel(28, 28), kBlack);
+    EXPECT_EQ(image.pixel(30, 30), kGreen);
+    EXPECT_EQ(image.pixel(16, 16), kGreen);
+}
+
+TEST(BrowserWindow, NameIsTheToolTip) {
+    BrowserContent content = contentOf(3);
+    content.thumbnails[0].name.clear();
+    BrowserWindow window(nullptr, content);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ThumbnailGrid* grid = window.grid();
+
+    QHelpEvent unnamed(QEvent::ToolTip, centreOf(1), grid->mapToGlobal(centreOf(1)));
+    QApplication::sendEvent(grid, &unnamed);
+    EXPECT_FALSE(unnamed.isAccepted());
+    EXPECT_FALSE(QToolTip::isVisible());
+
+    QHelpEvent gap(QEvent::ToolTip, QPoint(33, 10), grid->mapToGlobal(QPoint(33, 10)));
+    QApplication::sendEvent(grid, &gap);
+    EXPECT_FALSE(QToolTip::isVisible());
+
+    QHelpEvent named(QEvent::ToolTip, centreOf(3), grid->mapToGlobal(centreOf(3)));
+    QApplication::sendEvent(grid, &named);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("T3"));
+    QToolTip::hideText();
+}
+
+TEST(BrowserWindow, ClickClosesTheWindowWithItsSlot) {
+    QWidget mainWindow;
+    mainWindow.show();
+    const std::optional<int> clicked = runWith(contentOf(65), &mainWindow, [](QWidget* window) {
+        EXPECT_EQ(window->objectName(), QStringLiteral("frmBrowser"));
+        EXPECT_TRUE(window->isModal());
+        QWidget* grid = window->findChild<QWidget*>(QStringLiteral("picBrowser"));
+        ASSERT_NE(grid, nullptr);
+        QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(33, 10));  // the gap: nothing
+        EXPECT_TRUE(window->isVisible());
+        QTest::mouseClick(grid, Qt::RightButton, {}, centreOf(12));  // not a click
+        EXPECT_TRUE(window->isVisible());
+        QTest::mouseClick(grid, Qt::LeftButton, {}, centreOf(62));
+    });
+    EXPECT_EQ(clicked, 62);
+}
+
+TEST(BrowserWindow, CloseBoxAndEscapeChooseNothing) {
+    EXPECT_EQ(runWith(contentOf(3), nullptr, [](QWidget* window) { window->close(); }),
+              std::nullopt);
+    EXPECT_EQ(runWith(contentOf(3), nullptr,
+                      [](QWidget* window) { QTest::keyClick(window, Qt::Key_Escape); }),
+              std::nullopt);
+    // An empty list opens with the hint alone.
+    EXPECT_EQ(runWith(BrowserContent{}, nullptr, [](QWidget* window) { window->close(); }),
+              std::nullopt);
+}
+
+TEST(BrowserWindow, KeyboardChoosesAThumbnail) {
+    const std::optional<int> chosen = runWith(contentOf(75), nullptr, [](QWidget* window) {
+        QWidget* grid = window->findChild<QWidget*>(QStringLiteral("picBrowser"));
+        ASSERT_TRUE(grid->hasFocus());
+        QTest::keyClick(grid, Qt::Key_Return);  // nothing shown as chosen yet: no pick
+        EXPECT_TRUE(window->isVisible());
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left}) {
+            QTest::keyClick(grid, key);
+        }
+        QTest::keyClick(grid, Qt::Key_Return);
+    });
+    EXPECT_EQ(chosen, 12);
+    // End goes to the last thumbnail that can be seen, not beyond.
+    EXPECT_EQ(runWith(contentOf(75), nullptr,
+                      [](QWidget* window) {
+                          QWidget* grid = window->findChild<QWidget*>(QStringLiteral("picBrowser"));
+                          QTest::keyClick(grid, Qt::Key_End);
+                          QTest::keyClick(grid, Qt::Key_Down);
+                          QTest::keyClick(grid, Qt::Key_Space);
+                      }),
+              70);
+}
+
+}  // namespace

@@ -1,0 +1,574 @@
+// The real main window on the offscreen platform, driven through its widgets, with the
+// scripted platform behind the editor.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "commands/EditingCommands.h"
+#include "commands/Editor.h"
+#include "commands/IconClipboardCommands.h"
+#include "commands/IconFileCommands.h"
+#include "commands/LanguageCommands.h"
+#include "commands/ListCommands.h"
+#include "support/FakePlatform.h"
+#include "support/QStringPrinter.h"
+#include "support/QtTestApp.h"
+#include "widgets/MainWindow.h"
+#include "widgets/PixelButton.h"
+#include "widgets/PreviewRow.h"
+
+namespace {
+
+const auto* const qtApp = addQtTestApp();
+
+const QColor Silver(192, 192, 192);
+const QColor Black(0, 0, 0);
+const QColor LightGreen(192, 255, 192);
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    FakePlatform platform;
+    Editor editor{platform};
+    std::unique_ptr<MainWindow> window;
+
+    // The window as its layout makes it, German messages, before any start-up ran.
+    void SetUp() override {
+        window = std::make_unique<MainWindow>(editor);
+        // As the real platform does: the window shows the state before any modal window.
+        platform.beforeModal = [this] { window->refresh(); };
+        window->show();
+    }
+    void TearDown() override {
+        platform.beforeModal = nullptr;
+        window.reset();
+    }
+
+    template <typename T = QWidget>
+    T* find(const QString& name) {
+        T* child = window->findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name.toStdString();
+        return child;
+    }
+    PixelButton* pixel(int row, int index) {
+        return find<PixelButton>(QStringLiteral("cmdZeile%1(%2)").arg(row).arg(index));
+    }
+    QAction* action(const QString& name) { return find<QAction>(name); }
+    QLabel* rowLabel(int row) { return find<QLabel>(QStringLiteral("lblZeile(%1)").arg(row)); }
+    QString codeLine() { return find<QLabel>(QStringLiteral("lblCodeZeile"))->text(); }
+    QLineEdit* nameField() { return find<QLineEdit>(QStringLiteral("txtName")); }
+
+    void activate() {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+};
+
+QColor colourAt(QWidget* widget, int x, int y) {
+    return widget->grab().toImage().pixelColor(x, y);
+}
+
+// Where a control stands in the client area, in logical pixels.
+QRect placeOf(QWidget* widget) {
+    QWidget* client = qobject_cast<QMainWindow*>(widget->window())->centralWidget();
+    return QRect(widget->mapTo(client, QPoint(0, 0)), widget->size());
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, ControlsStandWhereTheFormPutsThem) {
+    EXPECT_EQ(window->centralWidget()->size(), QSize(308, 365));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Z.O.F. - Zofograf"));
+    EXPECT_EQ(window->objectName(), QStringLiteral("frmHaupt"));
+    struct Place {
+        const char* name;
+        QRect rect;
+    };
+    const Place places[] = {
+        {"cmdZeile0(0)", {232, 100, 33, 33}},
+        {"cmdZeile0(7)", {8, 100, 33, 33}},
+        {"cmdZeile7(7)", {8, 324, 33, 33}},
+        {"cmdZeile3(5)", {72, 196, 33, 33}},
+        {"lblZeile(0)", {270, 104, 31, 24}},
+        {"lblZeile(7)", {270, 328, 31, 24}},
+        {"lblCodeZeile", {128, 72, 137, 18}},
+        {"lblCodezeilebezeichnung", {98, 74, 29, 17}},
+        {"txtName", {44, 44, 221, 20}},
+        {"lblName", {8, 46, 35, 17}},
+        {"lblVorschau", {8, 74, 49, 17}},
+        {"ShpVorschauRahmen", {57, 73, 18, 18}},
+        {"picVorschauZeile0", {58, 74, 16, 2}},
+        {"picVorschauZeile7", {58, 88, 16, 2}},
+        {"cmdÄnderungenÜbernehmen", {8, 4, 31, 31}},
+        {"cmdUndo", {40, 4, 31, 31}},
+        {"cmdDATEBK3AusZwischenablageEinfügen", {270, 4, 31, 31}},
+    };
+    for (const Place& p : places) {
+        QWidget* control = find(QString::fromUtf8(p.name));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(placeOf(control), p.rect) << p.name;
+    }
+    // A fixed size without a maximise box; the menu bar sits above the client area.
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window->height(), window->menuBar()->height() + 365);
+    EXPECT_EQ(nameField()->font().family(), QStringLiteral("Courier New"));
+    EXPECT_DOUBLE_EQ(rowLabel(0)->font().pointSizeF(), 15.75);
+}
+
+TEST_F(MainWindowTest, MenusInTheirOrderWithShortcutsAndHiddenEntries) {
+    QStringList bar;
+    for (QAction* a : window->menuBar()->actions()) {
+        bar << a->objectName() + QLatin1Char('=') + a->text();
+    }
+    EXPECT_EQ(bar, QStringList({"mnuDatei=&Datei", "mnuBearbeiten=&Bearbeiten", "mnuTools=&Tools",
+                                "mnuExtras=E&xtras", "mnuFragezeichen=&Info"}));
+    auto entries = [&](const char* menu) {
+        QStringList list;
+        for (QAction* a : find<QMenu>(QString::fromUtf8(menu))->actions()) {
+            QString line = a->objectName();
+            if (!a->isSeparator()) {
+                line += QLatin1Char('=') + a->text();
+            }
+            if (!a->shortcut().isEmpty()) {
+                line += QLatin1Char(' ') + a->shortcut().toString(QKeySequence::PortableText);
+            }
+            if (!a->isVisible()) {
+                line += QStringLiteral(" hidden");
+            }
+            list << line;
+        }
+        return list;
+    };
+    EXPECT_EQ(entries("mnuDatei"),
+              QStringList({"mnuDATEBK3IcondateiLaden=DATEBK3-Icondatei &laden... Ctrl+O",
+                           "mnuDATEBK3IcondateiSpeichern=DATEBK3-Icondatei &speichern... Ctrl+S",
+                           "mnuDATEBK3IcondateiSchließen=DATEBK3-Icondatei s&chließen",
+                           "mnuIconLaden=Icon l&aden...", "mnuIconSpeichern=Icon s&peichern...",
+                           "mnuTrennstrich2", "mnuQuit=Z.O.F. &beenden"}));
+    EXPECT_EQ(
+        entries("mnuBearbeiten"),
+        QStringList({"mnuUndo=&Rückgängig", "mnuÄnderungenÜbernehmen=Änderungen &übernehmen Ctrl+U",
+                     "mnuDATEBK3DateiAusDerZwischenablageEinlesen=DATEBK3-Datei aus der "
+                     "Zwischenablage &einlesen",
+                     "mnuDATEBK3IcondateiInDieZwischenablageKopieren=DATEBK3-Datei in die "
+                     "Zwischenablage &kopieren",
+                     "mnuTrennstrich1", "mnuAusschneiden=&Ausschneiden Ctrl+X",
+                     "mnuKopieren=&Kopieren Ctrl+C", "mnuEinfügen=&Einfügen Ctrl+V"}));
+    EXPECT_EQ(
+        entries("mnuTools"),
+        QStringList({"mnuIconsDerDATEBK3DateiAnzeigen=Icons der DATEBK3-Datei anzeigen",
+                     "mnuAllesSchwarz=Alles &schwarz", "mnuAlleslöschen=Icon &löschen",
+                     "mnuInvertieren=&Invertieren hidden", "mnuVerschieben=&Verschieben hidden"}));
+    EXPECT_EQ(entries("mnuVerschieben"),
+              QStringList({"mnuNachLinks=Nach &links", "mnuNachRechts=Nach &rechts",
+                           "mnuNachOben=Nach &oben", "mnuNachUnten=Nach &unten"}));
+    EXPECT_EQ(entries("mnuExtras"), QStringList({"mnuDeutsch=&Deutsch", "mnuEnglish=&English"}));
+    EXPECT_EQ(entries("mnuFragezeichen"), QStringList({"mnuInfo=Optionen"}));
+    // Both language entries carry the check mark of the form until start-up decides.
+    EXPECT_TRUE(action(QStringLiteral("mnuDeutsch"))->isChecked());
+    EXPECT_TRUE(action(QStringLiteral("mnuEnglish"))->isChecked());
+}
+
+TEST_F(MainWindowTest, ListGroupFollowsTheEditor) {
+    const QStringList buttons = {"cmdBrowser", "cmdÄnderungenÜbernehmen",
+                                 "cmdDATEBK3inZwischenablageKopieren"};
+    const QStringList entries = {"mnuDATEBK3IcondateiSpeichern", "mnuDATEBK3IcondateiSchließen",
+                                 "mnuDATEBK3IcondateiInDieZwischenablageKopieren"};
+    auto expectGroup = [&](bool six, bool showIcons) {
+        for (const QString& name : buttons) {
+            EXPECT_EQ(find(name)->isEnabled(), six) << name.toStdString();
+        }
+        for (const QString& name : entries) {
+            EXPECT_EQ(action(name)->isEnabled(), six) << name.toStdString();
+        }
+        EXPECT_EQ(action(QStringLiteral("mnuIconsDerDATEBK3DateiAnzeigen"))->isEnabled(),
+                  showIcons);
+        // Never part of the group.
+        EXPECT_TRUE(action(QStringLiteral("mnuÄnderungenÜbernehmen"))->isEnabled());
+        EXPECT_TRUE(find(QStringLiteral("cmdDATEBK3AusZwischenablageEinfügen"))->isEnabled());
+    };
+    expectGroup(false, false);
+    editor.listControlsEnabled = true;
+    editor.windowTitle = QStringLiteral("Z.O.F. - Aus Zwischenablage");
+    window->refresh();
+    expectGroup(true, false);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Z.O.F. - Aus Zwischenablage"));
+    editor.showIconsEntryEnabled = true;
+    window->refresh();
+    expectGroup(true, true);
+}
+
+TEST_F(MainWindowTest, ToggledPixelIsBlackInButtonAndPreviewAndNothingElse) {
+    PixelButton* button = pixel(3, 5);
+    PreviewRow* preview = find<PreviewRow>(QStringLiteral("picVorschauZeile3"));
+    EXPECT_EQ(colourAt(button, 16, 16), Silver);
+    EXPECT_EQ(colourAt(preview, 4, 0), LightGreen);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(colourAt(button, 16, 16), Black);
+    EXPECT_EQ(colourAt(button, 2, 2), Black);
+    for (int i = 0; i < 8; ++i) {
+        const QColor expected = i == 5 ? Black : LightGreen;
+        EXPECT_EQ(colourAt(preview, 2 * (7 - i), 0), expected) << i;
+        EXPECT_EQ(colourAt(preview, 2 * (7 - i) + 1, 1), expected) << i;
+    }
+    EXPECT_EQ(colourAt(pixel(3, 4), 16, 16), Silver);
+
+    // Pressed, hovered and focused the fill stays what the pixel is.
+    PixelButton* other = pixel(2, 2);
+    QTest::mouseMove(other);
+    QTest::mousePress(other, Qt::LeftButton);
+    EXPECT_EQ(colourAt(other, 16, 16), Silver);
+    EXPECT_EQ(colourAt(other, 8, 8), Silver);
+    QTest::mouseRelease(other, Qt::LeftButton);
+    EXPECT_EQ(colourAt(other, 16, 16), Black);
+    button->setFocus();
+    EXPECT_EQ(colourAt(button, 16, 16), Black);
+    // Every pixel of every button is silver or black.
+    for (QWidget* w : {static_cast<QWidget*>(button), static_cast<QWidget*>(pixel(0, 0))}) {
+        const QImage image = w->grab().toImage();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                ASSERT_TRUE(c == Silver || c == Black) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(MainWindowTest, ARowOfClicksUpdatesRowLabelsAndCodeLine) {
+    struct Click {
+        int row;
+        int index;
+        const char* rowText;
+        const char* code;
+    };
+    const Click clicks[] = {
+        {0, 7, "80", "8000000000000000"}, {7, 0, "01", "8000000000000001"},
+        {7, 4, "11", "8000000000000011"}, {0, 0, "81", "8100000000000011"},
+        {0, 7, "01", "0100000000000011"}, {4, 3, "08", "0100000008000011"},
+    };
+    for (const Click& c : clicks) {
+        QTest::mouseClick(pixel(c.row, c.index), Qt::LeftButton);
+        EXPECT_EQ(rowLabel(c.row)->text(), QString::fromUtf8(c.rowText));
+        EXPECT_EQ(codeLine(), QString::fromUtf8(c.code));
+        EXPECT_EQ(editor.icon.codezeile, QString::fromUtf8(c.code));
+    }
+    EXPECT_TRUE(editor.icon.icongeaendert);
+    // The keyboard clicks a focused pixel too.
+    pixel(1, 1)->setFocus();
+    QTest::keyClick(pixel(1, 1), Qt::Key_Space);
+    EXPECT_EQ(rowLabel(1)->text(), QStringLiteral("02"));
+}
+
+TEST_F(MainWindowTest, CommandsFromMenusShowTheirResult) {
+    action(QStringLiteral("mnuAllesSchwarz"))->trigger();
+    EXPECT_EQ(codeLine(), QStringLiteral("FFFFFFFFFFFFFFFF"));
+    EXPECT_EQ(rowLabel(5)->text(), QStringLiteral("FF"));
+    EXPECT_EQ(colourAt(pixel(6, 6), 16, 16), Black);
+
+    platform.answers.push_back(MsgAnswer::Yes);
+    QTest::mouseClick(find(QStringLiteral("cmdAllesLöschen")), Qt::LeftButton);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].text, QStringLiteral("Das aktuelle Icon löschen?"));
+    EXPECT_EQ(codeLine(), QStringLiteral("0000000000000000"));
+    EXPECT_EQ(colourAt(pixel(6, 6), 16, 16), Silver);
+
+    QTest::mouseClick(find(QStringLiteral("cmdUndo")), Qt::LeftButton);
+    EXPECT_EQ(codeLine(), QStringLiteral("FFFFFFFFFFFFFFFF"));
+    EXPECT_EQ(colourAt(find<PreviewRow>(QStringLiteral("picVorschauZeile6")), 0, 0), Black);
+
+    action(QStringLiteral("mnuNachRechts"))->trigger();
+    action(QStringLiteral("mnuNachUnten"))->trigger();
+    ASSERT_EQ(platform.boxes.size(), 3u);
+    EXPECT_EQ(platform.boxes[2].text,
+              QStringLiteral("Diese Funktion ist leider noch nicht implemementiert."));
+}
+
+// Every button and menu entry of the command map runs its command: the control and the
+// command called directly leave the same trace, and the commands all leave different ones.
+TEST(MainWindowCommandMap, EveryControlRunsItsCommand) {
+    using Command = std::function<void(Editor&)>;
+    // A loaded list with a changed icon, an undo source and a code line on the clipboard, so
+    // that every command does something of its own.
+    auto traceOf = [](const std::function<void(MainWindow&, Editor&)>& act) {
+        FakePlatform platform;
+        platform.clipboard = QStringLiteral("8000000000000001");
+        Editor editor(platform);
+        MainWindow window(editor);
+        platform.beforeModal = [&window] { window.refresh(); };
+        window.show();
+        editor.dateigeladen = true;
+        editor.listControlsEnabled = true;
+        editor.showIconsEntryEnabled = true;
+        editor.altcode = QStringLiteral("FF00FF00FF00FF00");
+        toggle(editor, 3, 3);
+        window.refresh();
+        act(window, editor);
+        QStringList trace = platform.boxTexts();
+        for (const FakePlatform::DialogShown& d : platform.dialogs) {
+            trace << QString::number(int(d.mode)) + d.settings.title;
+        }
+        trace << QString::number(platform.browsers.size())
+              << QString::number(platform.aboutShown.size()) << platform.clipboard
+              << editor.icon.codezeile << editor.icon.codeLabel << editor.name
+              << QString::number(editor.sprache)
+              << editor.captions.value(QStringLiteral("mnuDatei")) << editor.windowTitle
+              << QString::number(editor.dateigeladen * 4 + editor.dateigeaendert * 2 +
+                                 editor.icon.icongeaendert);
+        return trace.join(QLatin1Char('|'));
+    };
+    struct Binding {
+        QStringList controls;
+        Command command;
+    };
+    const std::vector<Binding> bindings = {
+        {{"cmdÄnderungenÜbernehmen", "mnuÄnderungenÜbernehmen"}, applyChanges},
+        {{"cmdUndo", "mnuUndo"}, undo},
+        {{"cmdAusschneiden", "mnuAusschneiden"}, cutIcon},
+        {{"cmdInClipBoard", "mnuKopieren"}, copyIcon},
+        {{"cmdEinfügen", "mnuEinfügen"}, pasteIcon},
+        {{"cmdAllesLöschen", "mnuAlleslöschen"}, deleteIcon},
+        {{"cmdBrowser", "mnuIconsDerDATEBK3DateiAnzeigen"}, showBrowser},
+        {{"cmdDATEBK3inZwischenablageKopieren", "mnuDATEBK3IcondateiInDieZwischenablageKopieren"},
+         copyList},
+        {{"cmdDATEBK3AusZwischenablageEinfügen", "mnuDATEBK3DateiAusDerZwischenablageEinlesen"},
+         readListFromClipboard},
+        {{"mnuDATEBK3IcondateiLaden"}, openList},
+        {{"mnuDATEBK3IcondateiSpeichern"}, [](Editor& e) { saveList(e); }},
+        {{"mnuDATEBK3IcondateiSchließen"}, closeList},
+        {{"mnuIconLaden"}, loadIcon},
+        {{"mnuIconSpeichern"}, [](Editor& e) { saveIcon(e); }},
+        {{"mnuAllesSchwarz"}, allBlack},
+        {{"mnuNachRechts", "mnuNachUnten"}, sorry},
+        {{"mnuDeutsch"}, switchToGerman},
+        {{"mnuEnglish"}, switchToEnglish},
+        {{"mnuInfo"}, about},
+    };
+    QStringList traces;
+    for (const Binding& b : bindings) {
+        const QString expected = traceOf([&](MainWindow&, Editor& e) { b.command(e); });
+        for (const QString& name : b.controls) {
+            const QString trace = traceOf([&](MainWindow& w, Editor&) {
+                if (auto* button = w.findChild<QAbstractButton*>(name)) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                } else {
+                    QAction* action = w.findChild<QAction*>(name);
+                    ASSERT_NE(action, nullptr) << name.toStdString();
+                    action->trigger();
+                }
+            });
+            EXPECT_EQ(trace, expected) << name.toStdString();
+        }
+        EXPECT_FALSE(traces.contains(expected)) << b.controls.first().toStdString();
+        traces << expected;
+    }
+}
+
+TEST_F(MainWindowTest, CaptionsToolTipsAndLabelsComeFromTheEditor) {
+    EXPECT_EQ(find(QStringLiteral("cmdUndo"))->toolTip(),
+              QStringLiteral("Vorgenommen Änderungen rückgängig machen."));
+    EXPECT_EQ(nameField()->toolTip(), QStringLiteral("Icon-Name"));
+    editor.captions.insert(QStringLiteral("mnuDatei"), QStringLiteral("&File"));
+    editor.captions.insert(QStringLiteral("mnuInfo"), QStringLiteral("&About Z.O.F. ..."));
+    editor.toolTips.insert(QStringLiteral("cmdUndo"), QStringLiteral("Undo changes."));
+    editor.toolTips.insert(QStringLiteral("lblCodeZeile"),
+                           QStringLiteral("Code for DATEBK3 file."));
+    editor.lblVorschau = QStringLiteral("Preview");
+    editor.deutschChecked = false;
+    window->refresh();
+    EXPECT_EQ(find<QMenu>(QStringLiteral("mnuDatei"))->title(), QStringLiteral("&File"));
+    EXPECT_EQ(action(QStringLiteral("mnuInfo"))->text(), QStringLiteral("&About Z.O.F. ..."));
+    EXPECT_EQ(find(QStringLiteral("cmdUndo"))->toolTip(), QStringLiteral("Undo changes."));
+    EXPECT_EQ(find(QStringLiteral("lblCodeZeile"))->toolTip(),
+              QStringLiteral("Code for DATEBK3 file."));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("lblVorschau"))->text(), QStringLiteral("Preview"));
+    EXPECT_FALSE(action(QStringLiteral("mnuDeutsch"))->isChecked());
+    EXPECT_TRUE(action(QStringLiteral("mnuEnglish"))->isChecked());
+    // What the editor does not name keeps the form's text.
+    EXPECT_EQ(action(QStringLiteral("mnuQuit"))->text(), QStringLiteral("Z.O.F. &beenden"));
+    EXPECT_EQ(find(QStringLiteral("cmdBrowser"))->toolTip(),
+              QStringLiteral("DATEBK3 Icon-Übersicht anzeigen."));
+}
+
+TEST_F(MainWindowTest, ClipboardKeysInTheNameFieldRunTheIconCommands) {
+    activate();
+    QLineEdit* field = nameField();
+    field->setFocus();
+    field->setText(QStringLiteral("Haus"));
+    field->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    struct Key {
+        const char* action;
+        Qt::Key key;
+    };
+    for (const Key& k : {Key{"mnuKopieren", Qt::Key_C}, Key{"mnuAusschneiden", Qt::Key_X},
+                         Key{"mnuEinfügen", Qt::Key_V}}) {
+        QSignalSpy spy(action(QString::fromUtf8(k.action)), &QAction::triggered);
+        QTest::keyClick(field, k.key, Qt::ControlModifier);
+        EXPECT_EQ(spy.count(), 1) << k.action;
+        // The field's own clipboard keys did not run.
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("untouched")) << k.action;
+        EXPECT_FALSE(field->text().contains(QStringLiteral("untouched"))) << k.action;
+    }
+    // Other keys still edit the field.
+    field->setText(QStringLiteral("Haus"));
+    field->end(false);
+    QTest::keyClicks(field, QStringLiteral("boot"));
+    EXPECT_EQ(editor.name, QStringLiteral("Hausboot"));
+    EXPECT_EQ(editor.iconname, QStringLiteral("Hausboot"));
+}
+
+TEST_F(MainWindowTest, TheTwentySixthCharacterTypedIsCutWithTheMessage) {
+    activate();
+    QLineEdit* field = nameField();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("abcdefghijklmnopqrstuvwxy"));
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_EQ(editor.iconname.size(), 25);
+    QTest::keyClicks(field, QStringLiteral("z"));
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].text,
+              QStringLiteral("Der Icon-Name darf maximal 25 Zeichen lang sein."));
+    EXPECT_EQ(platform.boxes[0].title, QStringLiteral("Z.O.F."));
+    EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Information);
+    EXPECT_EQ(field->text(), QStringLiteral("abcdefghijklmnopqrstuvwxy"));
+    EXPECT_EQ(field->cursorPosition(), 25);
+    EXPECT_EQ(editor.iconname, QStringLiteral("abcdefghijklmnopqrstuvwxy"));
+
+    // A 26th character typed in the middle is cut off the end, cursor at the end.
+    field->setCursorPosition(3);
+    QTest::keyClicks(field, QStringLiteral("_"));
+    ASSERT_EQ(platform.boxes.size(), 2u);
+    EXPECT_EQ(field->text(), QStringLiteral("abc_defghijklmnopqrstuvwx"));
+    EXPECT_EQ(field->cursorPosition(), 25);
+}
+
+TEST_F(MainWindowTest, ANameSetByACommandRunsTheLimitOnce) {
+    setName(editor, QString(30, QLatin1Char('q')));
+    window->refresh();  // as after every command the window runs
+    EXPECT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(nameField()->text(), QString(25, QLatin1Char('q')));
+    EXPECT_EQ(nameField()->cursorPosition(), 25);
+    AllesLoeschen(editor);
+    window->refresh();
+    EXPECT_EQ(nameField()->text(), QStringLiteral("Unbenannt"));
+    EXPECT_EQ(platform.boxes.size(), 1u);
+}
+
+TEST_F(MainWindowTest, FocusRequestMovesToTheNameField) {
+    activate();
+    pixel(0, 0)->setFocus();
+    window->focusName();
+    EXPECT_TRUE(nameField()->hasFocus());
+}
+
+// The window shows what each command left, without the command telling it.
+TEST_F(MainWindowTest, EveryCommandShowsInTheWindow) {
+    const auto shown = [this] {
+        QString rows;
+        for (int r = 0; r < 8; ++r) {
+            rows += find<QLabel>(QStringLiteral("lblZeile(%1)").arg(r))->text();
+        }
+        return rows + QLatin1Char('|') + find<QLabel>(QStringLiteral("lblCodeZeile"))->text();
+    };
+    const auto expected = [this] {
+        QString rows;
+        for (int r = 0; r < 8; ++r) {
+            rows += editor.icon.rowText(r);
+        }
+        return rows + QLatin1Char('|') + editor.icon.codeLabel;
+    };
+    QTest::mouseClick(pixel(0, 0), Qt::LeftButton);
+    EXPECT_EQ(shown(), expected());
+    EXPECT_EQ(editor.icon.codeLabel, QStringLiteral("0100000000000000"));
+    action(QStringLiteral("mnuAllesSchwarz"))->trigger();
+    EXPECT_EQ(shown(), expected());
+    EXPECT_EQ(editor.icon.codeLabel, QStringLiteral("FFFFFFFFFFFFFFFF"));
+    editor.altcode = QStringLiteral("0000000000000000");
+    action(QStringLiteral("mnuUndo"))->trigger();
+    EXPECT_EQ(shown(), expected());
+    EXPECT_EQ(editor.icon.codeLabel, QStringLiteral("0000000000000000"));
+    QTest::mouseClick(pixel(0, 0), Qt::LeftButton);
+    platform.answers.push_back(MsgAnswer::Yes);
+    action(QStringLiteral("mnuAlleslöschen"))->trigger();
+    EXPECT_EQ(shown(), expected());
+    EXPECT_EQ(editor.icon.rowText(0), QStringLiteral("00"));
+}
+
+TEST_F(MainWindowTest, QuitClosesTheWindow) {
+    ASSERT_TRUE(window->isVisible());
+    action(QStringLiteral("mnuQuit"))->trigger();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, TheEndOfTheSessionAsksOnceAndClosesUnlessASaveFailed) {
+    QTest::mouseClick(pixel(0, 7), Qt::LeftButton);  // a changed icon, no list
+
+    // Yes, but the save dialog is cancelled: nothing saved, so the window stays.
+    platform.answers.push_back(MsgAnswer::Yes);
+    platform.fileChoices.push_back(std::nullopt);
+    EXPECT_FALSE(window->endSession());
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].title, QStringLiteral("Z.O.F"));
+    // The close box the same way.
+    platform.answers.push_back(MsgAnswer::Yes);
+    platform.fileChoices.push_back(std::nullopt);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(platform.boxes.size(), 2u);
+
+    // No: the window closes, and the closing that quitting the program brings asks nothing.
+    platform.answers.push_back(MsgAnswer::No);
+    EXPECT_TRUE(window->endSession());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(platform.boxes.size(), 3u);
+    window->show();
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(platform.boxes.size(), 3u);
+}
+
+namespace {
+
+// The first start with English picked: the window takes the English captions, tool tips
+// and check marks, and the language file holds the choice.
+TEST_F(MainWindowTest, StartWithEnglishPickedShowsEnglishTexts) {
+    window.reset();
+    platform.languageChoice = 2;
+    window = std::make_unique<MainWindow>(editor);
+    window->start();
+
+    EXPECT_EQ(platform.languageWindowShown, 1);
+    // Centred on the screen, give or take the frame that the window system adds later.
+    const QPoint offCentre =
+        window->frameGeometry().center() - window->screen()->geometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 8);
+    EXPECT_EQ(action(QStringLiteral("mnuDatei"))->text(), QStringLiteral("&File"));
+    EXPECT_EQ(action(QStringLiteral("mnuDeutsch"))->text(), QStringLiteral("&German"));
+    EXPECT_FALSE(action(QStringLiteral("mnuDeutsch"))->isChecked());
+    EXPECT_TRUE(action(QStringLiteral("mnuEnglish"))->isChecked());
+    EXPECT_EQ(find(QStringLiteral("cmdUndo"))->toolTip(), QStringLiteral("Undo changes."));
+    EXPECT_EQ(nameField()->text(), QStringLiteral("Unnamed"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("lblVorschau"))->text(), QStringLiteral("Preview"));
+    QFile file(platform.directory + QStringLiteral("/lang.sel"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray(" 2\r\n"));
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+// The Qt side of the platform seam: message boxes, the file dialog `cdo`, the wait
+// pointer, the program directory and launching a program.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "core/Failure.h"
+#include "support/QStringPrinter.h"
+#include "support/QtTestApp.h"
+#include "widgets/QtPlatform.h"
+
+namespace {
+
+const auto* const qtApp = addQtTestApp();
+
+// Runs `act` on the modal window of type T as soon as it is up.
+template <typename T>
+void whenShown(std::function<void(T*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(window);
+        }
+    });
+    timer->start();
+}
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+}  // namespace
+
+TEST(QtPlatformMessageBox, ShowsTitleTextIconAndButtonsAndReturnsTheAnswer) {
+    struct Case {
+        QString title;
+        MsgIcon icon;
+        MsgButtons buttons;
+        QMessageBox::StandardButton press;
+        QString shownTitle;
+        QMessageBox::Icon shownIcon;
+        QMessageBox::StandardButtons shownButtons;
+        MsgAnswer answer;
+    };
+    const Case cases[] = {
+        {"Z.O.F.", MsgIcon::Information, MsgButtons::Ok, QMessageBox::Ok, "Z.O.F.",
+         QMessageBox::Information, QMessageBox::Ok, MsgAnswer::Ok},
+        {"", MsgIcon::Stop, MsgButtons::YesNo, QMessageBox::Yes, "Z.O.F. - Zofograf",
+         QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No, MsgAnswer::Yes},
+        {"Z.O.F", MsgIcon::Question, MsgButtons::YesNo, QMessageBox::No, "Z.O.F",
+         QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, MsgAnswer::No},
+        {"Z.O.F.", MsgIcon::Exclamation, MsgButtons::OkCancel, QMessageBox::Cancel, "Z.O.F.",
+         QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel, MsgAnswer::Cancel},
+        {"Z.O.F.", MsgIcon::Critical, MsgButtons::Ok, QMessageBox::Ok, "Z.O.F.",
+         QMessageBox::Critical, QMessageBox::Ok, MsgAnswer::Ok},
+        {"Z.O.F.", MsgIcon::None, MsgButtons::Ok, QMessageBox::Ok, "Z.O.F.", QMessageBox::NoIcon,
+         QMessageBox::Ok, MsgAnswer::Ok},
+    };
+    QtPlatform platform;
+    for (const Case& c : cases) {
+        SeenBox seen;
+        whenShown<QMessageBox>([&](QMessageBox* box) {
+            seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+            box->button(c.press)->click();
+        });
+        const MsgAnswer answer = platform.messageBox(
+            QStringLiteral("Erste Zeile\rzweite <b>Zeile</b>"), c.title, c.icon, c.buttons);
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(seen.title, c.shownTitle);
+        EXPECT_EQ(seen.text, QStringLiteral("Erste Zeile\nzweite <b>Zeile</b>"));
+        EXPECT_EQ(seen.icon, c.shownIcon);
+        EXPECT_EQ(seen.buttons, c.shownButtons);
+    }
+}
+
+TEST(QtPlatformMessageBox, EscapeGivesTheAnswerThatDoesNothing) {
+    QtPlatform platform;
+    whenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_EQ(
+        platform.messageBox(QStringLiteral("?"), QString(), MsgIcon::Question, MsgButtons::YesNo),
+        MsgAnswer::No);
+    whenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_EQ(platform.messageBox(QStringLiteral("?"), QString(), MsgIcon::Question,
+                                  MsgButtons::OkCancel),
+              MsgAnswer::Cancel);
+}
+
+TEST(QtPlatformMessageBox, LineBreaksOfEveryKind) {
+    EXPECT_EQ(messageBoxText(QStringLiteral("a\rb\r\nc\rd\r")), QStringLiteral("a\nb\nc\nd\n"));
+}
+
+TEST(QtPlatformFileDialog, TakesEverySettingOfCdo) {
+    QTemporaryDir dir;
+    FileDialogState cdo;
+    cdo.title = QStringLiteral("Z.O.F. Speichern einer DATEBK3-Datei");
+    cdo.filter = QStringLiteral("TXT-Dateien|*.txt| Alle Dateien|*.*");
+    cdo.defaultExt = QStringLiteral("txt");
+    cdo.fileName = dir.path() + QStringLiteral("\\NoName");
+    cdo.flags = FileDialogState::OverwritePrompt;
+
+    QFileDialog save;
+    configureFileDialog(save, cdo, FileDialogMode::Save);
+    EXPECT_TRUE(save.testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(save.windowTitle(), cdo.title);
+    EXPECT_EQ(save.nameFilters(), QStringList({"TXT-Dateien (*.txt)", "Alle Dateien (*)"}));
+    EXPECT_EQ(save.defaultSuffix(), QStringLiteral("txt"));
+    EXPECT_EQ(save.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_FALSE(save.testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(QFileInfo(save.directory().path()).canonicalFilePath(),
+              QFileInfo(dir.path()).canonicalFilePath());
+    ASSERT_EQ(save.selectedFiles().size(), 1);
+    // The proposed name, as the dialog would save it.
+    EXPECT_EQ(QFileInfo(save.selectedFiles().first()).fileName(), QStringLiteral("NoName.txt"));
+
+    cdo.flags = 0;
+    QFileDialog noQuestion;
+    configureFileDialog(noQuestion, cdo, FileDialogMode::Save);
+    EXPECT_TRUE(noQuestion.testOption(QFileDialog::DontConfirmOverwrite));
+
+    QFileDialog open;
+    configureFileDialog(open, cdo, FileDialogMode::Open);
+    EXPECT_EQ(open.acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(open.fileMode(), QFileDialog::ExistingFile);
+}
+
+TEST(QtPlatformFileDialog, CancelFailsOrKeepsTheResults) {
+    QtPlatform platform;
+    FileDialogState cdo;
+    cdo.fileName = QStringLiteral("/tmp/alt.txt");
+    cdo.fileTitle = QStringLiteral("alt.txt");
+
+    whenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    EXPECT_FALSE(platform.showFileDialog(cdo, FileDialogMode::Open));
+    EXPECT_EQ(cdo.fileName, QStringLiteral("/tmp/alt.txt"));
+    EXPECT_EQ(cdo.fileTitle, QStringLiteral("alt.txt"));
+
+    cdo.cancelError = true;
+    whenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    try {
+        platform.showFileDialog(cdo, FileDialogMode::Save);
+        FAIL() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.number, 32755);
+    }
+    EXPECT_EQ(cdo.fileName, QStringLiteral("/tmp/alt.txt"));
+}
+
+TEST(QtPlatformFileDialog, ATypedNameGetsTheDefaultExtension) {
+    QTemporaryDir dir;
+    QtPlatform platform;
+    FileDialogState cdo;
+    cdo.filter = QStringLiteral("ZOF-Icon|*.zof| Alle Dateien|*.*");
+    cdo.defaultExt = QStringLiteral("zof");
+    cdo.fileName = dir.path() + QStringLiteral("/ZOF_Icon");
+
+    whenShown<QFileDialog>([](QFileDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QStringLiteral("Haus"));
+        QMetaObject::invokeMethod(dialog, "accept");  // as the Save button does
+    });
+    ASSERT_TRUE(platform.showFileDialog(cdo, FileDialogMode::Save));
+    EXPECT_EQ(QFileInfo(QFileInfo(cdo.fileName).absolutePath()).canonicalFilePath(),
+              QFileInfo(dir.path()).canonicalFilePath());
+    EXPECT_TRUE(QFileInfo(cdo.fileName).isAbsolute());
+    EXPECT_EQ(QFileInfo(cdo.fileName).fileName(), QStringLiteral("Haus.zof"));
+    EXPECT_EQ(cdo.fileTitle, QStringLiteral("Haus.zof"));
+}
+
+TEST(QtPlatformOther, WaitPointerIsBalanced) {
+    QtPlatform platform;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    {
+        WaitPointer outer(platform);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        try {
+            WaitPointer inner(platform);
+            throw Failure::of(75);
+        } catch (const Failure&) {
+        }
+        EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(QtPlatformClipboard, PutsTextAndFailsWhenTheClipboardDoesNotTakeIt) {
+    QtPlatform platform;
+    platform.setClipboardText(QStringLiteral("DATEBK3\r\nA~Haus=0000000000000000\r\n"));
+    EXPECT_EQ(platform.clipboardText(), QStringLiteral("DATEBK3\r\nA~Haus=0000000000000000\r\n"));
+    platform.setClipboardText(QString());
+    EXPECT_EQ(platform.clipboardText(), QString());
+
+    // Another program takes the clipboard at once: the text did not land, and saying
+    // nothing would let a cut drop the icon.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QMetaObject::Connection grab;
+    grab = QObject::connect(clipboard, &QClipboard::dataChanged, [&] {
+        QObject::disconnect(grab);
+        clipboard->setText(QStringLiteral("someone else's"));
+    });
+    try {
+        platform.setClipboardText(QStringLiteral("8000000000000000"));
+        FAIL() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.number, 521);
+        EXPECT_EQ(failure.description, QStringLiteral("Can't open Clipboard"));
+    }
+    // Reading never fails; it gives what the clipboard holds.
+    EXPECT_EQ(platform.clipboardText(), QStringLiteral("someone else's"));
+}
+
+TEST(QtPlatformOther, ProgramDirectoryHoldsTheExecutable) {
+    QtPlatform platform;
+    const QString dir = platform.programDirectory();
+    EXPECT_TRUE(QFileInfo(dir).isAbsolute());
+    EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("/editor_QtPlatform_test")));
+}
+
+TEST(QtPlatformOther, LaunchesWithoutAShell) {
+    QTemporaryDir dir;
+    QtPlatform platform;
+    // A shell would split this name at the blank and run what follows the semicolon.
+    const QString odd = dir.path() + QStringLiteral("/a b;touch c");
+    ASSERT_TRUE(platform.launchProgram(QStringLiteral("touch"), {odd}));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(odd), 5000);
+    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/a")));
+    EXPECT_FALSE(platform.launchProgram(dir.path() + QStringLiteral("/no-such-program"), {}));
+}
