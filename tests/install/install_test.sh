@@ -135,7 +135,8 @@ if have groff; then
   for heading in NAME SYNOPSIS OPTIONS DESCRIPTION FILES "SEE ALSO"; do
     grep -qx "$heading" <<<"$page" || fail "the manual page has no $heading section"
   done
-  for text in "zofograf [FILE]" "--help" "--version" "lang.sel" "~/.config/Zofograf/"; do
+  for text in "zofograf [FILE]" "--help" "--version" "lang.sel" "~/.config/Zofograf/" \
+    "Zofograf $version"; do
     grep -qF -- "$text" <<<"$page" || fail "the manual page does not mention $text"
   done
 fi
