@@ -11,6 +11,7 @@ packages=(
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xclip xdotool
+  desktop-file-utils appstream dpkg-dev file shared-mime-info groff-base
 )
 
 install_missing "${packages[@]}"
