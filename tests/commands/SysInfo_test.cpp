@@ -10,6 +10,7 @@
 #include "core/Registry.h"
 #include "support/FakePlatform.h"
 #include "support/FakeRegistry.h"
+#include "support/ProgramFolder.h"
 
 namespace {
 
@@ -84,24 +85,9 @@ TEST(StartSysInfo, NothingRegisteredShowsTheMessage) {
     expectUnavailableBox(platform);
 }
 
+
 // The stand-in on this system: a folder on the search path with some programs in it.
-class PathSysInfo : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    QString addProgram(const QString& name, bool executable = true) {
-        const QString path = QDir(dir.path()).filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.close();
-        QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
-        if (executable) {
-            permissions |= QFile::ExeOwner | QFile::ExeUser;
-        }
-        QFile::setPermissions(path, permissions);
-        return path;
-    }
-    QTemporaryDir dir;
-};
+using PathSysInfo = ProgramFolder;
 
 TEST_F(PathSysInfo, NoProgramOnThePathMeansTheMessage) {
     addProgram(QStringLiteral("hardinfo"), false);  // there, but not executable

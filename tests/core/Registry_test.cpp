@@ -8,6 +8,7 @@
 
 #include "core/Registry.h"
 #include "support/FakeRegistry.h"
+#include "support/ProgramFolder.h"
 
 namespace {
 
@@ -85,24 +86,9 @@ TEST(GetKeyValue, ValueLargerThanTheBufferFails) {
 const QString msinfoKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QString locationKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
 
+
 // The stand-in on this system: a folder on the search path with some programs in it.
-class PathSysInfo : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    QString addProgram(const QString& name, bool executable = true) {
-        const QString path = QDir(dir.path()).filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.close();
-        QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
-        if (executable) {
-            permissions |= QFile::ExeOwner | QFile::ExeUser;
-        }
-        QFile::setPermissions(path, permissions);
-        return path;
-    }
-    QTemporaryDir dir;
-};
+using PathSysInfo = ProgramFolder;
 
 TEST_F(PathSysInfo, AnswersPathWithTheFirstCandidateFound) {
     addProgram(QStringLiteral("gnome-system-monitor"));

@@ -1,28 +1,10 @@
 #include "support/QtTestApp.h"
 
 #include <QApplication>
-#include <memory>
 
-namespace {
-
-class QtTestApp : public ::testing::Environment {
-public:
-    void SetUp() override {
-        // Qt keeps argc and argv for the application's lifetime, so they must outlive it.
-        static int argc = 1;
-        static char name[] = "zofograf";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QApplication> app_;
-};
-
-}  // namespace
+#include "support/TestApp.h"
 
 ::testing::Environment* addQtTestApp() {
     // GoogleTest owns the environment and deletes it when the program ends.
-    return ::testing::AddGlobalTestEnvironment(new QtTestApp);
+    return ::testing::AddGlobalTestEnvironment(new TestApp<QApplication>);
 }

@@ -233,7 +233,7 @@ TEST(QtPlatformOther, ProgramDirectoryHoldsTheExecutable) {
     QtPlatform platform;
     const QString dir = platform.programDirectory();
     EXPECT_TRUE(QFileInfo(dir).isAbsolute());
-    EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("/editor_QtPlatform_test")));
+    EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("/widgets_QtPlatform_test")));
 }
 
 TEST(QtPlatformOther, LaunchesWithoutAShell) {
