@@ -85,7 +85,6 @@ TEST(StartSysInfo, NothingRegisteredShowsTheMessage) {
     expectUnavailableBox(platform);
 }
 
-
 // The stand-in on this system: a folder on the search path with some programs in it.
 using PathSysInfo = ProgramFolder;
 

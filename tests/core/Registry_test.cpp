@@ -86,7 +86,6 @@ TEST(GetKeyValue, ValueLargerThanTheBufferFails) {
 const QString msinfoKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QString locationKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
 
-
 // The stand-in on this system: a folder on the search path with some programs in it.
 using PathSysInfo = ProgramFolder;
 
