@@ -18,6 +18,7 @@
 #                        folder, which holds prog/ (the copied executable) and home/ (HOME,
 #                        with XDG_CONFIG_HOME=home/.config); default prog/lang.sel
 #   ZOF_BENCH_LANG       the language number written there (default 1)
+#   ZOF_BENCH_TMP        where the run's folder is made (default /dev/shm when writable)
 #   ZOF_BENCH_KEEP       a folder to copy the single measurements into (one file a value)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -63,7 +64,13 @@ done
 
 # ---- The private X server and the run's folder --------------------------------------------
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/zof-bench.XXXXXX")
+# The run's folder (HOME, the list, the copied program) lies in memory where it can: closing
+# a file dialog makes Qt write its settings with fdatasync, and a disk's sync times would
+# drown the open figure.
+if [ -z "${ZOF_BENCH_TMP:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  ZOF_BENCH_TMP=/dev/shm
+fi
+work=$(mktemp -d "${ZOF_BENCH_TMP:-${TMPDIR:-/tmp}}/zof-bench.XXXXXX")
 cleanup() {
   stop_xvfb
   [ -n "${ZOF_BENCH_KEEP:-}" ] && cp -r "$work/values" "$ZOF_BENCH_KEEP"
@@ -197,7 +204,7 @@ cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
 echo
 echo "Zofograf against stock Qt, $((rounds - 1)) counted rounds; medians"
 echo "Qt $qt_version, Xvfb 1024x768x24 without window manager, $(nproc) x ${cpu:-unknown CPU}"
-echo "load average before the figures: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "run folder $work ($(stat -f -c %T "$work")); load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 row "1a start -> main window mapped, against an empty QMainWindow" ms 1 \
   editor_start_ms empty_start_ms 1.10
@@ -205,6 +212,9 @@ row "1b start -> main window mapped, against the same window in stock widgets" m
   editor_start_ms floor_start_ms 1.05
 row "2  peak RSS (VmHWM) once mapped and idle, against stock widgets" MiB 1 \
   editor_hwm_kb floor_hwm_kb 1.05 1024
+# Both programs close their file dialog before the next window shows, and with it an inotify
+# descriptor, whose close waits for the kernel now and then (some 15 ms): figure 3 falls in
+# two groups, and its median moves between runs more than the others.
 row "3  Return in the open dialog ($list_entries entries) -> browser window mapped" ms 1 \
   editor_open_ms floor_open_ms 1.25
 row "4  pixel click: button release -> first damage of the window" ms 2 \

@@ -56,6 +56,18 @@ void addEntries(QMenu* menu, std::initializer_list<const char*> captions) {
     }
 }
 
+bool chooseFile(QWidget* parent) {
+    QFileDialog dialog(parent);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setWindowTitle(QStringLiteral("Open a list"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(
+        {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*.*)")});
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+}
+
 void buildMenus(QMainWindow& window, QWidget* dialogParent) {
     QMenuBar* bar = window.menuBar();
 
@@ -63,15 +75,8 @@ void buildMenus(QMainWindow& window, QWidget* dialogParent) {
     QAction* open = file->addAction(QStringLiteral("&Open list..."));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     QObject::connect(open, &QAction::triggered, dialogParent, [dialogParent] {
-        QFileDialog dialog(dialogParent);
-        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-        dialog.setWindowTitle(QStringLiteral("Open a list"));
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilters(
-            {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*.*)")});
-        dialog.setDefaultSuffix(QStringLiteral("txt"));
-        if (dialog.exec() != QDialog::Accepted) {
+        // The dialog is gone before the next window shows, as after getOpenFileName.
+        if (!chooseFile(dialogParent)) {
             return;
         }
         QDialog browser(dialogParent);
