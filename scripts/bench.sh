@@ -195,7 +195,9 @@ row() {
       printf "  floor  %s %s   IQR %s-%s   min-max %s-%s\n", sprintf(fmt, fm), u,
         sprintf(fmt, f1), sprintf(fmt, f3), sprintf(fmt, flo), sprintf(fmt, fhi)
       ratio = fm > 0 ? em / fm : 0
-      printf "  ratio  %.2f x   (goal <= %.2f x: %s)\n", ratio, goal, ratio <= goal ? "met" : "not met"
+      low = f1 > 0 ? e1 / f1 : 0
+      printf "  ratio  %.2f x   (goal <= %.2f x: %s)   of the lower quartiles %.2f x\n", ratio,
+        goal, ratio <= goal ? "met" : "not met", low
     }'
 }
 
@@ -214,7 +216,8 @@ row "2  peak RSS (VmHWM) once mapped and idle, against stock widgets" MiB 1 \
   editor_hwm_kb floor_hwm_kb 1.05 1024
 # Both programs close their file dialog before the next window shows, and with it an inotify
 # descriptor, whose close waits for the kernel now and then (some 15 ms): figure 3 falls in
-# two groups, and its median moves between runs more than the others.
+# two groups, and its median moves between runs more than the others; the ratio of the lower
+# quartiles shows the programs' own share more steadily.
 row "3  Return in the open dialog ($list_entries entries) -> browser window mapped" ms 1 \
   editor_open_ms floor_open_ms 1.25
 row "4  pixel click: button release -> first damage of the window" ms 2 \
