@@ -14,6 +14,7 @@
 #   ZOF_BENCH_ROUNDS     rounds, when not given as the argument
 #   ZOF_BENCH_BUILD      build folder (default build; made by scripts/setup.sh when missing)
 #   ZOF_BENCH_QUIET      milliseconds without damage that count as idle (default 150)
+#   ZOF_BENCH_OPENS      runs of the open figure in every round and program (default 2)
 #   ZOF_BENCH_LANG_FILE  where the editor finds its language file, relative to the run's
 #                        folder, which holds prog/ (the copied executable) and home/ (HOME,
 #                        with XDG_CONFIG_HOME=home/.config); default prog/lang.sel
@@ -30,11 +31,13 @@ source tests/e2e/xvfb.sh
 rounds=${1:-${ZOF_BENCH_ROUNDS:-15}}
 build=${ZOF_BENCH_BUILD:-build}
 quiet=${ZOF_BENCH_QUIET:-150}
+opens=${ZOF_BENCH_OPENS:-2}
 lang_file=${ZOF_BENCH_LANG_FILE:-prog/lang.sel}
 lang_number=${ZOF_BENCH_LANG:-1}
 if ! [[ $rounds =~ ^[0-9]+$ ]] || [ "$rounds" -lt 2 ]; then
   fail "ROUNDS must be a number of 2 or more"
 fi
+[[ $opens =~ ^[1-9][0-9]*$ ]] || fail "ZOF_BENCH_OPENS must be a number of 1 or more"
 
 main_title='Z.O.F. - Zofograf'
 client_height=365        # the client area below the menu bar, in both programs
@@ -134,20 +137,26 @@ run_floor_empty() {
   return 0
 }
 run_floor_widgets() {
+  local o
   measure "widget floor" --rss --click "$click_at" --client-height "$client_height" \
     -- "$floor" widgets
   $counted && keep floor
-  measure "widget floor, open" --open "$list" --open-size "$browser_size" -- "$floor" widgets
-  $counted && keep floor open_ms
+  for ((o = 0; o < opens; o++)); do
+    measure "widget floor, open" --open "$list" --open-size "$browser_size" -- "$floor" widgets
+    $counted && keep floor open_ms
+  done
   return 0
 }
 run_editor() {
+  local o
   measure "editor" --title "$main_title" --rss --click "$click_at" \
     --client-height "$client_height" -- "$work/prog/zofograf"
   $counted && keep editor
-  measure "editor, open" --title "$main_title" --open "$list" --open-size "$browser_size" \
-    -- "$work/prog/zofograf"
-  $counted && keep editor open_ms
+  for ((o = 0; o < opens; o++)); do
+    measure "editor, open" --title "$main_title" --open "$list" --open-size "$browser_size" \
+      -- "$work/prog/zofograf"
+    $counted && keep editor open_ms
+  done
   return 0
 }
 
