@@ -22,6 +22,7 @@
 #include "commands/Report.h"
 #include "core/Texts.h"
 #include "widgets/Contrast.h"
+#include "widgets/Fonts.h"
 #include "widgets/Geometry.h"
 #include "widgets/PixelButton.h"
 #include "widgets/PreviewRow.h"
@@ -39,17 +40,6 @@ QFont courierNew(qreal points) {
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);
     font.setPointSizeF(points);
-    return font;
-}
-
-// The form's own font for labels without a font of their own: the classic 8.25 point
-// dialog face, or the closest sans serif with the same metrics (Arial, Liberation Sans).
-QFont formFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
-                      QStringLiteral("Liberation Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
     return font;
 }
 
