@@ -1,6 +1,20 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the editor.
+# Installs the Debian packages that building and running the editor need (only those
+# missing), builds the editor alone into build-run/ and starts it, passing on the arguments.
+# The tests and their tools are left out; scripts/test.sh sets up and builds those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-exec build/zofograf
+source scripts/lib/packages.sh
+
+packages=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-translations-l10n
+  fonts-liberation
+)
+
+install_missing "${packages[@]}"
+
+cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZOF_TESTS=OFF -DZOF_BENCH=OFF
+cmake --build build-run --parallel --target zofograf
+exec build-run/zofograf "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build and the tests need (only those missing)
-# and builds the editor into build/. Safe to run again.
+# and builds the editor, its tests and benchmarks into build/, warnings as errors. Safe to run
+# again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
@@ -16,5 +17,5 @@ packages=(
 
 install_missing "${packages[@]}"
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOF_WERROR=ON
 cmake --build build --parallel

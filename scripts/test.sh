@@ -8,7 +8,8 @@ scripts/setup.sh
 jobs=$(nproc)
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOF_SANITIZE=ON -DZOF_BENCH=OFF
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOF_SANITIZE=ON -DZOF_BENCH=OFF \
+  -DZOF_WERROR=ON
 cmake --build build-asan --parallel
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --label-exclude e2e

@@ -8,7 +8,6 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zofograf"));
-    QApplication::setOrganizationName(QStringLiteral("Zofograf"));
     // The desktop matches the window to its entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zofograf.Zofograf"));
     QApplication::setApplicationVersion(programVersion());

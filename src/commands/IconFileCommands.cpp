@@ -4,6 +4,7 @@
 #include "commands/Editor.h"
 #include "commands/FileChoice.h"
 #include "commands/Report.h"
+#include "commands/UserFolders.h"
 #include "core/Failure.h"
 #include "core/Icon.h"
 #include "core/IconFile.h"
@@ -40,7 +41,7 @@ bool saveIcon(Editor& editor) {
     editor.cdo.title = texts::saveIconTitle.pick(editor.sprache);
     editor.cdo.defaultExt = QStringLiteral("zof");
     editor.cdo.filter = texts::iconFilter.pick(editor.sprache);
-    editor.cdo.fileName = proposedIconFileName(editor.platform().programDirectory(), editor.name);
+    editor.cdo.fileName = proposedIconFileName(proposalFolder(editor.platform()), editor.name);
     editor.cdo.cancelError = true;
     editor.cdo.flags = FileDialogState::OverwritePrompt;
     try {

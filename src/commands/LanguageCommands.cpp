@@ -4,19 +4,11 @@
 #include "commands/Editor.h"
 #include "commands/Report.h"
 #include "commands/SysInfo.h"
+#include "commands/UserFolders.h"
 #include "core/Failure.h"
 #include "core/LanguageFile.h"
 #include "core/Registry.h"
 #include "core/Texts.h"
-
-namespace {
-
-// Writes the language file beside the program; throws Failure when it cannot.
-void writeLanguageFile(Platform& platform, int sprache) {
-    writeLanguageFile(languageFilePath(platform.programDirectory()), sprache);
-}
-
-}  // namespace
 
 void startUp(Editor& editor) {
     editor.icon.codezeile = Icon::EmptyCode;
@@ -31,7 +23,7 @@ void startUp(Editor& editor) {
     // below reports its own failure to write.
     std::optional<QByteArray> line;
     try {
-        line = readLanguageFileLine(languageFilePath(editor.platform().programDirectory()));
+        line = readLanguageFileLine(languageFileToRead(editor.platform()));
     } catch (const Failure&) {
     }
     if (line) {
@@ -42,7 +34,7 @@ void startUp(Editor& editor) {
     } else {
         editor.sprache = editor.platform().showLanguageWindow();
         try {
-            writeLanguageFile(editor.platform(), editor.sprache);
+            writeLanguageFileFor(editor.platform(), editor.sprache);
         } catch (const Failure&) {
         }
     }
@@ -71,7 +63,7 @@ void switchLanguage(Editor& editor, int language) {
     // Qt's own buttons and dialogs follow, also the error box below.
     editor.platform().setToolkitLanguage(language);
     try {
-        writeLanguageFile(editor.platform(), language);
+        writeLanguageFileFor(editor.platform(), language);
     } catch (const Failure& failure) {
         // The language stays on for this run; the file keeps what it held.
         reportFailure(editor, failure, FailureWording::LanguageFile);

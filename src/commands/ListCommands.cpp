@@ -7,6 +7,7 @@
 #include "commands/Editor.h"
 #include "commands/FileChoice.h"
 #include "commands/Report.h"
+#include "commands/UserFolders.h"
 #include "core/Failure.h"
 #include "core/TextFile.h"
 #include "core/Texts.h"
@@ -132,7 +133,7 @@ bool saveList(Editor& editor) {
     editor.cdo.cancelError = true;
     if (editor.cdo.fileTitle.isEmpty()) {
         // The program's own way of writing the path; the dialog reads "\" as a separator.
-        editor.cdo.fileName = editor.platform().programDirectory() + QStringLiteral("\\NoName");
+        editor.cdo.fileName = proposalFolder(editor.platform()) + QStringLiteral("\\NoName");
     }
     try {
         if (!chooseFile(editor.platform(), editor.cdo, FileDialogMode::Save)) {

@@ -68,6 +68,12 @@ public:
 
     // The directory that holds the executable (symbolic links resolved).
     virtual QString programDirectory() = 0;
+    // Whether this user may create and replace files in that directory.
+    virtual bool programDirectoryWritable() = 0;
+    // The user's own configuration folder of this program; it may not exist yet.
+    virtual QString configDirectory() = 0;
+    // The user's home folder.
+    virtual QString homeDirectory() = 0;
 
     // The browser window, shown modally: the slot of the thumbnail clicked, or nothing when
     // the window was closed by its close box.

@@ -8,6 +8,7 @@
 
 #include "core/Texts.h"
 #include "core/Version.h"
+#include "widgets/Fonts.h"
 #include "widgets/Geometry.h"
 #include "widgets/Resources.h"
 
@@ -63,6 +64,8 @@ AboutWindow::AboutWindow(QWidget* parent, int sprache, std::function<void()> run
                           Qt::WindowCloseButtonHint),
       sysInfo_(std::move(runSysInfo)) {
     setObjectName(QStringLiteral("frmAbout"));
+    // Before the labels, which take it over and are fitted to it.
+    setFont(formFont());
     setFixedSize(twips(5730), twips(3555));
     setWindowTitle(texts::aboutTitlePrefix + texts::appTitle);
     loadResources();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/Texts.h"
+#include "widgets/Fonts.h"
 #include "widgets/Geometry.h"
 
 namespace {
@@ -23,6 +24,7 @@ QLabel* prompt(QWidget* parent, const char* name, const QString& text, int top) 
 LanguageWindow::LanguageWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmSprache"));
+    setFont(formFont());
     setWindowTitle(texts::zof);
     setFixedSize(twips(1920), twips(1980));
 

@@ -21,6 +21,8 @@
 #include "commands/ListCommands.h"
 #include "commands/Report.h"
 #include "core/Texts.h"
+#include "widgets/Contrast.h"
+#include "widgets/Fonts.h"
 #include "widgets/Geometry.h"
 #include "widgets/PixelButton.h"
 #include "widgets/PreviewRow.h"
@@ -38,17 +40,6 @@ QFont courierNew(qreal points) {
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);
     font.setPointSizeF(points);
-    return font;
-}
-
-// The form's own font for labels without a font of their own: the classic 8.25 point
-// dialog face, or the closest sans serif with the same metrics (Arial, Liberation Sans).
-QFont formFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
-                      QStringLiteral("Liberation Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
     return font;
 }
 
@@ -146,9 +137,7 @@ void MainWindow::buildNameAndPreview(QWidget* client) {
     txtName_->setObjectName(QStringLiteral("txtName"));
     txtName_->setGeometry(twipsRect(660, 660, 3315, 300));
     txtName_->setFont(courierNew(9.75));
-    QPalette fieldPalette = txtName_->palette();
-    fieldPalette.setColor(QPalette::Base, FieldGrey);
-    txtName_->setPalette(fieldPalette);
+    fixBackground(txtName_, QPalette::Base, QPalette::Text, FieldGrey);
     txtName_->setToolTip(texts::formText(txtName_->objectName(), texts::TextKind::ToolTip));
     txtName_->installEventFilter(this);
     connect(txtName_, &QLineEdit::textChanged, this, &MainWindow::nameEdited);
@@ -177,9 +166,7 @@ void MainWindow::buildNameAndPreview(QWidget* client) {
     codeLabel_->setAlignment(Qt::AlignCenter);
     codeLabel_->setFont(courierNew(9.75));
     codeLabel_->setAutoFillBackground(true);
-    QPalette codePalette = codeLabel_->palette();
-    codePalette.setColor(QPalette::Window, FieldGrey);
-    codeLabel_->setPalette(codePalette);
+    fixBackground(codeLabel_, QPalette::Window, QPalette::WindowText, FieldGrey);
     codeLabel_->setToolTip(texts::formText(codeLabel_->objectName(), texts::TextKind::ToolTip));
     controls_.insert(codeLabel_->objectName(), codeLabel_);
 }

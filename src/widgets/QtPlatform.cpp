@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include "core/Failure.h"
 #include "core/Texts.h"
@@ -181,6 +183,19 @@ QString QtPlatform::programDirectory() {
         return QCoreApplication::applicationDirPath();
     }
     return QFileInfo(executable).absolutePath();
+}
+
+bool QtPlatform::programDirectoryWritable() {
+    // Asks the system for this user's right, so a read-only mount counts as well.
+    return QFileInfo(programDirectory()).isWritable();
+}
+
+QString QtPlatform::configDirectory() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+QString QtPlatform::homeDirectory() {
+    return QDir::homePath();
 }
 
 std::optional<int> QtPlatform::showBrowser(const BrowserContent& content) {

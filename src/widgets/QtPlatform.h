@@ -20,6 +20,9 @@ public:
     QString clipboardText() override;
     void setWaitPointer(bool on) override;
     QString programDirectory() override;
+    bool programDirectoryWritable() override;
+    QString configDirectory() override;
+    QString homeDirectory() override;
     std::optional<int> showBrowser(const BrowserContent& content) override;
     int showLanguageWindow() override;
     void showAbout(int sprache, const std::function<void()>& sysInfo) override;

@@ -20,7 +20,9 @@ void ToolbarButton::paintEvent(QPaintEvent*) {
     const QColor light(255, 255, 255);
     const QColor dark(128, 128, 128);
     const QColor darkest(0, 0, 0);
-    const QRect r = all.adjusted(0, 0, -1, -1);
+    // The edges lie on the button's own outermost rows and columns, the dark one on its last
+    // row and column (QRect's right and bottom are those, not one beyond).
+    const QRect r = all;
     painter.setPen(sunken ? darkest : light);
     painter.drawLine(r.topLeft(), r.topRight());
     painter.drawLine(r.topLeft(), r.bottomLeft());

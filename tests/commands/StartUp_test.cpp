@@ -131,8 +131,9 @@ TEST_F(StartUp, SetsTheStartState) {
     EXPECT_FALSE(editor.icon.icongeaendert);
 }
 
-// A program directory where nothing can be written: asked at every start, and the switch's
-// error box comes before the main window; the language chosen holds for the run.
+// A program directory that passes the check for writing but refuses the file itself: asked at
+// every start, and the switch's error box comes before the main window; the language chosen
+// holds for the run.
 TEST_F(StartUp, WriteProtectedDirectoryAsksAndReportsOnlyTheSwitch) {
     QString programDir;
     if (geteuid() == 0) {

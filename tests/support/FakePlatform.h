@@ -48,6 +48,13 @@ public:
     // elsewhere, so that no test writes a language file into a real folder.
     QTemporaryDir ownDirectory;
     QString directory = ownDirectory.path();
+    // Whether the program directory counts as writable; an installed program's may not be.
+    bool directoryWritable = true;
+    // The user's configuration folder, not yet made, in a temporary folder of its own.
+    QTemporaryDir ownConfig;
+    QString config = ownConfig.path() + QStringLiteral("/.config/Zofograf");
+    // Only ever proposed, never written to.
+    QString home = QStringLiteral("/home/user");
 
     // ---- Record --------------------------------------------------------------------
     std::vector<Box> boxes;
@@ -72,6 +79,9 @@ public:
     QString clipboardText() override { return clipboard; }
     void setWaitPointer(bool on) override;
     QString programDirectory() override { return directory; }
+    bool programDirectoryWritable() override { return directoryWritable; }
+    QString configDirectory() override { return config; }
+    QString homeDirectory() override { return home; }
     std::optional<int> showBrowser(const BrowserContent& content) override;
     int showLanguageWindow() override;
     void showAbout(int sprache, const std::function<void()>& sysInfo) override;

@@ -1,0 +1,33 @@
+#include "commands/UserFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "commands/Platform.h"
+#include "core/LanguageFile.h"
+
+QString proposalFolder(Platform& platform) {
+    return platform.programDirectoryWritable() ? platform.programDirectory()
+                                               : platform.homeDirectory();
+}
+
+QString languageFileToRead(Platform& platform) {
+    const QString besideProgram = languageFilePath(platform.programDirectory());
+    if (platform.programDirectoryWritable()) {
+        return besideProgram;
+    }
+    const QString own = languageFilePath(platform.configDirectory());
+    // A file there counts also when it cannot be read: it is the user's own.
+    return QFileInfo::exists(own) ? own : besideProgram;
+}
+
+void writeLanguageFileFor(Platform& platform, int sprache) {
+    if (platform.programDirectoryWritable()) {
+        writeLanguageFile(languageFilePath(platform.programDirectory()), sprache);
+        return;
+    }
+    const QString folder = platform.configDirectory();
+    // A folder that cannot be made shows as the file that cannot be written.
+    QDir().mkpath(folder);
+    writeLanguageFile(languageFilePath(folder), sprache);
+}

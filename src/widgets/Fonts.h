@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QFont>
+
+// The windows' own default font, for every control without a font of its own: the classic
+// 8.25 point dialog face, or the closest sans serif with the same metrics (Arial, Liberation
+// Sans). The main, language and About windows all use it.
+QFont formFont();

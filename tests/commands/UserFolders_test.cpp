@@ -1,0 +1,204 @@
+// Where the language file lives and where the save dialogs start, for a program in a folder
+// the user can write (everything beside the program) and for one installed where the user
+// cannot write (the language file in the user's configuration folder, proposals in home).
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "commands/Editor.h"
+#include "commands/IconFileCommands.h"
+#include "commands/LanguageCommands.h"
+#include "commands/ListCommands.h"
+#include "support/CoreTestApp.h"
+#include "support/FakePlatform.h"
+#include "support/QStringPrinter.h"
+
+namespace {
+
+const auto* const qtApp = addCoreTestApp();
+
+class UserFolders : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(programDir.isValid());
+        ASSERT_TRUE(configRoot.isValid());
+        configure(platform);
+    }
+    // Every start of a test runs against the same folders.
+    void configure(FakePlatform& p) const {
+        p.directory = programDir.path();
+        p.config = configRoot.filePath(QStringLiteral(".config/Zofograf"));
+        p.home = QStringLiteral("/home/anna");
+    }
+    QString besideProgram() const { return programDir.filePath(QStringLiteral("lang.sel")); }
+    QString inConfig() const { return platform.config + QStringLiteral("/lang.sel"); }
+    static void put(const QString& path, const QByteArray& bytes) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    static QByteArray bytesOf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    // A start of the program in a run of its own; returns the language it settled on.
+    int start(bool writable, int choice = 0) {
+        FakePlatform run;
+        configure(run);
+        run.directoryWritable = writable;
+        run.languageChoice = choice;
+        Editor editor{run};
+        startUp(editor);
+        asked += run.languageWindowShown;
+        boxes += static_cast<int>(run.boxes.size());
+        return editor.sprache;
+    }
+
+    QTemporaryDir programDir;
+    QTemporaryDir configRoot;
+    FakePlatform platform;
+    Editor editor{platform};
+    int asked = 0;
+    int boxes = 0;
+};
+
+// ---- A program in a folder the user can write: everything as before -------------------
+
+TEST_F(UserFolders, WritableFolderKeepsTheLanguageFileBesideTheProgram) {
+    // A file in the configuration folder (say, from an installed copy) is not looked at.
+    put(inConfig(), " 1\r\n");
+    EXPECT_EQ(start(true, 2), 2);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(bytesOf(besideProgram()), QByteArray(" 2\r\n"));
+    EXPECT_EQ(start(true), 2);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(boxes, 0);
+    EXPECT_EQ(bytesOf(inConfig()), QByteArray(" 1\r\n"));
+}
+
+TEST_F(UserFolders, WritableFolderNeverMakesTheConfigurationFolder) {
+    start(true, 1);
+    switchToEnglish(editor);
+    EXPECT_EQ(bytesOf(besideProgram()), QByteArray(" 2\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(platform.config));
+}
+
+TEST_F(UserFolders, WritableFolderProposesTheProgramFolder) {
+    platform.fileChoices = {std::nullopt, std::nullopt};
+    editor.name = QStringLiteral("Stern");
+    saveList(editor);
+    saveIcon(editor);
+    ASSERT_EQ(platform.dialogs.size(), 2u);
+    EXPECT_EQ(platform.dialogs[0].settings.fileName, programDir.path() + "\\NoName");
+    EXPECT_EQ(platform.dialogs[1].settings.fileName, programDir.path() + "\\Stern");
+}
+
+// ---- A program in a folder the user cannot write ---------------------------------------
+
+TEST_F(UserFolders, ReadOnlyFolderAsksOnceAndKeepsTheAnswerInTheConfigurationFolder) {
+    EXPECT_EQ(start(false, 2), 2);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(bytesOf(inConfig()), QByteArray(" 2\r\n"));  // the folder was made
+    EXPECT_FALSE(QFileInfo::exists(besideProgram()));
+
+    EXPECT_EQ(start(false), 2);
+    EXPECT_EQ(asked, 1) << "the second start asks nothing";
+    EXPECT_EQ(boxes, 0) << "and neither start reports a failure";
+    EXPECT_EQ(bytesOf(inConfig()), QByteArray(" 2\r\n"));
+}
+
+struct ReadCase {
+    const char* name;
+    const char* config;       // nullptr: no file in the configuration folder
+    const char* beside;       // nullptr: no file beside the program
+    int sprache;              // what start-up settles on, without asking
+    const char* configAfter;  // the configuration folder's file afterwards
+};
+
+class UserFoldersRead : public UserFolders, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(UserFoldersRead, ReadsTheConfigurationFolderFirst) {
+    const ReadCase& c = GetParam();
+    if (c.config) {
+        put(inConfig(), c.config);
+    }
+    if (c.beside) {
+        put(besideProgram(), c.beside);
+    }
+    EXPECT_EQ(start(false), c.sprache);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(boxes, 0);
+    EXPECT_EQ(bytesOf(inConfig()), QByteArray(c.configAfter));
+    // The file beside the program is only ever read.
+    EXPECT_EQ(bytesOf(besideProgram()), c.beside ? QByteArray(c.beside) : QByteArray("<missing>"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UserFoldersRead,
+    ::testing::Values(
+        // Only beside the program (an old copy, or the package's own): read, and the switch
+        // writes the user's own file.
+        ReadCase{"BesideOnly", nullptr, " 2\r\n", 2, " 2\r\n"},
+        // Both: the user's own wins, so a choice made in the menu is never lost.
+        ReadCase{"ConfigWins", " 1\r\n", " 2\r\n", 1, " 1\r\n"},
+        // The user's own file reads 0: neither language, nothing written, and the file beside
+        // the program is not consulted.
+        ReadCase{"ConfigWithoutNumber", "", " 2\r\n", 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UserFolders, ReadOnlyFolderMenuSwitchWritesTheConfigurationFolder) {
+    put(besideProgram(), " 1\r\n");
+    platform.directoryWritable = false;
+    switchToEnglish(editor);
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_EQ(bytesOf(inConfig()), QByteArray(" 2\r\n"));
+    EXPECT_EQ(bytesOf(besideProgram()), QByteArray(" 1\r\n"));
+    // The next start follows the menu, not the old file beside the program.
+    EXPECT_EQ(start(false), 2);
+}
+
+TEST_F(UserFolders, ConfigurationFolderThatCannotBeMadeIsReportedByTheSwitchOnly) {
+    // A plain file where the configuration folder's parent should be: nobody can make it.
+    put(configRoot.filePath(QStringLiteral("plain")), "x");
+    platform.config = configRoot.filePath(QStringLiteral("plain/Zofograf"));
+    platform.directoryWritable = false;
+    platform.languageChoice = 2;
+    startUp(editor);
+    EXPECT_EQ(platform.languageWindowShown, 1);
+    EXPECT_EQ(editor.sprache, 2);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_TRUE(platform.boxes[0].text.endsWith(QStringLiteral("\r75")))
+        << platform.boxes[0].text.toStdString();
+}
+
+TEST_F(UserFolders, ReadOnlyFolderProposesTheHomeFolder) {
+    platform.directoryWritable = false;
+    platform.fileChoices = {std::nullopt, std::nullopt, std::nullopt};
+    saveList(editor);
+    editor.name = QStringLiteral("Stern");
+    saveIcon(editor);
+    editor.name.clear();
+    saveIcon(editor);
+    ASSERT_EQ(platform.dialogs.size(), 3u);
+    EXPECT_EQ(platform.dialogs[0].settings.fileName, QStringLiteral("/home/anna\\NoName"));
+    EXPECT_EQ(platform.dialogs[1].settings.fileName, QStringLiteral("/home/anna\\Stern"));
+    EXPECT_EQ(platform.dialogs[2].settings.fileName, QStringLiteral("/home/anna\\ZOF_Icon"));
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
+// After the first choice the list dialog proposes the file last chosen, wherever it is.
+TEST_F(UserFolders, ReadOnlyFolderLaterSavesProposeTheLastFile) {
+    platform.directoryWritable = false;
+    const QString chosen = configRoot.filePath(QStringLiteral("liste.txt"));
+    platform.fileChoices = {chosen, std::nullopt};
+    EXPECT_TRUE(saveList(editor));
+    saveList(editor);
+    ASSERT_EQ(platform.dialogs.size(), 2u);
+    EXPECT_EQ(platform.dialogs[1].settings.fileName, chosen);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Installs the built editor into a temporary prefix, makes the installed files read-only, and
+# starts the installed program twice as an unprivileged user under a private X server, as a
+# package installed under /usr is used. The first start asks for the language (answered with
+# Enter: German) and shows no failure; the second asks nothing and shows no failure; the
+# language file is in the user's configuration folder and not beside the program.
+# Usage: read_only_test.sh BUILD_DIR
+# Run as root it drops to the user nobody (setpriv); run as anyone else it stays that user.
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+
+# shellcheck source=tests/e2e/xvfb.sh
+source "$(dirname "$0")/../e2e/xvfb.sh"
+require_tools Xvfb xdotool setpriv
+
+work=$(mktemp -d)
+app_pid=
+cleanup() {
+  if [ -n "$app_pid" ]; then
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+  fi
+  stop_xvfb
+  chmod -R u+w "$work" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# --- install, then take every right to write away ---------------------------------------
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+  fail "cmake --install failed: $(cat "$work/install.log")"
+chmod -R a-w "$prefix"
+chmod 755 "$work"
+
+home=$work/home
+runtime=$work/runtime
+mkdir -m 700 "$home" "$runtime"
+if [ "$(id -u)" -eq 0 ]; then
+  chown 65534:65534 "$home" "$runtime"
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+else
+  as_user=()
+fi
+
+# The user's own view of the program folder: not writable, or the test shows nothing.
+if "${as_user[@]}" test -w "$prefix/bin"; then
+  fail "the user can write $prefix/bin"
+fi
+echo "ok: the program folder is read-only for uid $("${as_user[@]}" id -u)"
+
+: >"$work/xvfb.log.display" # there before Xvfb writes its number into it
+start_xvfb "$work/xvfb.log"
+
+main_title='^Z\.O\.F\. - Zofograf$'
+box_title='^Z\.O\.F\.$' # the language window and the failure box of the language file
+
+# start_app N: the installed program as the user, in a clean environment of its own: no
+# configuration folder given other than the home folder's, no session bus.
+start_app() {
+  env -i PATH=/usr/bin:/bin HOME="$home" DISPLAY="$DISPLAY" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
+    XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" \
+    "${as_user[@]}" "$prefix/bin/zofograf" >"$work/app$1.log" 2>&1 &
+  app_pid=$!
+}
+
+app_log() {
+  cat "$work"/app*.log 2>/dev/null || true
+}
+
+visible_window() {
+  timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true
+}
+
+# wait_window REGEX WHAT: waits up to 10 s for a shown window whose title matches; sets win.
+win=
+wait_window() {
+  win=$(timeout 10 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+  [ -n "$win" ] || fail "$2 did not appear; program output: $(app_log)"
+}
+
+# main_without_box: waits for the main window and fails when a box titled like the language
+# window or the failure box is shown instead, or beside it.
+main_without_box() {
+  local main=
+  for _ in $(seq 1 50); do
+    main=$(visible_window "$main_title")
+    [ -n "$main" ] && break
+    [ -n "$(visible_window "$box_title")" ] &&
+      fail "a box came up before the main window; program output: $(app_log)"
+    sleep 0.2
+  done
+  [ -n "$main" ] || fail "the main window did not appear; program output: $(app_log)"
+  # A box of the start-up would come before the main window and keep it back; look once
+  # more after a moment all the same.
+  sleep 0.5
+  [ -z "$(visible_window "$box_title")" ] ||
+    fail "a box is shown beside the main window; program output: $(app_log)"
+  echo "ok: the main window is shown and no box"
+}
+
+stop_app() {
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=
+}
+
+lang_file=$home/.config/Zofograf/lang.sel
+
+echo "== first start"
+start_app 1
+wait_window "$box_title" "the language window"
+[ -z "$(visible_window "$main_title")" ] || fail "the main window is shown before the language window"
+timeout 5 xdotool windowfocus --sync "$win" || fail "the language window takes no focus"
+timeout 5 xdotool key Return || fail "xdotool key Return"
+main_without_box
+stop_app
+
+[ -f "$lang_file" ] || fail "no language file at $lang_file; $(find "$home" -print)"
+printf ' 1\r\n' >"$work/want"
+cmp -s "$work/want" "$lang_file" ||
+  fail "the language file holds $(od -An -tx1 "$lang_file") instead of 20 31 0d 0a"
+[ ! -e "$prefix/bin/lang.sel" ] || fail "a language file is beside the program"
+echo "ok: the language file is in the user's configuration folder:$(od -An -tx1 "$lang_file")"
+
+echo "== second start"
+start_app 2
+main_without_box
+stop_app
+cmp -s "$work/want" "$lang_file" || fail "the second start changed the language file"
+echo "ok: the second start asked nothing and reported nothing"
