@@ -1,11 +1,26 @@
 #include <QApplication>
+#include <QTimer>
+#include <cstdio>
 
+#include "commands/CommandLine.h"
 #include "commands/Editor.h"
 #include "core/Version.h"
 #include "widgets/MainWindow.h"
 #include "widgets/QtPlatform.h"
 
 int main(int argc, char* argv[]) {
+    // Read before the toolkit starts: --help and --version print without any window, also
+    // where no display can be reached.
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k) {
+        arguments << QString::fromLocal8Bit(argv[k]);
+    }
+    const CommandLineRequest request = readCommandLine(arguments, programVersion());
+    if (request.exit) {
+        std::fputs(request.output.toLocal8Bit().constData(), request.exitCode ? stderr : stdout);
+        return request.exitCode;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zofograf"));
     // The desktop matches the window to its entry by this name.
@@ -17,5 +32,9 @@ int main(int argc, char* argv[]) {
     MainWindow window(editor);
     platform.setMainWindow(&window);
     window.start();
+    if (!request.file.isEmpty()) {
+        // Once the window is up and the start-up has asked its questions.
+        QTimer::singleShot(0, &window, [&window, &request] { window.openFile(request.file); });
+    }
     return app.exec();
 }

@@ -9,6 +9,17 @@ void toggle(Editor& editor, int row, int index) {
     editor.icon.toggle(row, index);
 }
 
+bool beginStroke(Editor& editor, int row, int index) {
+    toggle(editor, row, index);
+    return editor.icon.pixel(row, index);
+}
+
+void continueStroke(Editor& editor, int row, int index, bool state) {
+    if (editor.icon.pixel(row, index) != state) {
+        toggle(editor, row, index);
+    }
+}
+
 void allBlack(Editor& editor) {
     editor.icon.allBlack();
 }

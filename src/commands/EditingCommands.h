@@ -9,6 +9,11 @@ class Editor;
 // Turns one pixel of the grid over (row 0 top, index 0 right).
 void toggle(Editor& editor, int row, int index);
 void allBlack(Editor& editor);
+// Drawing by dragging. The stroke's first pixel is turned over and its new state becomes the
+// stroke's state, which is returned; every further pixel that the stroke passes takes that
+// state through the toggle, and a pixel already in it is left alone.
+bool beginStroke(Editor& editor, int row, int index);
+void continueStroke(Editor& editor, int row, int index, bool state);
 // Every change of the name field: more than 25 characters shows the limit message and
 // keeps the first 25; records `iconname`.
 void setName(Editor& editor, const QString& text);

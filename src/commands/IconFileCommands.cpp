@@ -1,5 +1,7 @@
 #include "commands/IconFileCommands.h"
 
+#include <QFileInfo>
+
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
 #include "commands/FileChoice.h"
@@ -11,27 +13,52 @@
 #include "core/TextFile.h"
 #include "core/Texts.h"
 
-void loadIcon(Editor& editor) {
+namespace {
+
+void setLoadDialog(Editor& editor) {
     // The load sets only these three; the proposed name, the cancel setting and the flags
     // stay as the previous file command left them.
     editor.cdo.title = texts::loadIconTitle;
     editor.cdo.defaultExt = QStringLiteral("ZOF");
     editor.cdo.filter = texts::iconFilter.de;
+}
+
+// Loads the icon file that `cdo` names; throws Failure.
+void loadChosenIcon(Editor& editor) {
+    const QString line = readIconFileLine(editor.cdo.fileName);
+    // A line that cannot be drawn whole is refused before anything changes, so that
+    // the grid, the code line and its label never disagree.
+    if (!isLoadableCodeLine(line)) {
+        throw Failure::of(Failure::TypeMismatch);
+    }
+    IconAnzeigen(editor, line);
+    // A file name too short to give a name fails here, with the loaded icon shown and
+    // the name field and the change flag as they were.
+    setName(editor, iconNameFromFileTitle(editor.cdo.fileTitle));
+    editor.icon.icongeaendert = true;
+}
+
+}  // namespace
+
+void loadIcon(Editor& editor) {
+    setLoadDialog(editor);
     try {
         if (!chooseFile(editor.platform(), editor.cdo, FileDialogMode::Open)) {
             return;
         }
-        const QString line = readIconFileLine(editor.cdo.fileName);
-        // A line that cannot be drawn whole is refused before anything changes, so that
-        // the grid, the code line and its label never disagree.
-        if (!isLoadableCodeLine(line)) {
-            throw Failure::of(Failure::TypeMismatch);
-        }
-        IconAnzeigen(editor, line);
-        // A file name too short to give a name fails here, with the loaded icon shown and
-        // the name field and the change flag as they were.
-        setName(editor, iconNameFromFileTitle(editor.cdo.fileTitle));
-        editor.icon.icongeaendert = true;
+        loadChosenIcon(editor);
+    } catch (const Failure& failure) {
+        reportFailure(editor, failure);
+    }
+}
+
+void loadIconFile(Editor& editor, const QString& path) {
+    setLoadDialog(editor);
+    // As if the dialog had chosen it.
+    editor.cdo.fileName = path;
+    editor.cdo.fileTitle = QFileInfo(path).fileName();
+    try {
+        loadChosenIcon(editor);
     } catch (const Failure& failure) {
         reportFailure(editor, failure);
     }

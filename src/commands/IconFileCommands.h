@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QString>
+
 class Editor;
 
 // Loading and saving the single-icon file (*.zof).
 
 void loadIcon(Editor& editor);
+// The load command without its dialog: the file at `path` as if the dialog had chosen it
+// (`cdo` holds its name and title afterwards).
+void loadIconFile(Editor& editor, const QString& path);
 // Returns whether the icon file was written.
 bool saveIcon(Editor& editor);

@@ -1,6 +1,7 @@
 #include "commands/ListCommands.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <optional>
 
 #include "commands/EditingCommands.h"
@@ -63,30 +64,31 @@ BrowserContent browserContent(int sprache, const Bilingual& title, const QString
 
 }  // namespace
 
-void openList(Editor& editor) {
+namespace {
+
+// The open command's question about a changed list. False when the command ends here: the
+// user let it save the old list.
+bool mayDropListChanges(Editor& editor) {
     if (editor.dateigeaendert) {
         // German in both languages.
         if (editor.message(texts::listChanged.de, MsgIcon::Question, MsgButtons::YesNo) ==
             MsgAnswer::Yes) {
             saveList(editor);  // clears `dateigeaendert` only when it wrote
-            return;
+            return false;
         }
         editor.dateigeaendert = false;
     }
+    return true;
+}
 
+void setOpenDialog(Editor& editor) {
     editor.cdo.title = texts::openListTitle;
     editor.cdo.defaultExt = QStringLiteral("txt");
     editor.cdo.filter = texts::openListFilter;
-    try {
-        // A save may have left the dialog reporting a cancel as a failure.
-        if (!chooseFile(editor.platform(), editor.cdo, FileDialogMode::Open)) {
-            return;
-        }
-    } catch (const Failure& failure) {
-        reportFailure(editor, failure);
-        return;
-    }
+}
 
+// Reads the file that `cdo` names and shows the browser on it.
+void openChosenList(Editor& editor) {
     std::optional<WaitPointer> wait(std::in_place, editor.platform());
     QFile file(editor.cdo.fileName);
     try {
@@ -123,6 +125,36 @@ void openList(Editor& editor) {
                                                   texts::browserHintOpenEn, std::move(thumbnails));
     wait.reset();
     takeOver(editor, editor.platform().showBrowser(content));
+}
+
+}  // namespace
+
+void openList(Editor& editor) {
+    if (!mayDropListChanges(editor)) {
+        return;
+    }
+    setOpenDialog(editor);
+    try {
+        // A save may have left the dialog reporting a cancel as a failure.
+        if (!chooseFile(editor.platform(), editor.cdo, FileDialogMode::Open)) {
+            return;
+        }
+    } catch (const Failure& failure) {
+        reportFailure(editor, failure);
+        return;
+    }
+    openChosenList(editor);
+}
+
+void openListFile(Editor& editor, const QString& path) {
+    if (!mayDropListChanges(editor)) {
+        return;
+    }
+    setOpenDialog(editor);
+    // As if the dialog had chosen it.
+    editor.cdo.fileName = path;
+    editor.cdo.fileTitle = QFileInfo(path).fileName();
+    openChosenList(editor);
 }
 
 bool saveList(Editor& editor) {

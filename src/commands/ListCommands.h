@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Editor;
 
 // The commands on the DATEBK3 icon list as a whole. Each one changes the state only once
@@ -7,6 +9,9 @@ class Editor;
 
 // Asks about unsaved changes, shows the open dialog, reads the list and shows the browser.
 void openList(Editor& editor);
+// The open command without its dialog: the same question, then the file at `path` as if the
+// dialog had chosen it (`cdo` holds its name and title afterwards).
+void openListFile(Editor& editor, const QString& path);
 // Shows the save dialog and writes the list; returns whether the list was written.
 bool saveList(Editor& editor);
 void closeList(Editor& editor);

@@ -107,6 +107,17 @@ void Icon::IconEinfuegen(const QString& hexcode) {
     }
 }
 
+void Icon::setRows(const IconRows& rows) {
+    bytes_ = rows;
+    codezeile.clear();
+    for (int r = 0; r < Size; ++r) {
+        rowTexts_[r] = hexPair(bytes_[r]);
+        codezeile += rowTexts_[r];
+    }
+    codeLabel = codezeile;
+    icongeaendert = true;
+}
+
 void Icon::clear() {
     bytes_.fill(0);
     rowTexts_.fill(QStringLiteral("00"));

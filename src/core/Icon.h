@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/IconTransforms.h"
+
 // Two characters to eight "0"/"1" characters, most significant bit first. A text that is
 // not two characters long gives the empty text; two characters that are not both
 // hexadecimal digits (either case) throw Failure 13.
@@ -33,6 +35,7 @@ public:
     bool pixel(int row, int index) const { return (bytes_[row] >> index) & 1; }
     std::uint8_t rowByte(int row) const { return bytes_[row]; }
     const QString& rowText(int row) const { return rowTexts_[row]; }
+    const IconRows& rows() const { return bytes_; }
 
     // The code line and the text of the code line label; they differ after a delete.
     QString codezeile = EmptyCode;
@@ -51,6 +54,10 @@ public:
     // changes neither the code line, nor its label, nor the flag.
     void IconEinfuegen(const QString& hexcode);
 
+    // Shows a whole new picture as drawing would: pixels, row texts (upper case), the code
+    // line and its label the sixteen digits of the rows; sets `icongeaendert`.
+    void setRows(const IconRows& rows);
+
     // Every pixel off, every row text "00", the label "0000000000000000"; `codezeile` and
     // the flag stay (the callers decide).
     void clear();
@@ -60,7 +67,7 @@ public:
     void allBlack();
 
 private:
-    std::array<std::uint8_t, Size> bytes_{};
+    IconRows bytes_{};
     std::array<QString, Size> rowTexts_{
         QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("00"),
         QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("00")};

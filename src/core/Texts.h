@@ -129,6 +129,42 @@ inline const QString sysInfoUnavailable =
 // The About window's notice line, the same in both languages.
 inline const QString aboutNotice = QStringLiteral("© 2026 Die Entwickler von Zofograf");
 
+// ---- The grid's own menu, names for assistive tools, files from outside -------------
+// The context menu of the grid, in its order.
+inline const Bilingual invertCaption{QStringLiteral("&Invertieren"), QStringLiteral("&Invert")};
+inline const Bilingual shiftLeftCaption{QStringLiteral("Nach &links verschieben"),
+                                        QStringLiteral("Shift &left")};
+inline const Bilingual shiftRightCaption{QStringLiteral("Nach &rechts verschieben"),
+                                         QStringLiteral("Shift &right")};
+inline const Bilingual shiftUpCaption{QStringLiteral("Nach &oben verschieben"),
+                                      QStringLiteral("Shift &up")};
+inline const Bilingual shiftDownCaption{QStringLiteral("Nach &unten verschieben"),
+                                        QStringLiteral("Shift &down")};
+inline const Bilingual mirrorLeftRightCaption{QStringLiteral("Links und rechts &spiegeln"),
+                                              QStringLiteral("&Mirror left to right")};
+inline const Bilingual mirrorTopBottomCaption{QStringLiteral("Oben und unten s&piegeln"),
+                                              QStringLiteral("Mirror &top to bottom")};
+inline const Bilingual rotateClockwiseCaption{QStringLiteral("Im Uhrzeigersinn &drehen"),
+                                              QStringLiteral("Rotate &clockwise")};
+inline const Bilingual rotateAnticlockwiseCaption{
+    QStringLiteral("&Gegen den Uhrzeigersinn drehen"), QStringLiteral("Rotate &anticlockwise")};
+// A pixel of the grid: %1 the row counted from 1 at the top, %2 the column from 1 at the left.
+inline const Bilingual pixelName{QStringLiteral("Zeile %1, Spalte %2"),
+                                 QStringLiteral("Row %1, column %2")};
+// What a row label stands for: %1 the row counted from 1 at the top.
+inline const Bilingual rowLabelDescription{QStringLiteral("Code der Zeile %1"),
+                                           QStringLiteral("Code of row %1")};
+inline const Bilingual dropRefused{
+    QStringLiteral("Bitte legen Sie genau eine Datei dieses Rechners ab."),
+    QStringLiteral("Please drop exactly one file of this computer.")};
+// The command line's help (English, like the parser's own texts).
+inline const QString commandLineDescription =
+    QStringLiteral("An icon editor for the Palm Pilot application DATEBK3.");
+inline const QString commandLineFileName = QStringLiteral("file");
+inline const QString commandLineFile =
+    QStringLiteral("A DATEBK3 icon list, or a single icon (.zof), to open at the start.");
+inline const QString commandLineTooManyFiles = QStringLiteral("Only one file can be opened.");
+
 // ---- Captions and tool tips of the main window ----------------------------------------
 enum class TextKind { Caption, ToolTip };
 

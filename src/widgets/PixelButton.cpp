@@ -6,15 +6,15 @@ PixelButton::PixelButton(int row, int index, QWidget* parent)
     : QAbstractButton(parent), row_(row), index_(index) {
     setProperty("row", row);
     setProperty("index", index);
+    setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
     // Painted completely by paintEvent: nothing of the parent shows through.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PixelButton::setOn(bool on) {
-    if (on_ != on) {
-        on_ = on;
-        update();
+    if (isChecked() != on) {
+        setChecked(on);  // repaints
     }
 }
 
@@ -25,7 +25,7 @@ void PixelButton::paintEvent(QPaintEvent*) {
     painter.setPen(On);
     painter.drawRect(all.adjusted(0, 0, -1, -1));
     if (hasFocus()) {
-        QPen dots(on_ ? Off : On);
+        QPen dots(isOn() ? Off : On);
         dots.setStyle(Qt::DotLine);
         painter.setPen(dots);
         painter.drawRect(all.adjusted(4, 4, -5, -5));

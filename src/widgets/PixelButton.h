@@ -7,6 +7,8 @@
 // whatever the style would do on hover, press or focus. It paints its own fill, a black
 // outline that draws the grid, and while it has the keyboard focus a dotted rectangle in
 // the other colour. Clicking only reports the click; the editor decides the new state.
+// The state is the button's checked state, so that assistive tools read it as on or off;
+// only setOn changes it.
 class PixelButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -19,15 +21,17 @@ public:
     int index() const { return index_; }
     // Repaints only when the state changes.
     void setOn(bool on);
-    QColor fillColor() const { return on_ ? On : Off; }
+    bool isOn() const { return isChecked(); }
+    QColor fillColor() const { return isOn() ? On : Off; }
 
     QSize sizeHint() const override { return {33, 33}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A click does not turn the button over by itself: the editor decides.
+    void nextCheckState() override {}
 
 private:
     int row_;
     int index_;
-    bool on_ = false;
 };

@@ -1,0 +1,73 @@
+#include "commands/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#include "core/Texts.h"
+
+namespace {
+
+// The toolkit's own options, read by it from the same command line.
+void addToolkitOptions(QCommandLineParser& parser) {
+    const char* const withValue[] = {
+        "platform", "platformpluginpath", "platformtheme", "plugin",     "display",
+        "geometry", "qwindowgeometry",    "qwindowtitle",  "qwindowicon", "style",
+        "stylesheet", "session", "name", "title", "visual", "im", "inputstyle"};
+    for (const char* name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    const char* const flags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
+    for (const char* name : flags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+}  // namespace
+
+CommandLineRequest readCommandLine(const QStringList& arguments, const QString& version) {
+    QCommandLineParser parser;
+    // "-platform offscreen" is one option with a value, as the toolkit reads it.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(texts::commandLineDescription);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    parser.addPositionalArgument(texts::commandLineFileName, texts::commandLineFile,
+                                 QStringLiteral("[%1]").arg(texts::commandLineFileName));
+    addToolkitOptions(parser);
+
+    CommandLineRequest request;
+    const QString program =
+        arguments.isEmpty() ? QStringLiteral("zofograf") : QFileInfo(arguments.first()).fileName();
+    const auto failWith = [&](const QString& reason) {
+        request.exit = true;
+        request.exitCode = 1;
+        request.output = program + QStringLiteral(": ") + reason + QLatin1Char('\n');
+        return request;
+    };
+    if (!parser.parse(arguments)) {
+        return failWith(parser.errorText());
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        request.exit = true;
+        // Read before the application object exists, the parser cannot know the name.
+        request.output = parser.helpText().replace(QStringLiteral("<executable_name>"), program);
+        return request;
+    }
+    if (parser.isSet(versionOption)) {
+        request.exit = true;
+        request.output = program + QLatin1Char(' ') + version + QLatin1Char('\n');
+        return request;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        return failWith(texts::commandLineTooManyFiles);
+    }
+    if (!files.isEmpty()) {
+        request.file = QFileInfo(files.first()).absoluteFilePath();
+    }
+    return request;
+}
