@@ -9,10 +9,23 @@ namespace {
 
 // The toolkit's own options, read by it from the same command line.
 void addToolkitOptions(QCommandLineParser& parser) {
-    const char* const withValue[] = {
-        "platform", "platformpluginpath", "platformtheme", "plugin",     "display",
-        "geometry", "qwindowgeometry",    "qwindowtitle",  "qwindowicon", "style",
-        "stylesheet", "session", "name", "title", "visual", "im", "inputstyle"};
+    const char* const withValue[] = {"platform",
+                                     "platformpluginpath",
+                                     "platformtheme",
+                                     "plugin",
+                                     "display",
+                                     "geometry",
+                                     "qwindowgeometry",
+                                     "qwindowtitle",
+                                     "qwindowicon",
+                                     "style",
+                                     "stylesheet",
+                                     "session",
+                                     "name",
+                                     "title",
+                                     "visual",
+                                     "im",
+                                     "inputstyle"};
     for (const char* name : withValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);

@@ -146,8 +146,8 @@ inline const Bilingual mirrorTopBottomCaption{QStringLiteral("Oben und unten s&p
                                               QStringLiteral("Mirror &top to bottom")};
 inline const Bilingual rotateClockwiseCaption{QStringLiteral("Im Uhrzeigersinn &drehen"),
                                               QStringLiteral("Rotate &clockwise")};
-inline const Bilingual rotateAnticlockwiseCaption{
-    QStringLiteral("&Gegen den Uhrzeigersinn drehen"), QStringLiteral("Rotate &anticlockwise")};
+inline const Bilingual rotateAnticlockwiseCaption{QStringLiteral("&Gegen den Uhrzeigersinn drehen"),
+                                                  QStringLiteral("Rotate &anticlockwise")};
 // A pixel of the grid: %1 the row counted from 1 at the top, %2 the column from 1 at the left.
 inline const Bilingual pixelName{QStringLiteral("Zeile %1, Spalte %2"),
                                  QStringLiteral("Row %1, column %2")};

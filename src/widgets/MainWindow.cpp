@@ -4,11 +4,6 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QTimer>
-#include <algorithm>
-#include <cstdlib>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,8 +11,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSessionManager>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 
 #include "commands/ClosingQuestions.h"
 #include "commands/EditingCommands.h"
@@ -417,12 +417,11 @@ void MainWindow::buildGridMenu() {
         bool separatorBefore;
     };
     const Entry entries[] = {
-        {"mnuRasterInvertieren", texts::invertCaption, QKeySequence(Qt::Key_I), invertIcon,
-         false},
+        {"mnuRasterInvertieren", texts::invertCaption, QKeySequence(Qt::Key_I), invertIcon, false},
         {"mnuRasterNachLinks", texts::shiftLeftCaption, QKeySequence(Qt::SHIFT | Qt::Key_Left),
          shiftIconLeft, true},
-        {"mnuRasterNachRechts", texts::shiftRightCaption,
-         QKeySequence(Qt::SHIFT | Qt::Key_Right), shiftIconRight, false},
+        {"mnuRasterNachRechts", texts::shiftRightCaption, QKeySequence(Qt::SHIFT | Qt::Key_Right),
+         shiftIconRight, false},
         {"mnuRasterNachOben", texts::shiftUpCaption, QKeySequence(Qt::SHIFT | Qt::Key_Up),
          shiftIconUp, false},
         {"mnuRasterNachUnten", texts::shiftDownCaption, QKeySequence(Qt::SHIFT | Qt::Key_Down),
@@ -596,9 +595,8 @@ void MainWindow::strokeAlong(QPoint from, QPoint to) {
         const QPoint point = (QPointF(from) + QPointF(delta) * k / steps).toPoint();
         auto* pixel = qobject_cast<PixelButton*>(client_->childAt(point));
         if (pixel && pixel != previous) {
-            guarded(editor_, [&] {
-                continueStroke(editor_, pixel->row(), pixel->index(), stroke_.state);
-            });
+            guarded(editor_,
+                    [&] { continueStroke(editor_, pixel->row(), pixel->index(), stroke_.state); });
         }
         previous = pixel;
     }
@@ -727,9 +725,9 @@ void MainWindow::refreshAccessibleNames() {
     for (int r = 0; r < 8; ++r) {
         for (int i = 0; i < 8; ++i) {
             // Counted from 1: row 1 at the top, column 1 at the left (index 7).
-            pixels_[r][i]->setAccessibleName(
-                texts::pixelName.pick(sprache).arg(r + 1).arg(8 - i));
+            pixels_[r][i]->setAccessibleName(texts::pixelName.pick(sprache).arg(r + 1).arg(8 - i));
         }
-        rowLabels_[r]->setAccessibleDescription(texts::rowLabelDescription.pick(sprache).arg(r + 1));
+        rowLabels_[r]->setAccessibleDescription(
+            texts::rowLabelDescription.pick(sprache).arg(r + 1));
     }
 }

@@ -24,10 +24,11 @@ const auto* const qtApp = addCoreTestApp();
 QByteArray listBytes(int count) {
     QByteArray bytes;
     for (int k = 1; k <= count; ++k) {
-        bytes += QStringLiteral("#aIcon%1=%2\r\n")
-                     .arg(k)
-                     .arg(QStringLiteral("%1").arg(k, 2, 16, QLatin1Char('0')).toUpper().repeated(8))
-                     .toLatin1();
+        bytes +=
+            QStringLiteral("#aIcon%1=%2\r\n")
+                .arg(k)
+                .arg(QStringLiteral("%1").arg(k, 2, 16, QLatin1Char('0')).toUpper().repeated(8))
+                .toLatin1();
     }
     return bytes;
 }
@@ -106,8 +107,8 @@ TEST_F(OutsideFiles, AFileThatIsNoListGetsTheOpenCommandsMessage) {
 }
 
 TEST_F(OutsideFiles, AZofFileInAnyCaseLoadsThroughTheIconCommand) {
-    for (const QString& name : {QStringLiteral("Pfeil.zof"), QStringLiteral("Stern.ZOF"),
-                               QStringLiteral("Herz.Zof")}) {
+    for (const QString& name :
+         {QStringLiteral("Pfeil.zof"), QStringLiteral("Stern.ZOF"), QStringLiteral("Herz.Zof")}) {
         SCOPED_TRACE(name.toStdString());
         platform.boxes.clear();
         editor.icon.icongeaendert = false;
@@ -188,8 +189,8 @@ TEST_F(OutsideFiles, OneDroppedLocalFileOpensOtherDropsAreRefused) {
 // ---- The command line ---------------------------------------------------------------------
 
 TEST(CommandLine, NoArgumentStartsAsUsual) {
-    const CommandLineRequest request = readCommandLine({QStringLiteral("/usr/bin/zofograf")},
-                                                       QStringLiteral("1.2.3"));
+    const CommandLineRequest request =
+        readCommandLine({QStringLiteral("/usr/bin/zofograf")}, QStringLiteral("1.2.3"));
     EXPECT_FALSE(request.exit);
     EXPECT_TRUE(request.file.isEmpty());
 }
@@ -200,10 +201,10 @@ TEST(CommandLine, AFileIsOpenedByItsFullPath) {
     EXPECT_FALSE(request.exit);
     EXPECT_EQ(request.file, QDir::current().absoluteFilePath(QStringLiteral("Liste.txt")));
     // The toolkit's own options pass, with their values.
-    const CommandLineRequest toolkit = readCommandLine(
-        {QStringLiteral("zofograf"), QStringLiteral("-platform"), QStringLiteral("offscreen"),
-         QStringLiteral("/tmp/a.zof")},
-        "1");
+    const CommandLineRequest toolkit =
+        readCommandLine({QStringLiteral("zofograf"), QStringLiteral("-platform"),
+                         QStringLiteral("offscreen"), QStringLiteral("/tmp/a.zof")},
+                        "1");
     EXPECT_FALSE(toolkit.exit);
     EXPECT_EQ(toolkit.file, QStringLiteral("/tmp/a.zof"));
 }

@@ -36,10 +36,14 @@ TEST_F(TransformCommands, EachCommandChangesTheIconAsDrawingDoes) {
     };
     // From the top-left corner pixel.
     const Case cases[] = {
-        {invertIcon, "7FFFFFFFFFFFFFFF"},          {shiftIconLeft, "0100000000000000"},
-        {shiftIconRight, "4000000000000000"},      {shiftIconUp, "0000000000000080"},
-        {shiftIconDown, "0080000000000000"},       {mirrorIconLeftRight, "0100000000000000"},
-        {mirrorIconTopBottom, "0000000000000080"}, {rotateIconClockwise, "0100000000000000"},
+        {invertIcon, "7FFFFFFFFFFFFFFF"},
+        {shiftIconLeft, "0100000000000000"},
+        {shiftIconRight, "4000000000000000"},
+        {shiftIconUp, "0000000000000080"},
+        {shiftIconDown, "0080000000000000"},
+        {mirrorIconLeftRight, "0100000000000000"},
+        {mirrorIconTopBottom, "0000000000000080"},
+        {rotateIconClockwise, "0100000000000000"},
         {rotateIconAnticlockwise, "0000000000000080"},
     };
     for (const Case& c : cases) {

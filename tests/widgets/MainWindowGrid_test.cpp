@@ -1,0 +1,419 @@
+// The grid of the real main window on the offscreen platform: its context menu and keys,
+// drawing by dragging, Ctrl+Z, dropped files and the names that assistive tools read.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "commands/EditingCommands.h"
+#include "commands/Editor.h"
+#include "commands/LanguageCommands.h"
+#include "core/Texts.h"
+#include "support/FakePlatform.h"
+#include "support/Files.h"
+#include "support/QStringPrinter.h"
+#include "support/QtTestApp.h"
+#include "widgets/MainWindow.h"
+#include "widgets/PixelButton.h"
+#include "widgets/ToolbarButton.h"
+
+namespace {
+
+const auto* const qtApp = addQtTestApp();
+
+class MainWindowGrid : public ::testing::Test {
+protected:
+    FakePlatform platform;
+    Editor editor{platform};
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        window = std::make_unique<MainWindow>(editor);
+        platform.beforeModal = [this] { window->refresh(); };
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void TearDown() override {
+        platform.beforeModal = nullptr;
+        window.reset();
+    }
+
+    template <typename T = QWidget>
+    T* find(const QString& name) {
+        T* child = window->findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name.toStdString();
+        return child;
+    }
+    PixelButton* pixel(int row, int index) {
+        return find<PixelButton>(QStringLiteral("cmdZeile%1(%2)").arg(row).arg(index));
+    }
+    QString codeLine() { return find<QLabel>(QStringLiteral("lblCodeZeile"))->text(); }
+    QLineEdit* nameField() { return find<QLineEdit>(QStringLiteral("txtName")); }
+    QWidget* client() { return window->centralWidget(); }
+
+    // The centre of the pixel in row r (0 top) and column c (0 left), in the client area.
+    static QPoint centre(int r, int c) { return {8 + 32 * c + 16, 100 + 32 * r + 16}; }
+
+    // A drag with the left button: pressed on the pixel under the first point, then moved
+    // through the others and released at the last. As with a real pointer, which the pressed
+    // button holds, every event goes to the pressed pixel.
+    void drag(const std::vector<QPoint>& points) {
+        auto* pressed = qobject_cast<PixelButton*>(client()->childAt(points.front()));
+        ASSERT_NE(pressed, nullptr);
+        const auto local = [&](QPoint p) { return pressed->mapFrom(client(), p); };
+        QTest::mousePress(pressed, Qt::LeftButton, {}, local(points.front()));
+        for (size_t k = 1; k < points.size(); ++k) {
+            QTest::mouseMove(pressed, local(points[k]));
+        }
+        QTest::mouseRelease(pressed, Qt::LeftButton, {}, local(points.back()));
+    }
+
+    QString accessibleName(QObject* object) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+        return face ? face->text(QAccessible::Name) : QStringLiteral("<none>");
+    }
+};
+
+}  // namespace
+
+// ---- The context menu and its shortcuts ----------------------------------------------------
+
+TEST_F(MainWindowGrid, TheContextMenuAndAShortcutChangeTheIconLikeDrawing) {
+    editor.altcode = QStringLiteral("8000000000000000");
+    undo(editor);
+    window->refresh();
+    ASSERT_FALSE(editor.icon.icongeaendert);
+
+    // The right button on a pixel opens the grid's menu with its shortcuts.
+    PixelButton* corner = pixel(0, 7);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            corner->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(corner, &click);
+    auto* menu = find<QMenu>(QStringLiteral("mnuRaster"));
+    ASSERT_TRUE(menu->isVisible());
+    QStringList entries;
+    for (QAction* a : menu->actions()) {
+        entries << (a->isSeparator() ? QStringLiteral("-")
+                                     : a->text() + QLatin1Char('\t') + a->shortcut().toString());
+    }
+    EXPECT_EQ(
+        entries,
+        QStringList({"&Invertieren\tI", "-", "Nach &links verschieben\tShift+Left",
+                     "Nach &rechts verschieben\tShift+Right", "Nach &oben verschieben\tShift+Up",
+                     "Nach &unten verschieben\tShift+Down", "-", "Links und rechts &spiegeln\tH",
+                     "Oben und unten s&piegeln\tV", "-", "Im Uhrzeigersinn &drehen\tR",
+                     "&Gegen den Uhrzeigersinn drehen\tShift+R"}));
+    for (QAction* a : menu->actions()) {
+        EXPECT_TRUE(a->isSeparator() || a->isShortcutVisibleInContextMenu());
+    }
+    // The access key of the open menu: a quarter turn clockwise.
+    QTest::keyClick(menu, Qt::Key_D);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(codeLine(), QStringLiteral("0100000000000000"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("lblZeile(0)"))->text(), QStringLiteral("01"));
+    EXPECT_TRUE(pixel(0, 0)->isOn());
+    EXPECT_FALSE(pixel(0, 7)->isOn());
+    EXPECT_TRUE(editor.icon.icongeaendert);
+    EXPECT_TRUE(corner->hasFocus());
+
+    // A shortcut while the pixel has the focus: Shift+Down moves the picture one row down.
+    QTest::keyClick(corner, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(codeLine(), QStringLiteral("0001000000000000"));
+    EXPECT_EQ(editor.icon.codezeile, QStringLiteral("0001000000000000"));
+    EXPECT_TRUE(corner->hasFocus());  // the focus did not move
+    QTest::keyClick(corner, Qt::Key_I);
+    EXPECT_EQ(codeLine(), QStringLiteral("FFFEFFFFFFFFFFFF"));
+
+    // Undo brings back the icon picked last and clears the flag.
+    QTest::mouseClick(find<ToolbarButton>(QStringLiteral("cmdUndo")), Qt::LeftButton);
+    EXPECT_EQ(codeLine(), QStringLiteral("8000000000000000"));
+    EXPECT_TRUE(pixel(0, 7)->isOn());
+    EXPECT_FALSE(editor.icon.icongeaendert);
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
+TEST_F(MainWindowGrid, TheMenuKeysOpenTheMenuAndTheShortcutsStayOutOfTheNameField) {
+    auto* menu = find<QMenu>(QStringLiteral("mnuRaster"));
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::Key_Menu), QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)}) {
+        pixel(3, 3)->setFocus();
+        QTest::keyClick(pixel(3, 3), key.key(), key.keyboardModifiers());
+        EXPECT_TRUE(menu->isVisible());
+        menu->hide();
+    }
+    // The name field keeps its letters and Shift+arrows.
+    QLineEdit* field = nameField();
+    field->setFocus();
+    field->setText(QStringLiteral("ab"));
+    QTest::keyClicks(field, QStringLiteral("ihvr"));
+    QTest::keyClick(field, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(field->text(), QStringLiteral("abihvr"));
+    EXPECT_EQ(field->selectedText(), QStringLiteral("r"));
+    EXPECT_EQ(codeLine(), Icon::EmptyCode);
+    EXPECT_FALSE(editor.icon.icongeaendert);
+    // The menu bar stays as it was: the grid's entries are in none of its menus.
+    for (QAction* top : window->menuBar()->actions()) {
+        for (QAction* a : top->menu()->actions()) {
+            EXPECT_FALSE(a->objectName().startsWith(QStringLiteral("mnuRaster")));
+        }
+    }
+    EXPECT_FALSE(find<QAction>(QStringLiteral("mnuInvertieren"))->isVisible());
+    EXPECT_FALSE(find<QMenu>(QStringLiteral("mnuVerschieben"))->menuAction()->isVisible());
+}
+
+TEST_F(MainWindowGrid, TheMenuCaptionsFollowTheLanguage) {
+    auto* menu = find<QMenu>(QStringLiteral("mnuRaster"));
+    find<QAction>(QStringLiteral("mnuEnglish"))->trigger();
+    QStringList captions;
+    for (QAction* a : menu->actions()) {
+        if (!a->isSeparator()) {
+            captions << a->text();
+        }
+    }
+    EXPECT_EQ(captions,
+              QStringList({"&Invert", "Shift &left", "Shift &right", "Shift &up", "Shift &down",
+                           "&Mirror left to right", "Mirror &top to bottom", "Rotate &clockwise",
+                           "Rotate &anticlockwise"}));
+    find<QAction>(QStringLiteral("mnuDeutsch"))->trigger();
+    EXPECT_EQ(find<QAction>(QStringLiteral("mnuRasterNachOben"))->text(),
+              QStringLiteral("Nach &oben verschieben"));
+}
+
+// ---- Drawing by dragging -------------------------------------------------------------------
+
+TEST_F(MainWindowGrid, AClickStillTogglesOnReleaseAndOnlyTheLeftButtonDraws) {
+    PixelButton* p = pixel(2, 5);
+    QTest::mousePress(p, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(p, QPoint(20, 25));  // inside the pixel: still a click
+    EXPECT_FALSE(p->isOn());
+    QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(20, 25));
+    EXPECT_TRUE(p->isOn());
+    EXPECT_EQ(codeLine(), QStringLiteral("0000200000000000"));
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        PixelButton* q = pixel(4, 4);
+        QTest::mousePress(q, button, {}, QPoint(10, 10));
+        QTest::mouseMove(q, q->mapFrom(client(), centre(4, 0)));
+        QTest::mouseRelease(q, button, {}, q->mapFrom(client(), centre(4, 0)));
+        QTest::mouseClick(q, button);
+    }
+    EXPECT_EQ(codeLine(), QStringLiteral("0000200000000000"));
+}
+
+TEST_F(MainWindowGrid, TheFirstPixelDecidesAndAPassedPixelKeepsTheState) {
+    // From an empty pixel: on, out to column 5 and back to column 2; nothing turns off.
+    drag({centre(1, 0), centre(1, 1), centre(1, 5), centre(1, 2)});
+    EXPECT_EQ(find<QLabel>(QStringLiteral("lblZeile(1)"))->text(), QStringLiteral("FC"));
+    EXPECT_EQ(codeLine(), QStringLiteral("00FC000000000000"));
+    EXPECT_TRUE(editor.icon.icongeaendert);
+    // From a black pixel: off, and the release toggles nothing more.
+    drag({centre(1, 3), centre(1, 4), centre(1, 7), centre(1, 7) + QPoint(10, 0)});
+    EXPECT_EQ(codeLine(), QStringLiteral("00E0000000000000"));
+    EXPECT_FALSE(pixel(1, 4)->isOn());
+    EXPECT_TRUE(pixel(1, 5)->isOn());
+}
+
+TEST_F(MainWindowGrid, AFastDragLeavesNoGaps) {
+    // One move across the whole row, one down the whole column, one diagonal.
+    drag({centre(0, 0), centre(0, 7)});
+    EXPECT_EQ(codeLine(), QStringLiteral("FF00000000000000"));
+    drag({centre(1, 0), centre(7, 0)});
+    EXPECT_EQ(codeLine(), QStringLiteral("FF80808080808080"));
+    drag({centre(2, 2) + QPoint(0, -8), centre(7, 7) + QPoint(0, -8)});
+    for (int r = 2; r < 8; ++r) {
+        EXPECT_TRUE(editor.icon.pixel(r, 7 - r)) << r;
+    }
+}
+
+TEST_F(MainWindowGrid, TheStrokeGoesOnOutsideTheGridAndBack) {
+    // Out to the right past the row labels, down outside the grid, back in at row 4.
+    drag({centre(0, 7), QPoint(304, 116), QPoint(304, 244), centre(4, 7), centre(4, 6)});
+    EXPECT_EQ(codeLine(), QStringLiteral("0100000003000000"));
+    EXPECT_TRUE(platform.boxes.empty());
+    // Out above the grid over the name field and in again: the pixels on the way back are
+    // drawn, the name stays.
+    drag({centre(6, 0), QPoint(24, 20), centre(7, 0)});
+    EXPECT_TRUE(editor.icon.pixel(6, 7));
+    EXPECT_TRUE(editor.icon.pixel(7, 7));
+    EXPECT_EQ(editor.name, QStringLiteral("Unbenannt"));
+}
+
+// ---- The keyboard --------------------------------------------------------------------------
+
+TEST_F(MainWindowGrid, ArrowsMoveInsideTheGridAndStopAtTheEdges) {
+    PixelButton* start = pixel(0, 7);
+    start->setFocus();
+    const auto focused = [] { return qobject_cast<PixelButton*>(QApplication::focusWidget()); };
+    const auto press = [&](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    press(Qt::Key_Up);
+    press(Qt::Key_Left);
+    EXPECT_EQ(focused(), pixel(0, 7));  // the top-left corner holds
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Right);
+    EXPECT_EQ(focused(), pixel(2, 6));
+    press(Qt::Key_End);
+    EXPECT_EQ(focused(), pixel(2, 0));
+    press(Qt::Key_Right);
+    EXPECT_EQ(focused(), pixel(2, 0));
+    press(Qt::Key_Home);
+    EXPECT_EQ(focused(), pixel(2, 7));
+    for (int k = 0; k < 9; ++k) {
+        press(Qt::Key_Down);
+    }
+    EXPECT_EQ(focused(), pixel(7, 7));
+    press(Qt::Key_End);
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), pixel(7, 0));  // the bottom-right corner holds
+    // Space toggles the focused pixel, the moves toggle nothing.
+    EXPECT_EQ(codeLine(), Icon::EmptyCode);
+    press(Qt::Key_Space);
+    EXPECT_EQ(codeLine(), QStringLiteral("0000000000000001"));
+    EXPECT_TRUE(pixel(7, 0)->isOn());
+}
+
+TEST_F(MainWindowGrid, TabLeavesTheGridAndTheFocusIsVisible) {
+    pixel(3, 4)->setFocus();
+    QTest::keyClick(pixel(3, 4), Qt::Key_Tab);
+    QWidget* after = QApplication::focusWidget();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(qobject_cast<PixelButton*>(after), nullptr) << after->objectName().toStdString();
+    pixel(3, 4)->setFocus();
+    QTest::keyClick(pixel(3, 4), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), nameField());
+
+    // The focus frame: dotted, in the other colour, on white and black pixels alike.
+    PixelButton* p = pixel(5, 5);
+    p->setFocus();
+    // The dots along the frame's top edge, four pixels inside the outline.
+    const auto dots = [](const QImage& image, const QColor& colour) {
+        int n = 0;
+        for (int x = 4; x < image.width() - 4; ++x) {
+            n += image.pixelColor(x, 4) == colour;
+        }
+        return n;
+    };
+    const QImage off = p->grab().toImage();
+    EXPECT_GT(dots(off, PixelButton::On), 4);
+    EXPECT_EQ(off.pixelColor(16, 16), PixelButton::Off);
+    QTest::keyClick(p, Qt::Key_Space);
+    const QImage on = p->grab().toImage();
+    EXPECT_GT(dots(on, PixelButton::Off), 4);
+    EXPECT_EQ(on.pixelColor(16, 16), PixelButton::On);
+    // Without the focus no frame.
+    nameField()->setFocus();
+    EXPECT_EQ(dots(p->grab().toImage(), PixelButton::Off), 0);
+}
+
+TEST_F(MainWindowGrid, CtrlZUndoesExceptInTheNameFieldWhereItUndoesTheTyping) {
+    editor.altcode = QStringLiteral("00000000000000FF");
+    pixel(0, 0)->setFocus();
+    QTest::keyClick(pixel(0, 0), Qt::Key_Space);
+    ASSERT_EQ(codeLine(), QStringLiteral("0100000000000000"));
+    QTest::keyClick(pixel(0, 0), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(codeLine(), QStringLiteral("00000000000000FF"));
+    EXPECT_FALSE(editor.icon.icongeaendert);
+
+    toggle(editor, 0, 0);
+    window->refresh();
+    QLineEdit* field = nameField();
+    field->setFocus();
+    field->setText(QStringLiteral("Haus"));
+    QTest::keyClicks(field, QStringLiteral("x"));
+    ASSERT_EQ(field->text(), QStringLiteral("Hausx"));
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), QStringLiteral("Haus"));
+    EXPECT_EQ(editor.name, QStringLiteral("Haus"));
+    EXPECT_EQ(codeLine(), QStringLiteral("01000000000000FF"));  // the icon kept its change
+    // The menus do not show the key.
+    for (QAction* top : window->menuBar()->actions()) {
+        for (QAction* a : top->menu()->actions()) {
+            EXPECT_NE(a->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z))
+                << a->objectName().toStdString();
+        }
+    }
+}
+
+// ---- Dropped files -----------------------------------------------------------------------
+
+TEST_F(MainWindowGrid, ADroppedFileOpensOtherDropsAreRefused) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Pfeil.zof"));
+    ASSERT_TRUE(writeBytes(path, "180C7E7F7E0C1800\r\n"));
+    const auto dropOn = [&](QWidget* target, const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        QApplication::processEvents();
+    };
+    dropOn(window.get(), {QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].text, texts::dropRefused.de);
+    EXPECT_EQ(codeLine(), Icon::EmptyCode);
+
+    dropOn(window.get(), {QUrl::fromLocalFile(path)});
+    EXPECT_EQ(codeLine(), QStringLiteral("180C7E7F7E0C1800"));
+    EXPECT_EQ(nameField()->text(), QStringLiteral("Pfeil"));
+    EXPECT_TRUE(pixel(0, 3)->isOn());
+    // On the name field too the file opens rather than its name being typed.
+    platform.boxes.clear();
+    dropOn(nameField(), {QUrl(QStringLiteral("http://example.org/b.zof"))});
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(nameField()->text(), QStringLiteral("Pfeil"));
+}
+
+// ---- Names for assistive tools ----------------------------------------------------------
+
+TEST_F(MainWindowGrid, EveryControlHasANameInTheCurrentLanguage) {
+    const auto expectNames = [&](const QString& pixelName, const QString& undoName) {
+        EXPECT_EQ(accessibleName(pixel(0, 7)), pixelName.arg(1).arg(1));
+        EXPECT_EQ(accessibleName(pixel(0, 0)), pixelName.arg(1).arg(8));
+        EXPECT_EQ(accessibleName(pixel(7, 7)), pixelName.arg(8).arg(1));
+        EXPECT_EQ(accessibleName(pixel(2, 4)), pixelName.arg(3).arg(4));
+        EXPECT_EQ(accessibleName(find(QStringLiteral("cmdUndo"))), undoName);
+        for (QAbstractButton* button : window->findChildren<ToolbarButton*>()) {
+            EXPECT_EQ(accessibleName(button), button->toolTip())
+                << button->objectName().toStdString();
+            EXPECT_FALSE(button->toolTip().isEmpty());
+        }
+        EXPECT_EQ(accessibleName(nameField()), QStringLiteral("Name"));
+        EXPECT_EQ(accessibleName(find(QStringLiteral("lblCodeZeile"))), codeLine());
+        EXPECT_EQ(accessibleName(find(QStringLiteral("lblZeile(2)"))), editor.icon.rowText(2));
+    };
+    platform.languageChoice = 1;
+    startUp(editor);  // German, from the language window
+    window->refresh();
+    expectNames(QStringLiteral("Zeile %1, Spalte %2"),
+                QStringLiteral("Vorgenommene Änderungen rückgängig machen."));
+    QAccessibleInterface* row2 =
+        QAccessible::queryAccessibleInterface(find(QStringLiteral("lblZeile(2)")));
+    EXPECT_EQ(row2->text(QAccessible::Description), QStringLiteral("Code der Zeile 3"));
+
+    // The state is read as checked.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(pixel(2, 4));
+    EXPECT_TRUE(face->state().checkable);
+    EXPECT_FALSE(face->state().checked);
+    QTest::mouseClick(pixel(2, 4), Qt::LeftButton);
+    EXPECT_TRUE(face->state().checked);
+
+    find<QAction>(QStringLiteral("mnuEnglish"))->trigger();
+    expectNames(QStringLiteral("Row %1, column %2"), QStringLiteral("Undo changes."));
+    EXPECT_EQ(row2->text(QAccessible::Description), QStringLiteral("Code of row 3"));
+}
