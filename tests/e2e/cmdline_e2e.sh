@@ -1,0 +1,180 @@
+#!/bin/bash
+# The built editor started with a 299-entry DATEBK3 list on its command line, under a private
+# X server: the browser comes up on its own, an entry is chosen by keyboard, changed by
+# dragging the pointer across the grid, applied (Ctrl+U) and saved over the same file
+# (Ctrl+S, Return, overwrite confirmed); the file then holds exactly the expected bytes.
+# Usage: cmdline_e2e.sh PATH_TO_zofograf
+set -euo pipefail
+exe=$1
+
+# The entry chosen in the browser, counted from 1. Its code line must leave the top-left
+# pixel off (every entry here does), so that the drag draws black.
+entry=${ZOF_E2E_ENTRY:-1}
+count=299
+
+# shellcheck source=tests/e2e/xvfb.sh
+. "$(dirname "$0")/xvfb.sh" || exit 1
+require_tools Xvfb xdotool
+
+[ -x "$exe" ] || fail "no program at $exe"
+[ "$entry" -ge 1 ] && [ "$entry" -le "$count" ] || fail "entry $entry is not in the list"
+
+work=$(mktemp -d)
+prog=$work/prog
+mkdir "$prog" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$exe" "$prog/zofograf"
+# English is stored: no language question, and the toolkit's own buttons read Yes and No.
+printf ' 2\r\n' >"$prog/lang.sel"
+
+app_pid=
+cleanup() {
+    if [ -n "$app_pid" ]; then
+        kill "$app_pid" 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+    fi
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_xvfb "$work/xvfb.log"
+export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/runtime HOME=$work
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus
+
+# code_of K: the code line of entry K, every row the byte K mod 128 (the left pixel off).
+code_of() {
+    local byte
+    byte=$(printf '%02X' $(($1 % 128)))
+    printf '%s%s%s%s%s%s%s%s' "$byte" "$byte" "$byte" "$byte" "$byte" "$byte" "$byte" "$byte"
+}
+
+list=$work/Liste.txt
+: >"$list"
+for k in $(seq 1 "$count"); do
+    printf '#aIcon%d=%s\r\n' "$k" "$(code_of "$k")" >>"$list"
+done
+
+app_log() {
+    cat "$work/app.log" 2>/dev/null || true
+}
+
+win=
+wait_window() {
+    win=$(timeout 10 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$win" ] || fail "$2 did not appear; program output: $(app_log)"
+}
+
+# wait_other_window REGEX NOT WHAT: like wait_window, for a window other than NOT.
+wait_other_window() {
+    win=
+    for _ in $(seq 1 50); do
+        win=$(timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$2" |
+            head -n 1 || true)
+        [ -n "$win" ] && return 0
+        sleep 0.2
+    done
+    fail "$3 did not appear; program output: $(app_log)"
+}
+
+wait_gone() {
+    for _ in $(seq 1 50); do
+        [ -z "$(timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null || true)" ] &&
+            return 0
+        sleep 0.2
+    done
+    fail "$2 is still shown"
+}
+
+focus() {
+    timeout 5 xdotool windowfocus --sync "$1" || fail "window $1 does not take the focus"
+}
+
+press() {
+    timeout 30 xdotool key "$@" || fail "xdotool key $*"
+}
+
+# 1. The list on the command line: the main window, then the browser on its own.
+"$prog/zofograf" "$list" >"$work/app.log" 2>&1 &
+app_pid=$!
+wait_window '^Icons from loaded DATEBK3 File$' "the browser"
+browser=$win
+main=$(timeout 5 xdotool search --onlyvisible --name '^Z\.O\.F\. - Liste\.txt$' | head -n 1 || true)
+[ -n "$main" ] || fail "the main window does not name the list"
+echo "ok: 'zofograf Liste.txt' opened the list and showed the browser"
+
+# 2. The entry by keyboard: Home shows the focus on entry 1, Right moves on, Return chooses.
+focus "$browser"
+press Home
+if [ "$entry" -gt 1 ]; then
+    timeout 120 xdotool key --delay 5 --repeat $((entry - 1)) Right || fail "xdotool Right"
+fi
+press Return
+wait_gone '^Icons from loaded DATEBK3 File$' "the browser"
+echo "ok: entry $entry chosen by keyboard"
+
+# 3. Drag across the grid: along the top row, down the right column, back along the bottom
+# row, in three jumps with the button held. The pauses let the program see each position
+# (the toolkit merges pointer motions that queue up, as it should).
+geometry=$(timeout 5 xdotool getwindowgeometry --shell "$main") || fail "no geometry of $main"
+eval "$geometry"
+menubar=$((HEIGHT - 365))
+# pixel_x COLUMN, pixel_y ROW: the centre of a pixel on the screen (column 0 at the left).
+pixel_x() { echo $((X + 8 + 32 * $1 + 16)); }
+pixel_y() { echo $((Y + menubar + 100 + 32 * $1 + 16)); }
+timeout 10 xdotool mousemove --sync "$(pixel_x 0)" "$(pixel_y 0)" mousedown 1 sleep 0.2 \
+    mousemove --sync "$(pixel_x 7)" "$(pixel_y 0)" sleep 0.2 \
+    mousemove --sync "$(pixel_x 7)" "$(pixel_y 7)" sleep 0.2 \
+    mousemove --sync "$(pixel_x 0)" "$(pixel_y 7)" sleep 0.2 mouseup 1 ||
+    fail "cannot drag across the grid"
+echo "ok: dragged across the grid"
+
+# 4. Apply and save over the same file.
+focus "$main"
+press ctrl+u
+press ctrl+s
+wait_window '^Z\.O\.F\. Saving DATEBK3 file$' "the save dialog"
+dialog=$win
+focus "$dialog"
+press Return
+wait_other_window '^Z\.O\.F\. Saving DATEBK3 file$' "$dialog" "the overwrite question"
+focus "$win"
+press y
+wait_gone '^Z\.O\.F\. Saving DATEBK3 file$' "the save dialog"
+echo "ok: saved over Liste.txt"
+
+# 5. The file: every entry as before, the chosen one with the drawn rows. The top and
+# bottom rows are full, the rows between gained their right pixel.
+byte=$(($(printf '%d' "0x$(code_of "$entry" | cut -c1-2)") | 1))
+middle=$(printf '%02X' "$byte")
+drawn=FF$middle$middle$middle$middle$middle${middle}FF
+: >"$work/want.txt"
+for k in $(seq 1 "$count"); do
+    if [ "$k" -eq "$entry" ]; then
+        printf '#aIcon%d=%s\r\n' "$k" "$drawn" >>"$work/want.txt"
+    else
+        printf '#aIcon%d=%s\r\n' "$k" "$(code_of "$k")" >>"$work/want.txt"
+    fi
+done
+for _ in $(seq 1 25); do
+    cmp -s "$work/want.txt" "$list" && break
+    sleep 0.2
+done
+cmp "$work/want.txt" "$list" || fail "the saved list differs: $(diff <(tr -d '\r' <"$work/want.txt") <(tr -d '\r' <"$list") | head -n 5)"
+echo "ok: the saved list is byte for byte as expected ($(wc -c <"$list") bytes, entry $entry = $drawn)"
+
+# 6. Nothing is left unsaved: quitting asks nothing.
+focus "$main"
+press alt+f
+sleep 0.5
+press q
+for _ in $(seq 1 50); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.2
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the program is still running after Quit"
+rc=0
+wait "$app_pid" || rc=$?
+app_pid=
+[ "$rc" -eq 0 ] || fail "the program ended with status $rc; output: $(app_log)"
+echo PASSED
