@@ -3,6 +3,7 @@
 # X server: the browser comes up on its own, an entry is chosen by keyboard, changed by
 # dragging the pointer across the grid, applied (Ctrl+U) and saved over the same file
 # (Ctrl+S, Return, overwrite confirmed); the file then holds exactly the expected bytes.
+# Then a missing file on the command line: the window comes up with the failure message.
 # Usage: cmdline_e2e.sh PATH_TO_zofograf
 set -euo pipefail
 exe=$1
@@ -177,4 +178,16 @@ rc=0
 wait "$app_pid" || rc=$?
 app_pid=
 [ "$rc" -eq 0 ] || fail "the program ended with status $rc; output: $(app_log)"
+
+# 7. A file that does not exist: the main window comes up and shows the failure message.
+"$prog/zofograf" "$work/Fehlt.zof" >"$work/app.log" 2>&1 &
+app_pid=$!
+wait_window '^Z\.O\.F\. - Zofograf$' "the main window"
+main=$win
+wait_window '^Z\.O\.F\.$' "the failure message"
+focus "$win"
+press Return
+wait_gone '^Z\.O\.F\.$' "the failure message"
+echo "ok: a missing file on the command line gives a message once the window is up"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended after the message"
 echo PASSED

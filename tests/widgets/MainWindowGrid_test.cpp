@@ -222,6 +222,9 @@ TEST_F(MainWindowGrid, TheFirstPixelDecidesAndAPassedPixelKeepsTheState) {
     EXPECT_EQ(codeLine(), QStringLiteral("00E0000000000000"));
     EXPECT_FALSE(pixel(1, 4)->isOn());
     EXPECT_TRUE(pixel(1, 5)->isOn());
+    // Out and back onto the pressed pixel: the release there is no click.
+    drag({centre(5, 0), centre(5, 1), centre(5, 0)});
+    EXPECT_EQ(find<QLabel>(QStringLiteral("lblZeile(5)"))->text(), QStringLiteral("C0"));
 }
 
 TEST_F(MainWindowGrid, AFastDragLeavesNoGaps) {
