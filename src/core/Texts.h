@@ -151,6 +151,9 @@ inline const Bilingual rotateAnticlockwiseCaption{QStringLiteral("&Gegen den Uhr
 // A pixel of the grid: %1 the row counted from 1 at the top, %2 the column from 1 at the left.
 inline const Bilingual pixelName{QStringLiteral("Zeile %1, Spalte %2"),
                                  QStringLiteral("Row %1, column %2")};
+// The preview of one row: %1 the row counted from 1 at the top.
+inline const Bilingual previewRowName{QStringLiteral("Vorschau der Zeile %1"),
+                                      QStringLiteral("Preview of row %1")};
 // What a row label stands for: %1 the row counted from 1 at the top.
 inline const Bilingual rowLabelDescription{QStringLiteral("Code der Zeile %1"),
                                            QStringLiteral("Code of row %1")};

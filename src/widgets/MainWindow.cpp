@@ -727,6 +727,7 @@ void MainWindow::refreshAccessibleNames() {
             // Counted from 1: row 1 at the top, column 1 at the left (index 7).
             pixels_[r][i]->setAccessibleName(texts::pixelName.pick(sprache).arg(r + 1).arg(8 - i));
         }
+        previews_[r]->setAccessibleName(texts::previewRowName.pick(sprache).arg(r + 1));
         rowLabels_[r]->setAccessibleDescription(
             texts::rowLabelDescription.pick(sprache).arg(r + 1));
     }

@@ -385,7 +385,9 @@ TEST_F(MainWindowGrid, ADroppedFileOpensOtherDropsAreRefused) {
 // ---- Names for assistive tools ----------------------------------------------------------
 
 TEST_F(MainWindowGrid, EveryControlHasANameInTheCurrentLanguage) {
-    const auto expectNames = [&](const QString& pixelName, const QString& undoName) {
+    const auto expectNames = [&](const QString& pixelName, const QString& undoName,
+                                 const QString& previewName) {
+        EXPECT_EQ(accessibleName(find(QStringLiteral("picVorschauZeile4"))), previewName);
         EXPECT_EQ(accessibleName(pixel(0, 7)), pixelName.arg(1).arg(1));
         EXPECT_EQ(accessibleName(pixel(0, 0)), pixelName.arg(1).arg(8));
         EXPECT_EQ(accessibleName(pixel(7, 7)), pixelName.arg(8).arg(1));
@@ -404,7 +406,8 @@ TEST_F(MainWindowGrid, EveryControlHasANameInTheCurrentLanguage) {
     startUp(editor);  // German, from the language window
     window->refresh();
     expectNames(QStringLiteral("Zeile %1, Spalte %2"),
-                QStringLiteral("Vorgenommene Änderungen rückgängig machen."));
+                QStringLiteral("Vorgenommene Änderungen rückgängig machen."),
+                QStringLiteral("Vorschau der Zeile 5"));
     QAccessibleInterface* row2 =
         QAccessible::queryAccessibleInterface(find(QStringLiteral("lblZeile(2)")));
     EXPECT_EQ(row2->text(QAccessible::Description), QStringLiteral("Code der Zeile 3"));
@@ -417,6 +420,7 @@ TEST_F(MainWindowGrid, EveryControlHasANameInTheCurrentLanguage) {
     EXPECT_TRUE(face->state().checked);
 
     find<QAction>(QStringLiteral("mnuEnglish"))->trigger();
-    expectNames(QStringLiteral("Row %1, column %2"), QStringLiteral("Undo changes."));
+    expectNames(QStringLiteral("Row %1, column %2"), QStringLiteral("Undo changes."),
+                QStringLiteral("Preview of row 5"));
     EXPECT_EQ(row2->text(QAccessible::Description), QStringLiteral("Code of row 3"));
 }
