@@ -545,7 +545,8 @@ bool MainWindow::pixelMouseEvent(PixelButton* pixel, QMouseEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            if (event->button() == Qt::LeftButton && !stroke_.pressed) {
+            if (event->button() == Qt::LeftButton) {
+                // Every press starts afresh, also after a release that went elsewhere.
                 stroke_ = Stroke{pixel, false, false, here};
             }
             return false;  // the button sees the press: a plain click toggles on release
