@@ -18,7 +18,9 @@ count=299
 require_tools Xvfb xdotool
 
 [ -x "$exe" ] || fail "no program at $exe"
-[ "$entry" -ge 1 ] && [ "$entry" -le "$count" ] || fail "entry $entry is not in the list"
+if [ "$entry" -lt 1 ] || [ "$entry" -gt "$count" ]; then
+    fail "entry $entry is not in the list"
+fi
 
 work=$(mktemp -d)
 prog=$work/prog
