@@ -20,6 +20,7 @@ struct Thumbnail {
 struct BrowserContent {
     QString title;
     QString hint;  // empty: the window's own hint
+    int sprache = 1;  // the language of the window's context menu
     std::vector<Thumbnail> thumbnails;
 };
 

@@ -19,6 +19,7 @@
 #include "commands/IconFileCommands.h"
 #include "commands/LanguageCommands.h"
 #include "commands/ListCommands.h"
+#include "commands/ListEditCommands.h"
 #include "commands/Report.h"
 #include "core/Texts.h"
 #include "widgets/Contrast.h"
@@ -85,6 +86,13 @@ MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), e
     buildNameAndPreview(client);
     buildGrid(client);
     buildMenus();
+    // Appending the icon to the list: a shortcut of the window, not shown in any menu.
+    auto* appendShortcut = new QAction(this);
+    appendShortcut->setObjectName(QStringLiteral("appendIconShortcut"));
+    appendShortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    appendShortcut->setShortcutContext(Qt::WindowShortcut);
+    connect(appendShortcut, &QAction::triggered, this, [this] { run(appendIcon); });
+    addAction(appendShortcut);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(twips(8550), twips(5625));
 
@@ -351,6 +359,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
         for (const QAction* action : std::as_const(actions_)) {
+            if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+        for (const QAction* action : actions()) {  // the window's own shortcuts
             if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
                 event->ignore();
                 return true;
