@@ -98,6 +98,9 @@ void BrowserWindow::applyForm() {
         scroll_->setGeometry(0, 0, width(), twips(HintTopTwips));
         if (scroll_->widget() != grid_) {
             scroll_->setWidget(grid_);
+            // The scroll area fills its widget's background; the grid's gaps show the
+            // window below them, as in the window without scrolling.
+            grid_->setAutoFillBackground(false);
         }
         grid_->resize(twips(WidthTwips),
                       ThumbnailGrid::fullHeightInPixels(static_cast<int>(grid_->thumbnails().size())));
