@@ -364,12 +364,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         }
-        for (const QAction* action : actions()) {  // the window's own shortcuts
-            if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
-                event->ignore();
-                return true;
-            }
-        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
