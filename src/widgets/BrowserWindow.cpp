@@ -92,8 +92,8 @@ bool BrowserWindow::isScrolled() const {
 void BrowserWindow::applyForm() {
     const bool hadFocus = grid_->hasFocus();
     if (isScrolled()) {
-        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                             scroll_->verticalScrollBar());
+        const int bar =
+            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_->verticalScrollBar());
         setFixedSize(twips(WidthTwips) + bar, twips(HeightTwips));
         scroll_->setGeometry(0, 0, width(), twips(HintTopTwips));
         if (scroll_->widget() != grid_) {
@@ -102,8 +102,8 @@ void BrowserWindow::applyForm() {
             // window below them, as in the window without scrolling.
             grid_->setAutoFillBackground(false);
         }
-        grid_->resize(twips(WidthTwips),
-                      ThumbnailGrid::fullHeightInPixels(static_cast<int>(grid_->thumbnails().size())));
+        grid_->resize(twips(WidthTwips), ThumbnailGrid::fullHeightInPixels(
+                                             static_cast<int>(grid_->thumbnails().size())));
         scroll_->show();
     } else {
         if (scroll_->widget() == grid_) {
@@ -125,8 +125,8 @@ void BrowserWindow::scrollIntoView(QRect place) {
     if (isScrolled()) {
         // The whole thumbnail with its frame and some of the gap around it.
         const int margin = twips(ThumbnailGrid::Margin);
-        scroll_->ensureVisible(place.center().x(), place.center().y(),
-                               place.width() / 2 + margin, place.height() / 2 + margin);
+        scroll_->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + margin,
+                               place.height() / 2 + margin);
     }
 }
 

@@ -39,8 +39,7 @@ public:
 
     // Builds the window for the content, not yet shown; placed at the main window's left
     // edge, 1000 twips below its top, when there is one.
-    BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
-                  BrowserEditor editor = {});
+    BrowserWindow(QWidget* mainWindow, const BrowserContent& content, BrowserEditor editor = {});
 
     ThumbnailGrid* grid() const { return grid_; }
     QLabel* hintLabel() const { return hint_; }

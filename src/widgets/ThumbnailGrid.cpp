@@ -189,9 +189,8 @@ void ThumbnailGrid::mouseMoveEvent(QMouseEvent* event) {
 void ThumbnailGrid::mouseReleaseEvent(QMouseEvent* event) {
     if (dragging_) {
         const int from = pressed_;
-        const int to = event->button() == Qt::LeftButton
-                           ? placeIndexNear(event->position().toPoint())
-                           : -1;
+        const int to =
+            event->button() == Qt::LeftButton ? placeIndexNear(event->position().toPoint()) : -1;
         pressed_ = -1;
         dragging_ = false;
         dropIndex_ = -1;

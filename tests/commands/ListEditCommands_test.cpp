@@ -24,8 +24,9 @@ const auto* const qtApp = addCoreTestApp();
 using Kind = BrowserEdit::Kind;
 
 QString entry(int k) {
-    return QStringLiteral("#aE%1=%2").arg(k).arg(
-        QStringLiteral("%1").arg(k % 256, 2, 16, QLatin1Char('0')).toUpper().repeated(8));
+    return QStringLiteral("#aE%1=%2")
+        .arg(k)
+        .arg(QStringLiteral("%1").arg(k % 256, 2, 16, QLatin1Char('0')).toUpper().repeated(8));
 }
 
 QStringList names(const std::vector<Thumbnail>& thumbnails) {
@@ -179,14 +180,16 @@ TEST_F(ListEdit, UnfitNamesAndAFullListAreRefused) {
         {"CR", 3, QStringLiteral("a\rb"), texts::nameWithLineBreak, MsgIcon::Information, true},
         {"LF", 3, QStringLiteral("a\nb"), texts::nameWithLineBreak, MsgIcon::Information, true},
         {"not 1252", 3, QStringLiteral("M\u0101ori"), not1252, MsgIcon::Information, true},
-        {"beyond 16 bits", 0, QStringLiteral("x") + smiley, notSmiley, MsgIcon::Information,
-         true},
-        {"full", 299, QStringLiteral("Neu"),
+        {"beyond 16 bits", 0, QStringLiteral("x") + smiley, notSmiley, MsgIcon::Information, true},
+        {"full",
+         299,
+         QStringLiteral("Neu"),
          {QStringLiteral("Die Liste ist voll: Eine DATEBK3-Datei kann höchstens 299 Icons "
                          "aufnehmen.\rLöschen Sie ein Icon, bevor Sie ein neues hinzufügen."),
           QStringLiteral("The list is full: a DATEBK3 file holds at most 299 icons.\rDelete an "
                          "icon before you add a new one.")},
-         MsgIcon::Exclamation, false},
+         MsgIcon::Exclamation,
+         false},
     };
     for (const Case& c : cases) {
         for (const int sprache : {1, 2}) {
@@ -239,7 +242,7 @@ TEST_F(ListEdit, BrowserEditsShowAtOnceAndTheNumbersFollowTheirEntries) {
     editor.nummer = 3;
     editor.browserNummer = 3;
     draw(QStringLiteral("N"));
-    editor.icon.icongeaendert = false;  // no question before the browser
+    editor.icon.icongeaendert = false;                   // no question before the browser
     platform.answers = {MsgAnswer::No, MsgAnswer::Yes};  // the two delete questions
 
     browse({
@@ -271,9 +274,10 @@ TEST_F(ListEdit, BrowserEditsShowAtOnceAndTheNumbersFollowTheirEntries) {
 
     // The delete question names the entry, in the language of the editor.
     ASSERT_EQ(platform.boxes.size(), 2u);
-    expectMessageBox(platform.boxes[0],
-                     QStringLiteral("Soll das Icon 1 (\u201EE3\u201C) aus der Liste gelöscht werden?"),
-                     MsgIcon::Question, MsgButtons::YesNo);
+    expectMessageBox(
+        platform.boxes[0],
+        QStringLiteral("Soll das Icon 1 (\u201EE3\u201C) aus der Liste gelöscht werden?"),
+        MsgIcon::Question, MsgButtons::YesNo);
 
     // Closed with its close box: the browser's number followed its entry to the end.
     EXPECT_EQ(editor.nummer, 5);
@@ -292,7 +296,8 @@ TEST_F(ListEdit, DeletingThePickedEntryLeavesNoPick) {
     platform.answers = {MsgAnswer::Yes};
     const QString code = editor.icon.codezeile;
     browse({{Kind::Delete, 2, 0}});
-    expectMessageBox(platform.boxes.at(0), QStringLiteral("Delete icon 2 (\u201CE2\u201D) from the list?"),
+    expectMessageBox(platform.boxes.at(0),
+                     QStringLiteral("Delete icon 2 (\u201CE2\u201D) from the list?"),
                      MsgIcon::Question, MsgButtons::YesNo);
     EXPECT_EQ(entryNames(), (QStringList{"E1", "E3"}));
     EXPECT_EQ(editor.nummer, 0);

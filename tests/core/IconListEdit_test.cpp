@@ -46,8 +46,8 @@ TEST(IconListEdit, EditsKeepTheEndMarkerAndThePickedEntry) {
         int a;
         int b;
         const char* names;  // afterwards
-        int picked;  // where a number that pointed at entry 2 points afterwards
-        int atA;     // the same for a number that pointed at entry a
+        int picked;         // where a number that pointed at entry 2 points afterwards
+        int atA;            // the same for a number that pointed at entry a
     };
     const Case cases[] = {
         {"insert at 1", 3, Op::Insert, 1, 0, "N E1 E2 E3", 3, 2},

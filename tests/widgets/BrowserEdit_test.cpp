@@ -88,9 +88,9 @@ protected:
             if (action->isSeparator()) {
                 list << QStringLiteral("-");
             } else {
-                list << (action->isEnabled() ? action->objectName()
-                                             : QLatin1Char('(') + action->objectName() +
-                                                   QLatin1Char(')'));
+                list << (action->isEnabled()
+                             ? action->objectName()
+                             : QLatin1Char('(') + action->objectName() + QLatin1Char(')'));
             }
         }
         return list;
@@ -113,7 +113,8 @@ TEST_F(BrowserEdit_, TheContextMenuOffersWhatFitsItsPlace) {
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(entries(menu), (QStringList{"browserInsert", "browserAppend", "-", "browserDelete",
                                           "-", "browserMoveEarlier", "browserMoveLater"}));
-    EXPECT_EQ(entry(menu, "browserInsert")->text(), QStringLiteral("Icon des Editors &davor einfügen"));
+    EXPECT_EQ(entry(menu, "browserInsert")->text(),
+              QStringLiteral("Icon des Editors &davor einfügen"));
     EXPECT_EQ(entry(menu, "browserDelete")->text(), QStringLiteral("Icon &löschen..."));
 
     // No place before the first, nor after the last.

@@ -8,10 +8,10 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <algorithm>
 #include <functional>
 
@@ -116,8 +116,8 @@ TEST(BrowserWindow, ThumbnailPlacesFollowTheGrid) {
     const struct {
         int k;
         QPoint topLeft;  // the first pixel whose centre lies in the thumbnail
-    } places[] = {{1, {7, 7}},     {2, {37, 7}},     {11, {7, 37}},   {60, {277, 157}},
-                  {61, {7, 187}},  {70, {277, 187}}, {71, {7, 217}},  {299, {247, 877}}};
+    } places[] = {{1, {7, 7}},    {2, {37, 7}},     {11, {7, 37}},  {60, {277, 157}},
+                  {61, {7, 187}}, {70, {277, 187}}, {71, {7, 217}}, {299, {247, 877}}};
     // Sixty thumbnails fit the window; a longer list shows every one at its place in a grid
     // as tall as its rows.
     for (const int count : {60, 75, 299}) {
@@ -345,8 +345,8 @@ TEST(BrowserWindow, WheelAndScrollBarReachTheLastEntryForAClick) {
         bar->setValue(bar->maximum());
         const QRect place = shownPlace(*window, 299);
         ASSERT_TRUE(window->scrollArea()->viewport()->rect().contains(place));
-        QTest::mouseClick(window->scrollArea()->viewport()->childAt(place.center()),
-                          Qt::LeftButton, {}, centreOf(299));
+        QTest::mouseClick(window->scrollArea()->viewport()->childAt(place.center()), Qt::LeftButton,
+                          {}, centreOf(299));
     });
     EXPECT_EQ(clicked, 299);
 }
@@ -362,7 +362,8 @@ TEST(BrowserWindow, TheKeyboardReachesEntry299AndKeepsItInView) {
         for (const Qt::Key key : keys) {
             QTest::keyClick(grid, key);
             // The thumbnail with its focus frame.
-            const QRect framed = shownPlace(*window, grid->currentIndex() + 1).adjusted(-2, -2, 1, 1);
+            const QRect framed =
+                shownPlace(*window, grid->currentIndex() + 1).adjusted(-2, -2, 1, 1);
             ASSERT_TRUE(viewport.contains(framed)) << grid->currentIndex();
         }
         EXPECT_EQ(grid->currentIndex(), 298);

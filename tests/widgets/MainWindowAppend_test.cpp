@@ -84,7 +84,8 @@ TEST_F(MainWindowAppend, TheShortcutAppendsFromTheGridAndFromTheNameField) {
     name->clear();
     QTest::keySequence(name, kAppend);
     ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].text, QStringLiteral("Bitte geben Sie einen Namen für das Icon ein."));
+    EXPECT_EQ(platform.boxes[0].text,
+              QStringLiteral("Bitte geben Sie einen Namen für das Icon ein."));
     EXPECT_EQ(editor.zeilen.count(), 2);
 }
 
