@@ -7,6 +7,7 @@
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
 #include "commands/FileChoice.h"
+#include "commands/ListEditCommands.h"
 #include "commands/Report.h"
 #include "commands/UserFolders.h"
 #include "core/Failure.h"
@@ -58,8 +59,14 @@ BrowserContent browserContent(int sprache, const Bilingual& title, const QString
         content.title = title.en;
         content.hint = hintEn;
     }
+    content.sprache = sprache;
     content.thumbnails = std::move(thumbnails);
     return content;
+}
+
+// Shows the browser with the list edits of its context menu and does the take-over.
+void runBrowser(Editor& editor, const BrowserContent& content) {
+    takeOver(editor, editor.platform().showBrowser(content, browserEditor(editor, content)));
 }
 
 }  // namespace
@@ -124,7 +131,7 @@ void openChosenList(Editor& editor) {
     const BrowserContent content = browserContent(editor.sprache, texts::browserTitleOpen,
                                                   texts::browserHintOpenEn, std::move(thumbnails));
     wait.reset();
-    takeOver(editor, editor.platform().showBrowser(content));
+    runBrowser(editor, content);
 }
 
 }  // namespace
@@ -238,27 +245,32 @@ void readListFromClipboard(Editor& editor) {
     editor.listControlsEnabled = true;  // mnuIconsDerDATEBK3DateiAnzeigen keeps its state
     editor.windowTitle = kTitlePrefix + texts::fromClipboard;
     editor.dateigeladen = true;
-    takeOver(editor, editor.platform().showBrowser(content));
+    runBrowser(editor, content);
 }
 
-void applyChanges(Editor& editor) {
+bool refuseUnfitName(Editor& editor) {
     // A name the list cannot take: the reason, and the input focus to the name field.
     const auto refuse = [&editor](const Bilingual& reason) {
         editor.message(reason.pick(editor.sprache), MsgIcon::Information);
         editor.platform().focusNameField();
+        return true;
     };
     if (editor.name.isEmpty()) {
-        refuse(texts::nameTheIcon);
-        return;
+        return refuse(texts::nameTheIcon);
     }
     if (editor.name.contains(QLatin1Char('='))) {
         // Read back, the name would end at the "=" and the entry would no longer open.
-        refuse(texts::nameWithEquals);
-        return;
+        return refuse(texts::nameWithEquals);
     }
     if (editor.name.contains(QLatin1Char('\r')) || editor.name.contains(QLatin1Char('\n'))) {
         // A line break would split the entry into two lines of the saved file.
-        refuse(texts::nameWithLineBreak);
+        return refuse(texts::nameWithLineBreak);
+    }
+    return false;
+}
+
+void applyChanges(Editor& editor) {
+    if (refuseUnfitName(editor)) {
         return;
     }
     editor.zeilen.replace(editor.nummer, editor.name, editor.icon.codeLabel);
@@ -284,5 +296,5 @@ void showBrowser(Editor& editor) {
     }
     const BrowserContent content = browserContent(editor.sprache, texts::browserTitleShow,
                                                   texts::browserHintShowEn, std::move(thumbnails));
-    takeOver(editor, editor.platform().showBrowser(content));
+    runBrowser(editor, content);
 }

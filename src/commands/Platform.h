@@ -44,6 +44,20 @@ struct FileDialogState {
 
 enum class FileDialogMode { Open, Save };
 
+// An edit of the list that the user asks for in the open browser window.
+struct BrowserEdit {
+    enum class Kind { Insert, Append, Delete, Move };
+    Kind kind = Kind::Append;
+    int slot = 0;    // Insert: before this entry; Delete and Move: this entry
+    int target = 0;  // Move: the place the entry goes to
+
+    friend bool operator==(const BrowserEdit&, const BrowserEdit&) = default;
+};
+
+// Performs an edit while the browser window stays open: what the window shows from then
+// on, or nothing when the list is unchanged (refused, or a question answered No).
+using BrowserEditor = std::function<std::optional<BrowserContent>(const BrowserEdit&)>;
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -76,8 +90,10 @@ public:
     virtual QString homeDirectory() = 0;
 
     // The browser window, shown modally: the slot of the thumbnail clicked, or nothing when
-    // the window was closed by its close box.
-    virtual std::optional<int> showBrowser(const BrowserContent& content) = 0;
+    // the window was closed by its close box. With an editor the window offers the list
+    // edits and shows what each one hands back; without one it only shows the list.
+    virtual std::optional<int> showBrowser(const BrowserContent& content,
+                                           const BrowserEditor& editor = {}) = 0;
 
     // The language window, shown modally: 1 German, 2 English, 0 closed otherwise.
     virtual int showLanguageWindow() = 0;

@@ -60,3 +60,14 @@ QByteArray encode1252(QStringView text) {
     }
     return bytes;
 }
+
+QString firstCharacterNot1252(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (byteOf(text[i].unicode()) < 0) {
+            const bool pair =
+                i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
+            return text.mid(i, pair ? 2 : 1).toString();
+        }
+    }
+    return QString();
+}

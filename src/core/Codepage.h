@@ -15,3 +15,7 @@ QString decode1252(QByteArrayView bytes);
 // The bytes of the text; throws Failure (invalid argument) naming the first character that
 // Windows-1252 cannot hold, before anything is returned.
 QByteArray encode1252(QStringView text);
+
+// The first character of the text that Windows-1252 cannot hold (a pair of surrogates as one
+// character), or the empty text when it can hold them all.
+QString firstCharacterNot1252(QStringView text);

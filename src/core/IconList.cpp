@@ -123,3 +123,77 @@ void IconList::replace(int n, const QString& name, const QString& code) {
     }
     slots_[n] = slots_[n].left(2) + name + QLatin1Char('=') + code;
 }
+
+int ListChange::follow(int number) const {
+    if (number <= 0) {
+        return number;
+    }
+    switch (kind) {
+        case Kind::Insert:
+            return number >= from ? number + 1 : number;
+        case Kind::Remove:
+            if (number == from) {
+                return 0;
+            }
+            return number > from ? number - 1 : number;
+        case Kind::Move:
+            if (number == from) {
+                return to;
+            }
+            if (from < to && number > from && number <= to) {
+                return number - 1;
+            }
+            if (to < from && number >= to && number < from) {
+                return number + 1;
+            }
+            return number;
+    }
+    return number;
+}
+
+QString makeEntry(const QString& name, const QString& code) {
+    return QStringLiteral("#a") + name + QLatin1Char('=') + code;
+}
+
+ListChange IconList::insert(int k, const QString& entry) {
+    const int n = count();
+    if (n >= MaxEntries || k < 1 || k > n + 1) {
+        throw Failure::of(Failure::SubscriptOutOfRange);
+    }
+    // The end marker moves up with the entries from k on.
+    for (int i = n + 1; i >= k; --i) {
+        slots_[i + 1] = slots_[i];
+    }
+    slots_[k] = entry;
+    return ListChange{ListChange::Kind::Insert, k, k};
+}
+
+ListChange IconList::remove(int k) {
+    const int n = count();
+    if (k < 1 || k > n) {
+        throw Failure::of(Failure::SubscriptOutOfRange);
+    }
+    for (int i = k; i <= n; ++i) {
+        slots_[i] = slots_[i + 1];  // slot n + 1 holds the end marker
+    }
+    return ListChange{ListChange::Kind::Remove, k, k};
+}
+
+ListChange IconList::move(int from, int to) {
+    const int n = count();
+    if (from < 1 || from > n || to < 1 || to > n) {
+        throw Failure::of(Failure::SubscriptOutOfRange);
+    }
+    QString moving = slots_[from];
+    if (from < to) {
+        for (int i = from; i < to; ++i) {
+            slots_[i] = slots_[i + 1];
+        }
+    } else {
+        for (int i = from; i > to; --i) {
+            slots_[i] = slots_[i - 1];
+        }
+    }
+    slots_[to] = std::move(moving);
+    return ListChange{ListChange::Kind::Move, from, to};
+}

@@ -20,6 +20,22 @@ bool headerTest(QStringView text);
 // there is none or it stands at position 1 or 2. Later "=" belong to the code line.
 EntryParts splitEntry(const QString& entry);
 
+// One change of the order of the list's entries, as the list edits give it back, so that a
+// number that points at an entry (the one picked last) can follow that entry.
+struct ListChange {
+    enum class Kind { Insert, Remove, Move };
+    Kind kind = Kind::Insert;
+    int from = 0;  // Insert: the new entry's place; Remove: the removed entry; Move: old place
+    int to = 0;    // Move: the new place
+
+    // Where the entry that stood at `number` stands after the change: 0 stays 0 (no entry),
+    // a removed entry gives 0.
+    int follow(int number) const;
+};
+
+// A new entry of the list: the prefix "#a", the name, "=", the code line.
+QString makeEntry(const QString& name, const QString& code);
+
 // The DATEBK3 icon list `zeilen`: 301 slots. Slot 0 takes an apply made while no entry was
 // picked, slots 1 to N the entries as read, slot N + 1 the end marker "***"; later slots
 // keep what earlier lists left there and are never read. Every walk stops at the first end
@@ -68,6 +84,19 @@ public:
     // Slot n becomes its old first two characters, the name, "=", the code line. Checks
     // neither n against the list nor the name; a slot outside 0 to 300 throws Failure 9.
     void replace(int n, const QString& name, const QString& code);
+
+    // The edits of the list. Each keeps the end marker right after the last entry and
+    // throws Failure 9, with nothing changed, for a place outside the list (or, for an
+    // insert, a full list of 299 entries).
+    bool isFull() const { return count() >= MaxEntries; }
+    // Puts `entry` before entry k; k = count() + 1 appends it.
+    ListChange insert(int k, const QString& entry);
+    ListChange append(const QString& entry) { return insert(count() + 1, entry); }
+    // Takes entry k out; the later entries move up one place.
+    ListChange remove(int k);
+    // Takes entry `from` out and puts it in at place `to` (both 1 to count()); the entries
+    // between move one place towards `from`.
+    ListChange move(int from, int to);
 
 private:
     std::array<QString, SlotCount> slots_;

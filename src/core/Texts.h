@@ -92,6 +92,35 @@ inline const Bilingual saveListTitle{QStringLiteral("Z.O.F. Speichern einer DATE
 inline const Bilingual saveListFilter{QStringLiteral("TXT-Dateien|*.txt| Alle Dateien|*.*"),
                                       QStringLiteral("TXT Files|*.txt| All files|*.*")};
 
+// Building and arranging the list: the browser's context menu, its questions and refusals.
+inline const Bilingual untitledListTitle{QStringLiteral("Z.O.F. - Unbenannte Liste"),
+                                         QStringLiteral("Z.O.F. - Untitled list")};
+inline const Bilingual listFull{
+    QStringLiteral("Die Liste ist voll: Eine DATEBK3-Datei kann höchstens 299 Icons "
+                   "aufnehmen.\rLöschen Sie ein Icon, bevor Sie ein neues hinzufügen."),
+    QStringLiteral("The list is full: a DATEBK3 file holds at most 299 icons.\rDelete an "
+                   "icon before you add a new one.")};
+// %1 the character, %2 its code point (four or more hexadecimal digits).
+inline const Bilingual nameNot1252{
+    QStringLiteral("Der Icon-Name enthält das Zeichen \u201E%1\u201C (U+%2), das in einer "
+                   "DATEBK3-Datei nicht gespeichert werden kann."),
+    QStringLiteral("The icon name contains the character \u201C%1\u201D (U+%2), which cannot "
+                   "be saved in a DATEBK3 file.")};
+// %1 the entry's number, %2 its name.
+inline const Bilingual deleteEntryQuestion{
+    QStringLiteral("Soll das Icon %1 (\u201E%2\u201C) aus der Liste gelöscht werden?"),
+    QStringLiteral("Delete icon %1 (\u201C%2\u201D) from the list?")};
+inline const Bilingual menuInsertBefore{QStringLiteral("Icon des Editors &davor einfügen"),
+                                        QStringLiteral("&Insert the editor's icon before")};
+inline const Bilingual menuAppend{QStringLiteral("Icon des Editors am Ende &anhängen"),
+                                  QStringLiteral("&Append the editor's icon at the end")};
+inline const Bilingual menuDelete{QStringLiteral("Icon &löschen..."),
+                                  QStringLiteral("&Delete icon...")};
+inline const Bilingual menuMoveEarlier{QStringLiteral("Eine Stelle nach &vorn"),
+                                       QStringLiteral("Move &earlier")};
+inline const Bilingual menuMoveLater{QStringLiteral("Eine Stelle nach &hinten"),
+                                     QStringLiteral("Move &later")};
+
 // ---- Single icons --------------------------------------------------------------------
 inline const QString loadIconTitle = QStringLiteral("Z.O.F. Laden eines ZOF-Icons");
 inline const Bilingual saveIconTitle{QStringLiteral("Z.O.F Speichern eines ZOF-Icons"),

@@ -19,7 +19,8 @@ struct Thumbnail {
 // What the browser window shows when it opens.
 struct BrowserContent {
     QString title;
-    QString hint;  // empty: the window's own hint
+    QString hint;     // empty: the window's own hint
+    int sprache = 1;  // the language of the window's context menu
     std::vector<Thumbnail> thumbnails;
 };
 

@@ -1,16 +1,33 @@
 #include "widgets/BrowserWindow.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
 
 #include "core/Texts.h"
 #include "widgets/Geometry.h"
 #include "widgets/ThumbnailGrid.h"
 
-BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content)
+namespace {
+
+// How near the edge of the scroll area a drag scrolls, and how far each step goes.
+constexpr int kDragEdgePixels = twips(ThumbnailGrid::Pitch) / 2;
+constexpr int kDragStepPixels = twips(ThumbnailGrid::Pitch) / 3;
+constexpr int kDragRepeatMs = 50;
+
+}  // namespace
+
+BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
+                             BrowserEditor editor)
     // A dialog owned by the main window has no task bar button of its own.
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint) {
+                              Qt::MSWindowsFixedSizeDialogHint),
+      editor_(std::move(editor)),
+      sprache_(content.sprache) {
     setObjectName(QStringLiteral("frmBrowser"));
     setWindowTitle(content.title);
     setFixedSize(twips(WidthTwips), twips(HeightTwips));
@@ -18,19 +35,49 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content)
 
     hint_ = new QLabel(content.hint.isEmpty() ? texts::browserHint : content.hint, this);
     hint_->setObjectName(QStringLiteral("lblHierKlicken"));
-    hint_->setGeometry(twips(120), twips(2820), twips(4365), twips(285));
+    hint_->setGeometry(twips(120), twips(HintTopTwips), twips(4365), twips(285));
     hint_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     hint_->setAutoFillBackground(false);
 
-    // Above the hint: the seventh row covers it, and the window cuts that row off.
+    // Hidden while the list fits; then the grid stands in the window itself.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("browserScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(false);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->verticalScrollBar()->setSingleStep(twips(ThumbnailGrid::Pitch));
+    scroll_->hide();
+
+    // Above the hint: the seventh row would cover it.
     grid_ = new ThumbnailGrid(content.thumbnails, this);
-    grid_->setGeometry(0, 0, width(), height());
-    grid_->raise();
-    grid_->setFocus();
     connect(grid_, &ThumbnailGrid::chosen, this, [this](int slot) {
         chosen_ = slot;
         accept();
     });
+    connect(grid_, &ThumbnailGrid::currentMoved, this, &BrowserWindow::scrollIntoView);
+    if (editor_) {
+        menu_ = new QMenu(this);
+        menu_->setObjectName(QStringLiteral("browserMenu"));
+        connect(grid_, &ThumbnailGrid::menuRequested, this, &BrowserWindow::showMenu);
+        connect(grid_, &ThumbnailGrid::deleteRequested, this, [this](int index) {
+            perform(BrowserEdit{BrowserEdit::Kind::Delete, index + 1, 0});
+        });
+        connect(grid_, &ThumbnailGrid::moveRequested, this, [this](int from, int to) {
+            perform(BrowserEdit{BrowserEdit::Kind::Move, from + 1, to + 1});
+        });
+        autoScroll_ = new QTimer(this);
+        autoScroll_->setInterval(kDragRepeatMs);
+        connect(autoScroll_, &QTimer::timeout, this, [this] {
+            QScrollBar* bar = scroll_->verticalScrollBar();
+            bar->setValue(bar->value() + autoScrollStep_);
+        });
+        connect(grid_, &ThumbnailGrid::dragMovedTo, this, &BrowserWindow::dragAt);
+        connect(grid_, &ThumbnailGrid::dragEnded, autoScroll_, &QTimer::stop);
+    }
+    applyForm();
+    grid_->setFocus();
 
     if (mainWindow) {
         const QRect frame = mainWindow->frameGeometry();
@@ -38,8 +85,137 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content)
     }
 }
 
-std::optional<int> runBrowserWindow(QWidget* mainWindow, const BrowserContent& content) {
-    BrowserWindow window(mainWindow, content);
+bool BrowserWindow::isScrolled() const {
+    return static_cast<int>(grid_->thumbnails().size()) > FixedFormLimit;
+}
+
+void BrowserWindow::applyForm() {
+    const bool hadFocus = grid_->hasFocus();
+    if (isScrolled()) {
+        const int bar =
+            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_->verticalScrollBar());
+        setFixedSize(twips(WidthTwips) + bar, twips(HeightTwips));
+        scroll_->setGeometry(0, 0, width(), twips(HintTopTwips));
+        if (scroll_->widget() != grid_) {
+            scroll_->setWidget(grid_);
+            // The scroll area fills its widget's background; the grid's gaps show the
+            // window below them, as in the window without scrolling.
+            grid_->setAutoFillBackground(false);
+        }
+        grid_->resize(twips(WidthTwips), ThumbnailGrid::fullHeightInPixels(
+                                             static_cast<int>(grid_->thumbnails().size())));
+        scroll_->show();
+    } else {
+        if (scroll_->widget() == grid_) {
+            scroll_->takeWidget();
+            grid_->setParent(this);
+        }
+        scroll_->hide();
+        setFixedSize(twips(WidthTwips), twips(HeightTwips));
+        grid_->setGeometry(0, 0, width(), height());
+        grid_->raise();
+        grid_->show();
+    }
+    if (hadFocus) {
+        grid_->setFocus();
+    }
+}
+
+void BrowserWindow::scrollIntoView(QRect place) {
+    if (isScrolled()) {
+        // The whole thumbnail with its frame and some of the gap around it.
+        const int margin = twips(ThumbnailGrid::Margin);
+        scroll_->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + margin,
+                               place.height() / 2 + margin);
+    }
+}
+
+void BrowserWindow::dragAt(QPoint gridPos) {
+    autoScrollStep_ = 0;
+    if (isScrolled()) {
+        const int y = grid_->mapTo(scroll_->viewport(), gridPos).y();
+        if (y < kDragEdgePixels) {
+            autoScrollStep_ = -kDragStepPixels;
+        } else if (y >= scroll_->viewport()->height() - kDragEdgePixels) {
+            autoScrollStep_ = kDragStepPixels;
+        }
+    }
+    if (autoScrollStep_ == 0) {
+        autoScroll_->stop();
+        return;
+    }
+    // One step at once, then more for as long as the pointer stays near the edge.
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    bar->setValue(bar->value() + autoScrollStep_);
+    if (!autoScroll_->isActive()) {
+        autoScroll_->start();
+    }
+}
+
+void BrowserWindow::showMenu(int index, QPoint globalPos) {
+    menu_->clear();
+    const int count = static_cast<int>(grid_->thumbnails().size());
+    const bool onThumbnail = index >= 0 && index < count;
+    const int slot = index + 1;
+    auto add = [this](const Bilingual& text, const char* name, const BrowserEdit& edit) {
+        QAction* action = menu_->addAction(text.pick(sprache_));
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, edit] { perform(edit); });
+        return action;
+    };
+    if (onThumbnail) {
+        add(texts::menuInsertBefore, "browserInsert",
+            BrowserEdit{BrowserEdit::Kind::Insert, slot, 0});
+    }
+    add(texts::menuAppend, "browserAppend", BrowserEdit{BrowserEdit::Kind::Append, 0, 0});
+    if (onThumbnail) {
+        menu_->addSeparator();
+        add(texts::menuDelete, "browserDelete", BrowserEdit{BrowserEdit::Kind::Delete, slot, 0});
+        menu_->addSeparator();
+        add(texts::menuMoveEarlier, "browserMoveEarlier",
+            BrowserEdit{BrowserEdit::Kind::Move, slot, slot - 1})
+            ->setEnabled(slot > 1);
+        add(texts::menuMoveLater, "browserMoveLater",
+            BrowserEdit{BrowserEdit::Kind::Move, slot, slot + 1})
+            ->setEnabled(slot < count);
+    }
+    menu_->popup(globalPos);
+}
+
+void BrowserWindow::perform(const BrowserEdit& edit) {
+    if (!editor_) {
+        return;
+    }
+    std::optional<BrowserContent> next = editor_(edit);
+    if (!next) {
+        return;
+    }
+    const int count = static_cast<int>(next->thumbnails.size());
+    // The keyboard's place goes with the entry that the edit is about.
+    int current = grid_->currentIndex();
+    switch (edit.kind) {
+        case BrowserEdit::Kind::Insert:
+            current = edit.slot - 1;
+            break;
+        case BrowserEdit::Kind::Append:
+            current = count - 1;
+            break;
+        case BrowserEdit::Kind::Delete:
+            current = std::min(edit.slot - 1, count - 1);
+            break;
+        case BrowserEdit::Kind::Move:
+            current = edit.target - 1;
+            break;
+    }
+    grid_->setThumbnails(std::move(next->thumbnails), current);
+    applyForm();
+    grid_->setFocus();
+    scrollIntoView(ThumbnailGrid::placeInPixels(grid_->currentIndex() + 1).adjusted(-2, -2, 1, 1));
+}
+
+std::optional<int> runBrowserWindow(QWidget* mainWindow, const BrowserContent& content,
+                                    const BrowserEditor& editor) {
+    BrowserWindow window(mainWindow, content, editor);
     window.exec();
     return window.chosenSlot();
 }

@@ -2,37 +2,74 @@
 
 #include <QDialog>
 #include <optional>
+#include <vector>
 
 #include "commands/Platform.h"
 
 class QLabel;
+class QMenu;
+class QScrollArea;
+class QTimer;
 class QWidget;
 class ThumbnailGrid;
 
 // The browser window `frmBrowser`: a fixed dialog of 4620 x 3150 twips with the thumbnail
 // grid over the hint label. A click on a thumbnail closes it with that thumbnail's slot;
 // the close box (or Escape) closes it with none.
+//
+// Up to 60 thumbnails (six rows above the hint) the window is exactly that. A longer list
+// keeps the window's height, place and hint: the grid, still at full size on its 450-twip
+// pitch, moves into a scroll area above the hint, and the window grows by the width of the
+// scroll bar so that no column is covered. The wheel, the scroll bar and the keyboard reach
+// every row; the keyboard's place is always scrolled into view.
+//
+// Given an editor, the window offers the list edits: a context menu at a thumbnail (insert
+// the editor's icon before it, append, delete, move one place earlier or later) or outside
+// one (append only), the Delete key on the focused thumbnail, and dragging a thumbnail to
+// another place. It shows what each edit hands back at once, switching between the two
+// forms as the list grows or shrinks.
 class BrowserWindow : public QDialog {
 public:
     static constexpr int WidthTwips = 4620;
     static constexpr int HeightTwips = 3150;
     static constexpr int BelowMainWindowTwips = 1000;
+    static constexpr int HintTopTwips = 2820;
+    // The most thumbnails that the window shows without scrolling: six full rows.
+    static constexpr int FixedFormLimit = 60;
 
     // Builds the window for the content, not yet shown; placed at the main window's left
     // edge, 1000 twips below its top, when there is one.
-    BrowserWindow(QWidget* mainWindow, const BrowserContent& content);
+    BrowserWindow(QWidget* mainWindow, const BrowserContent& content, BrowserEditor editor = {});
 
     ThumbnailGrid* grid() const { return grid_; }
     QLabel* hintLabel() const { return hint_; }
+    QScrollArea* scrollArea() const { return scroll_; }
+    // Whether the list is long enough for the scrolled form.
+    bool isScrolled() const;
+    // The context menu as it was last opened (its actions are rebuilt at each opening).
+    QMenu* contextMenu() const { return menu_; }
     // The slot clicked, or nothing while none was.
     std::optional<int> chosenSlot() const { return chosen_; }
 
 private:
+    void applyForm();
+    void showMenu(int index, QPoint globalPos);
+    void perform(const BrowserEdit& edit);
+    void scrollIntoView(QRect place);
+    void dragAt(QPoint gridPos);
+
+    BrowserEditor editor_;
+    int sprache_ = 1;
     ThumbnailGrid* grid_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QLabel* hint_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QTimer* autoScroll_ = nullptr;
+    int autoScrollStep_ = 0;
     std::optional<int> chosen_;
 };
 
 // Shows the browser window modally over the main window: the slot of the thumbnail
 // clicked, or nothing when it was closed by its close box.
-std::optional<int> runBrowserWindow(QWidget* mainWindow, const BrowserContent& content);
+std::optional<int> runBrowserWindow(QWidget* mainWindow, const BrowserContent& content,
+                                    const BrowserEditor& editor = {});

@@ -26,6 +26,7 @@
 #include "commands/IconFileCommands.h"
 #include "commands/LanguageCommands.h"
 #include "commands/ListCommands.h"
+#include "commands/ListEditCommands.h"
 #include "commands/OutsideFiles.h"
 #include "commands/Report.h"
 #include "commands/TransformCommands.h"
@@ -105,6 +106,14 @@ MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), e
     undoShortcut_->setShortcutContext(Qt::WindowShortcut);
     connect(undoShortcut_, &QAction::triggered, this, [this] { run(undo); });
     addAction(undoShortcut_);
+
+    // Appending the icon to the list: a shortcut of the window, not shown in any menu.
+    auto* appendShortcut = new QAction(this);
+    appendShortcut->setObjectName(QStringLiteral("appendIconShortcut"));
+    appendShortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    appendShortcut->setShortcutContext(Qt::WindowShortcut);
+    connect(appendShortcut, &QAction::triggered, this, [this] { run(appendIcon); });
+    addAction(appendShortcut);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(twips(8550), twips(5625));
 

@@ -198,10 +198,21 @@ QString QtPlatform::homeDirectory() {
     return QDir::homePath();
 }
 
-std::optional<int> QtPlatform::showBrowser(const BrowserContent& content) {
+std::optional<int> QtPlatform::showBrowser(const BrowserContent& content,
+                                           const BrowserEditor& editor) {
     refreshWindow();
     const FocusReturn focus;
-    return runBrowserWindow(mainWindow_, content);
+    BrowserEditor refreshing;
+    if (editor) {
+        // Every edit shows in the main window too (title, list controls) while the browser
+        // stays open.
+        refreshing = [this, editor](const BrowserEdit& edit) {
+            std::optional<BrowserContent> next = editor(edit);
+            refreshWindow();
+            return next;
+        };
+    }
+    return runBrowserWindow(mainWindow_, content, refreshing);
 }
 
 int QtPlatform::showLanguageWindow() {

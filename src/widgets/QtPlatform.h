@@ -23,7 +23,8 @@ public:
     bool programDirectoryWritable() override;
     QString configDirectory() override;
     QString homeDirectory() override;
-    std::optional<int> showBrowser(const BrowserContent& content) override;
+    std::optional<int> showBrowser(const BrowserContent& content,
+                                   const BrowserEditor& editor = {}) override;
     int showLanguageWindow() override;
     void showAbout(int sprache, const std::function<void()>& sysInfo) override;
     void focusNameField() override;

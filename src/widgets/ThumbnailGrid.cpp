@@ -1,11 +1,14 @@
 #include "widgets/ThumbnailGrid.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 #include "widgets/Geometry.h"
@@ -26,6 +29,22 @@ ThumbnailGrid::ThumbnailGrid(std::vector<Thumbnail> thumbnails, QWidget* parent)
     setObjectName(QStringLiteral("picBrowser"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
+}
+
+void ThumbnailGrid::setThumbnails(std::vector<Thumbnail> thumbnails, int current) {
+    thumbnails_ = std::move(thumbnails);
+    const int count = static_cast<int>(thumbnails_.size());
+    current_ = std::clamp(current, 0, std::max(count - 1, 0));
+    pressed_ = -1;
+    dragging_ = false;
+    dropIndex_ = -1;
+    update();
+}
+
+int ThumbnailGrid::fullHeightInPixels(int count) {
+    const int rows = std::max((count + PerRow - 1) / PerRow, 1);
+    const int twipsHigh = Margin + Pitch * (rows - 1) + Side + Margin;
+    return (twipsHigh + TwipsPerPixel - 1) / TwipsPerPixel;
 }
 
 QRect ThumbnailGrid::placeInTwips(int k) {
@@ -58,6 +77,20 @@ int ThumbnailGrid::indexAt(QPoint pos) const {
     }
     const int index = r * PerRow + c;
     return index < static_cast<int>(thumbnails_.size()) ? index : -1;
+}
+
+int ThumbnailGrid::placeIndexNear(QPoint pos) const {
+    const int count = static_cast<int>(thumbnails_.size());
+    if (count == 0) {
+        return -1;
+    }
+    // Each place owns its thumbnail and half the gap around it.
+    const int gap = Pitch - Side;
+    const double x = (pos.x() + 0.5) * TwipsPerPixel - Margin + gap / 2.0;
+    const double y = (pos.y() + 0.5) * TwipsPerPixel - Margin + gap / 2.0;
+    const int c = std::clamp(static_cast<int>(std::floor(x / Pitch)), 0, PerRow - 1);
+    const int r = std::max(static_cast<int>(std::floor(y / Pitch)), 0);
+    return std::min(r * PerRow + c, count - 1);
 }
 
 int ThumbnailGrid::reachableCount() const {
@@ -105,6 +138,12 @@ void ThumbnailGrid::paintEvent(QPaintEvent* event) {
         painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
         painter.drawRect(placeInPixels(current_ + 1).adjusted(-2, -2, 1, 1));
     }
+    if (dragging_ && dropIndex_ >= 0 && dropIndex_ < count) {
+        // Where the dragged thumbnail would go: a solid frame in the gap.
+        painter.resetTransform();
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(placeInPixels(dropIndex_ + 1).adjusted(-3, -3, 2, 2));
+    }
 }
 
 bool ThumbnailGrid::event(QEvent* event) {
@@ -124,10 +163,45 @@ bool ThumbnailGrid::event(QEvent* event) {
 }
 
 void ThumbnailGrid::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton ? indexAt(event->position().toPoint()) : -1;
+    pressPos_ = event->position().toPoint();
+    dragging_ = false;
+    dropIndex_ = -1;
+    pressed_ = event->button() == Qt::LeftButton ? indexAt(pressPos_) : -1;
+}
+
+void ThumbnailGrid::mouseMoveEvent(QMouseEvent* event) {
+    if (pressed_ < 0 || !(event->buttons() & Qt::LeftButton)) {
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    if (!dragging_ && (pos - pressPos_).manhattanLength() < QApplication::startDragDistance()) {
+        return;  // still a click
+    }
+    if (!dragging_) {
+        dragging_ = true;
+        setCursor(Qt::ClosedHandCursor);
+    }
+    dropIndex_ = placeIndexNear(pos);
+    update();
+    emit dragMovedTo(pos);
 }
 
 void ThumbnailGrid::mouseReleaseEvent(QMouseEvent* event) {
+    if (dragging_) {
+        const int from = pressed_;
+        const int to =
+            event->button() == Qt::LeftButton ? placeIndexNear(event->position().toPoint()) : -1;
+        pressed_ = -1;
+        dragging_ = false;
+        dropIndex_ = -1;
+        unsetCursor();
+        update();
+        emit dragEnded();
+        if (to >= 0 && to != from) {
+            emit moveRequested(from, to);
+        }
+        return;
+    }
     // A click: pressed and released on the same thumbnail.
     const int index = event->button() == Qt::LeftButton ? indexAt(event->position().toPoint()) : -1;
     const bool click = index >= 0 && index == pressed_;
@@ -137,7 +211,30 @@ void ThumbnailGrid::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void ThumbnailGrid::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        emit menuRequested(indexAt(event->pos()), event->globalPos());
+    } else {
+        requestKeyboardMenu();
+    }
+}
+
+void ThumbnailGrid::requestKeyboardMenu() {
+    const int count = reachableCount();
+    if (keyboardUsed_ && current_ < count) {
+        const QRect place = placeInPixels(current_ + 1);
+        emit menuRequested(current_, mapToGlobal(place.center()));
+    } else {
+        emit menuRequested(-1, mapToGlobal(QPoint(twips(Margin), twips(Margin))));
+    }
+}
+
 void ThumbnailGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        requestKeyboardMenu();
+        return;
+    }
     const int count = reachableCount();
     if (count == 0) {
         QWidget::keyPressEvent(event);
@@ -171,6 +268,11 @@ void ThumbnailGrid::keyPressEvent(QKeyEvent* event) {
             }
             emit chosen(thumbnails_[static_cast<std::size_t>(std::min(current_, count - 1))].slot);
             return;
+        case Qt::Key_Delete:
+            if (keyboardUsed_ && current_ < count) {
+                emit deleteRequested(current_);
+            }
+            return;
         default:
             QWidget::keyPressEvent(event);
             return;
@@ -180,4 +282,5 @@ void ThumbnailGrid::keyPressEvent(QKeyEvent* event) {
         current_ = next;
     }
     update();
+    emit currentMoved(placeInPixels(current_ + 1).adjusted(-2, -2, 1, 1));
 }

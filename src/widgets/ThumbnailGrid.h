@@ -12,6 +12,8 @@
 // The i-th thumbnail (counting from 1) stands at 100 + 450 c, 100 + 450 r twips, ten to a
 // row; each shows its pixels as black 35 x 35 twip boxes in 45 twip cells on light green.
 // Only the background of the thumbnails is painted: whatever lies below shows in the gaps.
+// Besides choosing, the grid asks for the list edits: a context menu at a thumbnail or
+// outside one, the Delete key on the focused thumbnail, and a thumbnail dragged to a place.
 class ThumbnailGrid : public QWidget {
     Q_OBJECT
 
@@ -27,6 +29,15 @@ public:
     explicit ThumbnailGrid(std::vector<Thumbnail> thumbnails, QWidget* parent = nullptr);
 
     const std::vector<Thumbnail>& thumbnails() const { return thumbnails_; }
+    // Shows other thumbnails, with the keyboard's place at index `current` (kept within them).
+    void setThumbnails(std::vector<Thumbnail> thumbnails, int current);
+    // The index of the keyboard's place, and whether the focus frame shows it.
+    int currentIndex() const { return current_; }
+    bool keyboardUsed() const { return keyboardUsed_; }
+
+    // The height, in logical pixels, that shows every row of `count` thumbnails with the
+    // margin below the last one as above the first.
+    static int fullHeightInPixels(int count);
 
     // Where the thumbnail at grid place k (1, 2, ...) stands, in twips.
     static QRect placeInTwips(int k);
@@ -34,24 +45,48 @@ public:
     static QRect placeInPixels(int k);
     // The index into thumbnails() of the thumbnail under a point of the widget, or -1.
     int indexAt(QPoint pos) const;
+    // The index of the grid place nearest a point (where a dragged thumbnail goes), within
+    // the thumbnails shown; -1 when there are none.
+    int placeIndexNear(QPoint pos) const;
+    // The index of the thumbnail being dragged, or -1.
+    int draggedIndex() const { return dragging_ ? pressed_ : -1; }
 
 signals:
     // A thumbnail was clicked or chosen with the keyboard: its slot.
     void chosen(int slot);
+    // The context menu: at the thumbnail of this index, or -1 outside every thumbnail.
+    void menuRequested(int index, QPoint globalPos);
+    // The Delete key on the focused thumbnail.
+    void deleteRequested(int index);
+    // A thumbnail was dragged and dropped at the place of another index.
+    void moveRequested(int fromIndex, int toIndex);
+    // A drag goes on at this point of the grid; and it has ended.
+    void dragMovedTo(QPoint pos);
+    void dragEnded();
+    // The keyboard's place moved: where it now stands, in logical pixels, with its frame.
+    void currentMoved(QRect place);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // Thumbnails from this index on lie wholly below the widget: never seen, never reached.
     int reachableCount() const;
 
     std::vector<Thumbnail> thumbnails_;
+    // The context menu of the keyboard: at the focused thumbnail once the frame shows it.
+    void requestKeyboardMenu();
+
     int pressed_ = -1;
+    QPoint pressPos_;
+    bool dragging_ = false;
+    int dropIndex_ = -1;
     int current_ = 0;
     bool keyboardUsed_ = false;
 };

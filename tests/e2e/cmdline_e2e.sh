@@ -10,7 +10,7 @@ exe=$1
 
 # The entry chosen in the browser, counted from 1. Its code line must leave the top-left
 # pixel off (every entry here does), so that the drag draws black.
-entry=${ZOF_E2E_ENTRY:-1}
+entry=${ZOF_E2E_ENTRY:-299}
 count=299
 
 # shellcheck source=tests/e2e/xvfb.sh
@@ -106,10 +106,13 @@ main=$(timeout 5 xdotool search --onlyvisible --name '^Z\.O\.F\. - Liste\.txt$' 
 [ -n "$main" ] || fail "the main window does not name the list"
 echo "ok: 'zofograf Liste.txt' opened the list and showed the browser"
 
-# 2. The entry by keyboard: Home shows the focus on entry 1, Right moves on, Return chooses.
+# 2. The entry by keyboard: Home shows the focus on entry 1, Right moves on (End to the last),
+# Return chooses; the browser scrolls the focused entry into view.
 focus "$browser"
 press Home
-if [ "$entry" -gt 1 ]; then
+if [ "$entry" -eq "$count" ]; then
+    press End
+elif [ "$entry" -gt 1 ]; then
     timeout 120 xdotool key --delay 5 --repeat $((entry - 1)) Right || fail "xdotool Right"
 fi
 press Return

@@ -61,9 +61,18 @@ void FakePlatform::setWaitPointer(bool on) {
     }
 }
 
-std::optional<int> FakePlatform::showBrowser(const BrowserContent& content) {
+std::optional<int> FakePlatform::showBrowser(const BrowserContent& content,
+                                             const BrowserEditor& editor) {
     aboutToShowModal();
     browsers.push_back(content);
+    if (editor) {
+        ++browsersWithEditor;
+        while (!browserEdits.empty()) {
+            const BrowserEdit edit = browserEdits.front();
+            browserEdits.pop_front();
+            editResults.push_back(editor(edit));
+        }
+    }
     if (browserClicks.empty()) {
         return std::nullopt;
     }

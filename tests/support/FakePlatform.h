@@ -39,6 +39,9 @@ public:
     std::deque<std::optional<QString>> fileChoices;
     // A slot clicks that thumbnail; std::nullopt closes the window with its close box.
     std::deque<std::optional<int>> browserClicks;
+    // Edits asked for in the browser window before its click or close: the next showing
+    // with an editor performs every edit queued, in order.
+    std::deque<BrowserEdit> browserEdits;
     int languageChoice = 0;
     bool launchSucceeds = true;
     bool clipboardWritable = true;
@@ -60,6 +63,9 @@ public:
     std::vector<Box> boxes;
     std::vector<DialogShown> dialogs;
     std::vector<BrowserContent> browsers;
+    // What each edit handed back, in order: nothing when the list stayed as it was.
+    std::vector<std::optional<BrowserContent>> editResults;
+    int browsersWithEditor = 0;
     std::vector<Launch> launches;
     std::vector<int> aboutShown;         // the language of every About window
     std::function<void()> aboutSysInfo;  // what the last About window's Systeminfo runs
@@ -82,7 +88,8 @@ public:
     bool programDirectoryWritable() override { return directoryWritable; }
     QString configDirectory() override { return config; }
     QString homeDirectory() override { return home; }
-    std::optional<int> showBrowser(const BrowserContent& content) override;
+    std::optional<int> showBrowser(const BrowserContent& content,
+                                   const BrowserEditor& editor = {}) override;
     int showLanguageWindow() override;
     void showAbout(int sprache, const std::function<void()>& sysInfo) override;
     void focusNameField() override { ++nameFocusRequests; }

@@ -6,9 +6,13 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
+#include <algorithm>
 #include <functional>
 
 #include "core/Thumbnails.h"
@@ -109,29 +113,51 @@ TEST(BrowserWindow, ThumbnailPlacesFollowTheGrid) {
     EXPECT_EQ(ThumbnailGrid::placeInTwips(61), QRect(100, 2800, 360, 360));
     EXPECT_EQ(ThumbnailGrid::placeInPixels(1), QRect(7, 7, 24, 24));
 
-    BrowserWindow window(nullptr, contentOf(75));
-    ThumbnailGrid& grid = *window.grid();
-    const QImage image = render(grid);
     const struct {
         int k;
         QPoint topLeft;  // the first pixel whose centre lies in the thumbnail
-    } places[] = {{1, {7, 7}}, {2, {37, 7}}, {11, {7, 37}}, {61, {7, 187}}, {70, {277, 187}}};
-    for (const auto& p : places) {
-        SCOPED_TRACE(p.k);
-        EXPECT_EQ(image.pixel(p.topLeft), kGreen);
-        EXPECT_EQ(image.pixel(p.topLeft - QPoint(1, 0)), kUnpainted);
-        EXPECT_EQ(image.pixel(p.topLeft - QPoint(0, 1)), kUnpainted);
-        EXPECT_EQ(grid.indexAt(p.topLeft), p.k - 1);
-        EXPECT_EQ(grid.indexAt(p.topLeft - QPoint(1, 1)), -1);
-    }
-    // The seventh row covers the hint and is cut off by the window's lower edge.
-    EXPECT_EQ(image.height(), 210);
-    EXPECT_EQ(image.pixel(7, 209), kGreen);
-    // Thumbnails 71 and later cannot be reached anywhere in the window.
-    for (int y = 0; y < grid.height(); ++y) {
-        for (int x = 0; x < grid.width(); ++x) {
-            ASSERT_LT(grid.indexAt({x, y}), 70) << x << "," << y;
+    } places[] = {{1, {7, 7}},    {2, {37, 7}},     {11, {7, 37}},  {60, {277, 157}},
+                  {61, {7, 187}}, {70, {277, 187}}, {71, {7, 217}}, {299, {247, 877}}};
+    // Sixty thumbnails fit the window; a longer list shows every one at its place in a grid
+    // as tall as its rows.
+    for (const int count : {60, 75, 299}) {
+        SCOPED_TRACE(count);
+        BrowserWindow window(nullptr, contentOf(count));
+        ThumbnailGrid& grid = *window.grid();
+        const QImage image = render(grid);
+        for (const auto& p : places) {
+            if (p.k > count) {
+                continue;
+            }
+            SCOPED_TRACE(p.k);
+            EXPECT_EQ(image.pixel(p.topLeft), kGreen);
+            EXPECT_EQ(image.pixel(p.topLeft - QPoint(1, 0)), kUnpainted);
+            EXPECT_EQ(image.pixel(p.topLeft - QPoint(0, 1)), kUnpainted);
+            EXPECT_EQ(grid.indexAt(p.topLeft), p.k - 1);
+            EXPECT_EQ(grid.indexAt(p.topLeft - QPoint(1, 1)), -1);
         }
+        if (count == 60) {
+            // The window's client area: nothing below the sixth row.
+            EXPECT_EQ(image.height(), 210);
+            EXPECT_EQ(image.pixel(7, 209), kUnpainted);
+        } else {
+            // The last row whole, with the margin of the first row below it.
+            const int rows = (count + 9) / 10;
+            EXPECT_EQ(grid.height(), (100 + 450 * rows + 10 + 14) / 15);
+            EXPECT_EQ(image.pixel(7, ThumbnailGrid::placeInPixels(count).bottom()), kGreen);
+        }
+        // Every thumbnail can be reached somewhere in the grid, and nothing beyond them.
+        std::vector<bool> reached(static_cast<std::size_t>(count), false);
+        for (int y = 0; y < grid.height(); ++y) {
+            for (int x = 0; x < grid.width(); ++x) {
+                const int index = grid.indexAt({x, y});
+                ASSERT_LT(index, count) << x << "," << y;
+                if (index >= 0) {
+                    reached[static_cast<std::size_t>(index)] = true;
+                }
+            }
+        }
+        EXPECT_EQ(std::count(reached.begin(), reached.end(), true), count);
     }
 }
 
@@ -238,15 +264,116 @@ TEST(BrowserWindow, KeyboardChoosesAThumbnail) {
         QTest::keyClick(grid, Qt::Key_Return);
     });
     EXPECT_EQ(chosen, 12);
-    // End goes to the last thumbnail that can be seen, not beyond.
-    EXPECT_EQ(runWith(contentOf(75), nullptr,
-                      [](QWidget* window) {
-                          QWidget* grid = window->findChild<QWidget*>(QStringLiteral("picBrowser"));
-                          QTest::keyClick(grid, Qt::Key_End);
-                          QTest::keyClick(grid, Qt::Key_Down);
-                          QTest::keyClick(grid, Qt::Key_Space);
-                      }),
-              70);
+    // End goes to the last thumbnail, not beyond.
+    for (const int count : {60, 75}) {
+        EXPECT_EQ(runWith(contentOf(count), nullptr,
+                          [](QWidget* window) {
+                              QWidget* grid =
+                                  window->findChild<QWidget*>(QStringLiteral("picBrowser"));
+                              QTest::keyClick(grid, Qt::Key_End);
+                              QTest::keyClick(grid, Qt::Key_Down);
+                              QTest::keyClick(grid, Qt::Key_Space);
+                          }),
+                  count);
+    }
+}
+
+// The place of thumbnail k as the scroll area shows it now, in the viewport's pixels.
+QRect shownPlace(BrowserWindow& window, int k) {
+    const QRect place = ThumbnailGrid::placeInPixels(k);
+    return QRect(window.grid()->mapTo(window.scrollArea()->viewport(), place.topLeft()),
+                 place.size());
+}
+
+TEST(BrowserWindow, ALongListScrollsAboveTheHintInAWindowOfTheSameHeight) {
+    QWidget mainWindow;
+    mainWindow.setGeometry(200, 150, 400, 300);
+    mainWindow.show();
+    BrowserWindow fixed(&mainWindow, contentOf(60));
+    fixed.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixed));
+    EXPECT_FALSE(fixed.isScrolled());
+    EXPECT_FALSE(fixed.scrollArea()->isVisible());
+    const QImage sixRows = fixed.grab(QRect(0, 0, 308, 186)).toImage();
+
+    for (const int count : {61, 71, 299}) {
+        SCOPED_TRACE(count);
+        BrowserWindow window(&mainWindow, contentOf(count));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(window.isScrolled());
+        // The same height and place; wider by the scroll bar, so that no column is covered.
+        QScrollArea* scroll = window.scrollArea();
+        QScrollBar* bar = scroll->verticalScrollBar();
+        EXPECT_EQ(window.height(), 210);
+        EXPECT_EQ(window.minimumSize(), window.maximumSize());
+        EXPECT_EQ(window.pos(), fixed.pos());
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_EQ(window.width(), 308 + bar->width());
+        EXPECT_GE(scroll->viewport()->width(), 308);
+        EXPECT_EQ(window.grid()->parentWidget(), scroll->viewport());
+        // The hint stays where it was, uncovered, below the scrolled rows.
+        EXPECT_EQ(window.hintLabel()->geometry(), fixed.hintLabel()->geometry());
+        EXPECT_EQ(window.childAt(window.hintLabel()->geometry().center()), window.hintLabel());
+        EXPECT_LE(scroll->geometry().bottom(), window.hintLabel()->geometry().top());
+        // Scrolled to the top, the first six rows look exactly as in the window of 60.
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_EQ(window.grab(QRect(0, 0, 308, 186)).toImage(), sixRows);
+        // Scrolled to the end, the last thumbnail shows whole.
+        bar->setValue(bar->maximum());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(shownPlace(window, count)));
+    }
+}
+
+TEST(BrowserWindow, WheelAndScrollBarReachTheLastEntryForAClick) {
+    const std::optional<int> clicked = runWith(contentOf(299), nullptr, [](QWidget* w) {
+        auto* window = static_cast<BrowserWindow*>(w);
+        QScrollBar* bar = window->scrollArea()->verticalScrollBar();
+        ThumbnailGrid* grid = window->grid();
+        // A wheel turn over a thumbnail: the grid leaves it to the scroll area below it, as
+        // the application hands on a wheel event that a widget ignores.
+        QWheelEvent wheel(centreOf(5), grid->mapToGlobal(centreOf(5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid, &wheel);
+        EXPECT_FALSE(wheel.isAccepted());
+        QWidget* viewport = window->scrollArea()->viewport();
+        const QPoint at = grid->mapTo(viewport, centreOf(5));
+        QWheelEvent passed(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &passed);
+        EXPECT_EQ(bar->value(), 3 * 30);  // three rows a step
+        bar->setValue(bar->maximum());
+        const QRect place = shownPlace(*window, 299);
+        ASSERT_TRUE(window->scrollArea()->viewport()->rect().contains(place));
+        QTest::mouseClick(window->scrollArea()->viewport()->childAt(place.center()), Qt::LeftButton,
+                          {}, centreOf(299));
+    });
+    EXPECT_EQ(clicked, 299);
+}
+
+TEST(BrowserWindow, TheKeyboardReachesEntry299AndKeepsItInView) {
+    const std::optional<int> chosen = runWith(contentOf(299), nullptr, [](QWidget* w) {
+        auto* window = static_cast<BrowserWindow*>(w);
+        ThumbnailGrid* grid = window->grid();
+        const QRect viewport = window->scrollArea()->viewport()->rect();
+        ASSERT_TRUE(grid->hasFocus());
+        std::vector<Qt::Key> keys(29, Qt::Key_Down);
+        keys.insert(keys.end(), 8, Qt::Key_Right);
+        for (const Qt::Key key : keys) {
+            QTest::keyClick(grid, key);
+            // The thumbnail with its focus frame.
+            const QRect framed =
+                shownPlace(*window, grid->currentIndex() + 1).adjusted(-2, -2, 1, 1);
+            ASSERT_TRUE(viewport.contains(framed)) << grid->currentIndex();
+        }
+        EXPECT_EQ(grid->currentIndex(), 298);
+        QTest::keyClick(grid, Qt::Key_Home);
+        EXPECT_EQ(window->scrollArea()->verticalScrollBar()->value(), 0);
+        QTest::keyClick(grid, Qt::Key_End);
+        EXPECT_TRUE(viewport.contains(shownPlace(*window, 299)));
+        QTest::keyClick(grid, Qt::Key_Return);
+    });
+    EXPECT_EQ(chosen, 299);
 }
 
 }  // namespace

@@ -1,0 +1,314 @@
+// The list edits of the browser window on the offscreen platform: its context menu, the
+// Delete key and dragging, wired to the real list commands behind the scripted platform.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+#include "commands/EditingCommands.h"
+#include "commands/Editor.h"
+#include "commands/ListEditCommands.h"
+#include "core/Thumbnails.h"
+#include "support/FakePlatform.h"
+#include "support/ListContents.h"
+#include "support/QStringPrinter.h"
+#include "support/QtTestApp.h"
+#include "widgets/BrowserWindow.h"
+#include "widgets/ThumbnailGrid.h"
+
+namespace {
+
+const auto* const qtApp = addQtTestApp();
+
+QPoint centreOf(int k) {
+    return ThumbnailGrid::placeInPixels(k).center();
+}
+
+void sendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+class BrowserEdit_ : public ::testing::Test {
+protected:
+    // A loaded list of `count` entries "E1" ... and the browser window over it, shown, with
+    // the editor that the list commands give it.
+    void open(int count, int sprache = 1) {
+        editor.sprache = sprache;
+        QString text = QStringLiteral("DATEBK3\r\n");
+        for (int k = 1; k <= count; ++k) {
+            text += QStringLiteral("#aE%1=0000000000000000\r\n").arg(k);
+        }
+        ASSERT_TRUE(editor.zeilen.readText(text));
+        editor.dateigeladen = true;
+        IconAnzeigen(editor, QStringLiteral("FF000000000000FF"));
+        setName(editor, QStringLiteral("N"));
+        BrowserContent content;
+        content.sprache = sprache;
+        content.thumbnails = buildThumbnails(editor.zeilen);
+        window = std::make_unique<BrowserWindow>(nullptr, content, browserEditor(editor, content));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void TearDown() override {
+        if (window && window->contextMenu()) {
+            window->contextMenu()->hide();
+        }
+        window.reset();
+    }
+
+    ThumbnailGrid* grid() { return window->grid(); }
+    QStringList shownNames() {
+        QStringList names;
+        for (const Thumbnail& t : grid()->thumbnails()) {
+            names << t.name;
+        }
+        return names;
+    }
+    // The context menu as the right button opens it at this point of the grid.
+    QMenu* rightClick(QPoint pos) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, grid()->mapToGlobal(pos));
+        QApplication::sendEvent(grid(), &event);
+        return window->contextMenu();
+    }
+    // Names of the menu's entries, "-" for a separator, "(x)" around a disabled one.
+    static QStringList entries(QMenu* menu) {
+        QStringList list;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) {
+                list << QStringLiteral("-");
+            } else {
+                list << (action->isEnabled()
+                             ? action->objectName()
+                             : QLatin1Char('(') + action->objectName() + QLatin1Char(')'));
+            }
+        }
+        return list;
+    }
+    static QAction* entry(QMenu* menu, const char* name) {
+        QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    }
+
+    FakePlatform platform;
+    Editor editor{platform};
+    std::unique_ptr<BrowserWindow> window;
+};
+
+TEST_F(BrowserEdit_, TheContextMenuOffersWhatFitsItsPlace) {
+    open(3);
+    QMenu* menu = rightClick(centreOf(2));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(entries(menu), (QStringList{"browserInsert", "browserAppend", "-", "browserDelete",
+                                          "-", "browserMoveEarlier", "browserMoveLater"}));
+    EXPECT_EQ(entry(menu, "browserInsert")->text(),
+              QStringLiteral("Icon des Editors &davor einfügen"));
+    EXPECT_EQ(entry(menu, "browserDelete")->text(), QStringLiteral("Icon &löschen..."));
+
+    // No place before the first, nor after the last.
+    EXPECT_EQ(entries(rightClick(centreOf(1))).mid(5),
+              (QStringList{"(browserMoveEarlier)", "browserMoveLater"}));
+    EXPECT_EQ(entries(rightClick(centreOf(3))).mid(5),
+              (QStringList{"browserMoveEarlier", "(browserMoveLater)"}));
+    // Outside every thumbnail: only the append.
+    EXPECT_EQ(entries(rightClick(QPoint(33, 10))), QStringList{"browserAppend"});
+    EXPECT_EQ(entries(rightClick(centreOf(20))), QStringList{"browserAppend"});
+    menu->hide();
+
+    // English.
+    window.reset();
+    open(3, 2);
+    menu = rightClick(centreOf(2));
+    EXPECT_EQ(entry(menu, "browserAppend")->text(),
+              QStringLiteral("&Append the editor's icon at the end"));
+    EXPECT_EQ(entry(menu, "browserMoveLater")->text(), QStringLiteral("Move &later"));
+}
+
+TEST_F(BrowserEdit_, EachEntryEditsTheListAndTheWindowShowsItAtOnce) {
+    open(3);
+    editor.nummer = 3;
+    editor.browserNummer = 3;
+    entry(rightClick(centreOf(2)), "browserInsert")->trigger();
+    EXPECT_EQ(shownNames(), (QStringList{"E1", "N", "E2", "E3"}));
+    EXPECT_EQ(grid()->thumbnails()[1].rows[0], 0xFF);
+    EXPECT_EQ(editor.nummer, 2);
+    EXPECT_TRUE(editor.dateigeaendert);
+    EXPECT_TRUE(window->isVisible());
+
+    entry(rightClick(centreOf(1)), "browserMoveLater")->trigger();
+    EXPECT_EQ(shownNames(), (QStringList{"N", "E1", "E2", "E3"}));
+    EXPECT_EQ(editor.nummer, 1);
+    entry(rightClick(centreOf(4)), "browserMoveEarlier")->trigger();
+    EXPECT_EQ(shownNames(), (QStringList{"N", "E1", "E3", "E2"}));
+    entry(rightClick(QPoint(1, 1)), "browserAppend")->trigger();
+    EXPECT_EQ(shownNames(), (QStringList{"N", "E1", "E3", "E2", "N"}));
+    EXPECT_EQ(editor.nummer, 5);
+
+    platform.answers = {MsgAnswer::No, MsgAnswer::Yes};
+    entry(rightClick(centreOf(2)), "browserDelete")->trigger();  // No
+    EXPECT_EQ(shownNames().size(), 5);
+    entry(rightClick(centreOf(2)), "browserDelete")->trigger();  // Yes
+    EXPECT_EQ(shownNames(), (QStringList{"N", "E3", "E2", "N"}));
+    EXPECT_EQ(platform.boxes.size(), 2u);
+    EXPECT_EQ(entriesOf(editor.zeilen).size(), 4);
+    EXPECT_TRUE(window->isVisible());
+
+    // A left click still chooses and closes.
+    QTest::mouseClick(grid(), Qt::LeftButton, {}, centreOf(2));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->chosenSlot(), 2);
+}
+
+TEST_F(BrowserEdit_, TheKeyboardOpensTheMenuAndDeletesAtTheFocusedThumbnail) {
+    open(3);
+    // Before the focus frame shows a thumbnail, the keys act on none.
+    QTest::keyClick(grid(), Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(entries(window->contextMenu()), QStringList{"browserAppend"});
+    window->contextMenu()->hide();
+    QTest::keyClick(grid(), Qt::Key_Delete);
+    EXPECT_TRUE(platform.boxes.empty());
+
+    QTest::keyClick(grid(), Qt::Key_Right);  // the frame on thumbnail 2
+    QTest::keyClick(grid(), Qt::Key_Menu);
+    QMenu* menu = window->contextMenu();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(entries(menu).size(), 7);
+    EXPECT_TRUE(ThumbnailGrid::placeInPixels(2).contains(grid()->mapFromGlobal(menu->pos())));
+    entry(menu, "browserMoveLater")->trigger();
+    EXPECT_EQ(shownNames(), (QStringList{"E1", "E3", "E2"}));
+    EXPECT_EQ(grid()->currentIndex(), 2);  // the frame went with the entry
+    menu->hide();
+
+    // The menu key as the desktop sends it: a context menu event of the keyboard.
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(grid(), &key);
+    EXPECT_EQ(entries(window->contextMenu()).size(), 7);
+    window->contextMenu()->hide();
+
+    platform.answers = {MsgAnswer::Yes};
+    QTest::keyClick(grid(), Qt::Key_Delete);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].text,
+              QStringLiteral("Soll das Icon 3 (\u201EE2\u201C) aus der Liste gelöscht werden?"));
+    EXPECT_EQ(shownNames(), (QStringList{"E1", "E3"}));
+    EXPECT_EQ(grid()->currentIndex(), 1);
+    EXPECT_TRUE(grid()->hasFocus());
+}
+
+TEST_F(BrowserEdit_, DraggingAThumbnailMovesItAndAShortMoveIsStillAClick) {
+    open(12);
+    const int distance = QApplication::startDragDistance();
+    // Press on 2, drop on 5: E2 goes to place 5.
+    sendMouse(grid(), QEvent::MouseButtonPress, centreOf(2), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(grid(), QEvent::MouseMove, centreOf(2) + QPoint(distance, 0), Qt::NoButton,
+              Qt::LeftButton);
+    EXPECT_EQ(grid()->draggedIndex(), 1);
+    sendMouse(grid(), QEvent::MouseMove, centreOf(5), Qt::NoButton, Qt::LeftButton);
+    sendMouse(grid(), QEvent::MouseButtonRelease, centreOf(5), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(shownNames().mid(0, 6), (QStringList{"E1", "E3", "E4", "E5", "E2", "E6"}));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(editor.dateigeaendert);
+
+    // Dropped below the last row: the nearest place within the list, the last.
+    sendMouse(grid(), QEvent::MouseButtonPress, centreOf(1), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(grid(), QEvent::MouseMove, QPoint(60, 200), Qt::NoButton, Qt::LeftButton);
+    sendMouse(grid(), QEvent::MouseButtonRelease, QPoint(60, 200), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(shownNames().last(), QStringLiteral("E1"));
+
+    // Dropped where it was: nothing changes.
+    const QStringList before = shownNames();
+    sendMouse(grid(), QEvent::MouseButtonPress, centreOf(3), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(grid(), QEvent::MouseMove, centreOf(3) + QPoint(distance + 3, 0), Qt::NoButton,
+              Qt::LeftButton);
+    sendMouse(grid(), QEvent::MouseButtonRelease, centreOf(3) + QPoint(distance + 3, 0),
+              Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(shownNames(), before);
+    EXPECT_TRUE(window->isVisible());
+
+    // Less than the drag distance: a click, which chooses and closes.
+    sendMouse(grid(), QEvent::MouseButtonPress, centreOf(4), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(grid(), QEvent::MouseMove, centreOf(4) + QPoint(distance - 1, 0), Qt::NoButton,
+              Qt::LeftButton);
+    EXPECT_EQ(grid()->draggedIndex(), -1);
+    sendMouse(grid(), QEvent::MouseButtonRelease, centreOf(4) + QPoint(distance - 1, 0),
+              Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->chosenSlot(), 4);
+}
+
+TEST_F(BrowserEdit_, ADragNearTheEdgeOfAScrolledBrowserScrollsIt) {
+    open(150);
+    QScrollBar* bar = window->scrollArea()->verticalScrollBar();
+    QWidget* viewport = window->scrollArea()->viewport();
+    sendMouse(grid(), QEvent::MouseButtonPress, centreOf(1), Qt::LeftButton, Qt::LeftButton);
+    // Down to the lower edge of what shows.
+    const QPoint nearBottom = grid()->mapFrom(viewport, QPoint(40, viewport->height() - 3));
+    sendMouse(grid(), QEvent::MouseMove, nearBottom, Qt::NoButton, Qt::LeftButton);
+    EXPECT_GT(bar->value(), 0);
+    const int first = bar->value();
+    QTest::qWait(200);  // it goes on while the pointer stays there
+    EXPECT_GT(bar->value(), first);
+    // Back in the middle it stops.
+    const QPoint middle = grid()->mapFrom(viewport, QPoint(40, viewport->height() / 2));
+    sendMouse(grid(), QEvent::MouseMove, middle, Qt::NoButton, Qt::LeftButton);
+    const int stopped = bar->value();
+    QTest::qWait(150);
+    EXPECT_EQ(bar->value(), stopped);
+    sendMouse(grid(), QEvent::MouseButtonRelease, middle, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(shownNames().first(), QStringLiteral("E2"));  // E1 went where it was dropped
+    EXPECT_EQ(editor.zeilen.count(), 150);
+}
+
+TEST_F(BrowserEdit_, TheWindowSwitchesFormsAsTheListGrowsAndShrinks) {
+    open(60);
+    const QSize fixedSize = window->size();
+    EXPECT_FALSE(window->isScrolled());
+    entry(rightClick(QPoint(1, 1)), "browserAppend")->trigger();
+    EXPECT_EQ(shownNames().size(), 61);
+    EXPECT_TRUE(window->isScrolled());
+    EXPECT_TRUE(window->scrollArea()->isVisible());
+    EXPECT_EQ(window->height(), fixedSize.height());
+    EXPECT_GT(window->width(), fixedSize.width());
+    // The new entry is scrolled into view.
+    const QRect place = ThumbnailGrid::placeInPixels(61);
+    EXPECT_TRUE(window->scrollArea()->viewport()->rect().contains(
+        QRect(grid()->mapTo(window->scrollArea()->viewport(), place.topLeft()), place.size())));
+
+    platform.answers = {MsgAnswer::Yes};
+    entry(rightClick(centreOf(61)), "browserDelete")->trigger();
+    EXPECT_EQ(shownNames().size(), 60);
+    EXPECT_FALSE(window->isScrolled());
+    EXPECT_FALSE(window->scrollArea()->isVisible());
+    EXPECT_EQ(window->size(), fixedSize);
+    EXPECT_EQ(grid()->parentWidget(), window.get());
+    EXPECT_EQ(grid()->geometry(), window->rect());
+    EXPECT_EQ(window->childAt(window->hintLabel()->geometry().center()), grid());
+    EXPECT_TRUE(grid()->hasFocus());
+}
+
+TEST_F(BrowserEdit_, WithoutAnEditorTheWindowOnlyShowsAndChooses) {
+    BrowserContent content;
+    content.thumbnails.push_back(browserbild(1, QStringLiteral("A"), QString()));
+    BrowserWindow plain(nullptr, content);
+    plain.show();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centreOf(1), centreOf(1));
+    QApplication::sendEvent(plain.grid(), &event);
+    EXPECT_EQ(plain.contextMenu(), nullptr);
+    QTest::keyClick(plain.grid(), Qt::Key_Right);
+    QTest::keyClick(plain.grid(), Qt::Key_Delete);
+    EXPECT_EQ(plain.grid()->thumbnails().size(), 1u);
+}
+
+}  // namespace
