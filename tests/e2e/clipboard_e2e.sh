@@ -2,33 +2,26 @@
 # The icon clipboard of the editor against a real X server: what Copy puts there is what
 # xclip reads, and what xclip puts there is what Paste draws.
 # Usage: clipboard_e2e.sh PATH_TO_zof_clipboard_probe
-set -u
+set -euo pipefail
 probe=$1
 
 # shellcheck source=tests/e2e/xvfb.sh
-. "$(dirname "$0")/../e2e/xvfb.sh" || exit 1
+. "$(dirname "$0")/xvfb.sh" || exit 1
+# shellcheck source=tests/e2e/session.sh
+. "$(dirname "$0")/session.sh" || exit 1
 require_tools Xvfb xclip
 
-work=$(mktemp -d)
-probe_pid=
-cleanup() {
-    [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null && wait "$probe_pid" 2>/dev/null
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
+new_work
 start_xvfb "$work/xvfb.log"
-
-export QT_QPA_PLATFORM=xcb
+export_session
 
 # (a) Copy: xclip reads exactly the sixteen characters, without a line end.
 code=80C0E0F0F8FCFEFF
 "$probe" copy "$code" 30 >"$work/copy.out" 2>"$work/copy.err" &
-probe_pid=$!
+app_pid=$!
 for _ in $(seq 1 100); do
     grep -q '^READY' "$work/copy.out" && break
-    kill -0 "$probe_pid" 2>/dev/null || fail "copy probe ended: $(cat "$work/copy.out" "$work/copy.err")"
+    kill -0 "$app_pid" 2>/dev/null || fail "copy probe ended: $(cat "$work/copy.out" "$work/copy.err")"
     sleep 0.1
 done
 grep -q "^READY $code\$" "$work/copy.out" || fail "copy probe not ready: $(cat "$work/copy.out")"
@@ -43,13 +36,13 @@ for _ in $(seq 1 20); do
 done
 [ -n "$ok" ] || fail "xclip read '$(od -c "$work/got" | head -3)' instead of '$code'"
 echo "copy: xclip read exactly $(wc -c <"$work/got") bytes: $(cat "$work/got")"
-kill "$probe_pid" 2>/dev/null
-wait "$probe_pid" 2>/dev/null
-probe_pid=
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+app_pid=
 
 # (b) Paste: a code line that xclip owns is drawn, in the case it was written.
 code=0123456789abcdef
-printf %s "$code" | xclip -selection clipboard >/dev/null 2>&1
+printf %s "$code" | xclip -selection clipboard >/dev/null 2>&1 || fail "xclip cannot take the clipboard"
 ok=
 for _ in $(seq 1 20); do
     if timeout 10 "$probe" paste >"$work/paste.out" 2>"$work/paste.err" &&
@@ -66,9 +59,11 @@ grep -qx "icongeaendert=1" "$work/paste.out" || fail "flag: $(cat "$work/paste.o
 echo "paste: drew $(grep '^rows=' "$work/paste.out")"
 
 # (c) A refused paste: a code line with a line end is not an icon.
-printf '%s\r\n' 0123456789ABCDEF | xclip -selection clipboard >/dev/null 2>&1
+printf '%s\r\n' 0123456789ABCDEF | xclip -selection clipboard >/dev/null 2>&1 ||
+    fail "xclip cannot take the clipboard"
 sleep 0.2
-timeout 10 "$probe" paste >"$work/refused.out" 2>&1
+# The probe ends with 2 after the box.
+timeout 10 "$probe" paste >"$work/refused.out" 2>&1 || true
 grep -q '^BOX: Kann den Inhalt der Zwischenablage nicht interpretieren.$' "$work/refused.out" ||
     fail "refusal: $(cat "$work/refused.out")"
 echo "paste of a line with CR LF refused"

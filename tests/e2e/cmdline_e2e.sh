@@ -15,6 +15,8 @@ count=299
 
 # shellcheck source=tests/e2e/xvfb.sh
 . "$(dirname "$0")/xvfb.sh" || exit 1
+# shellcheck source=tests/e2e/session.sh
+. "$(dirname "$0")/session.sh" || exit 1
 require_tools Xvfb xdotool
 
 [ -x "$exe" ] || fail "no program at $exe"
@@ -22,28 +24,11 @@ if [ "$entry" -lt 1 ] || [ "$entry" -gt "$count" ]; then
     fail "entry $entry is not in the list"
 fi
 
-work=$(mktemp -d)
-prog=$work/prog
-mkdir "$prog" "$work/runtime"
-chmod 700 "$work/runtime"
-cp "$exe" "$prog/zofograf"
+new_work
 # English is stored: no language question, and the toolkit's own buttons read Yes and No.
-printf ' 2\r\n' >"$prog/lang.sel"
-
-app_pid=
-cleanup() {
-    if [ -n "$app_pid" ]; then
-        kill "$app_pid" 2>/dev/null || true
-        wait "$app_pid" 2>/dev/null || true
-    fi
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
+copy_program "$exe" 2
 start_xvfb "$work/xvfb.log"
-export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/runtime HOME=$work
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus
+export_session
 
 # code_of K: the code line of entry K, every row the byte K mod 128 (the left pixel off).
 code_of() {
@@ -58,51 +43,11 @@ for k in $(seq 1 "$count"); do
     printf '#aIcon%d=%s\r\n' "$k" "$(code_of "$k")" >>"$list"
 done
 
-app_log() {
-    cat "$work/app.log" 2>/dev/null || true
-}
-
-win=
-wait_window() {
-    win=$(timeout 10 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$win" ] || fail "$2 did not appear; program output: $(app_log)"
-}
-
-# wait_other_window REGEX NOT WHAT: like wait_window, for a window other than NOT.
-wait_other_window() {
-    win=
-    for _ in $(seq 1 50); do
-        win=$(timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$2" |
-            head -n 1 || true)
-        [ -n "$win" ] && return 0
-        sleep 0.2
-    done
-    fail "$3 did not appear; program output: $(app_log)"
-}
-
-wait_gone() {
-    for _ in $(seq 1 50); do
-        [ -z "$(timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null || true)" ] &&
-            return 0
-        sleep 0.2
-    done
-    fail "$2 is still shown"
-}
-
-focus() {
-    timeout 5 xdotool windowfocus --sync "$1" || fail "window $1 does not take the focus"
-}
-
-press() {
-    timeout 30 xdotool key "$@" || fail "xdotool key $*"
-}
-
 # 1. The list on the command line: the main window, then the browser on its own.
-"$prog/zofograf" "$list" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_app 1 "$prog/zofograf" "$list"
 wait_window '^Icons from loaded DATEBK3 File$' "the browser"
 browser=$win
-main=$(timeout 5 xdotool search --onlyvisible --name '^Z\.O\.F\. - Liste\.txt$' | head -n 1 || true)
+main=$(visible_window '^Z\.O\.F\. - Liste\.txt$')
 [ -n "$main" ] || fail "the main window does not name the list"
 echo "ok: 'zofograf Liste.txt' opened the list and showed the browser"
 
@@ -122,9 +67,7 @@ echo "ok: entry $entry chosen by keyboard"
 # 3. Drag across the grid: along the top row, down the right column, back along the bottom
 # row, in three jumps with the button held. The pauses let the program see each position
 # (the toolkit merges pointer motions that queue up, as it should).
-geometry=$(timeout 5 xdotool getwindowgeometry --shell "$main") || fail "no geometry of $main"
-eval "$geometry"
-menubar=$((HEIGHT - 365))
+main_geometry "$main"
 # pixel_x COLUMN, pixel_y ROW: the centre of a pixel on the screen (column 0 at the left).
 pixel_x() { echo $((X + 8 + 32 * $1 + 16)); }
 pixel_y() { echo $((Y + menubar + 100 + 32 * $1 + 16)); }
@@ -174,19 +117,10 @@ focus "$main"
 press alt+f
 sleep 0.5
 press q
-for _ in $(seq 1 50); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.2
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program is still running after Quit"
-rc=0
-wait "$app_pid" || rc=$?
-app_pid=
-[ "$rc" -eq 0 ] || fail "the program ended with status $rc; output: $(app_log)"
+wait_exit
 
 # 7. A file that does not exist: the main window comes up and shows the failure message.
-"$prog/zofograf" "$work/Fehlt.zof" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_app 2 "$prog/zofograf" "$work/Fehlt.zof"
 wait_window '^Z\.O\.F\. - Zofograf$' "the main window"
 main=$win
 wait_window '^Z\.O\.F\.$' "the failure message"

@@ -10,69 +10,18 @@ exe=$1
 
 # shellcheck source=tests/e2e/xvfb.sh
 . "$(dirname "$0")/xvfb.sh"
+# shellcheck source=tests/e2e/session.sh
+. "$(dirname "$0")/session.sh"
 require_tools Xvfb xdotool
 
 [ -x "$exe" ] || fail "no program at $exe"
 
-work=$(mktemp -d)
-# The program keeps its files beside its executable: a copy in a folder of its own, with
-# German already chosen, so that no language window comes up.
-prog=$work/prog
-mkdir "$prog" "$work/runtime"
-chmod 700 "$work/runtime"
-cp "$exe" "$prog/zofograf"
-printf ' 1\r\n' >"$prog/lang.sel"
-
-app_pid=
-cleanup() {
-    if [ -n "$app_pid" ]; then
-        kill "$app_pid" 2>/dev/null || true
-        wait "$app_pid" 2>/dev/null || true
-    fi
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
+new_work
+# The copy has German stored, so that no language window comes up.
+copy_program "$exe" 1
 start_xvfb "$work/xvfb.log"
-export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/runtime HOME=$work
+export_session
 export XDG_CONFIG_HOME=$work/config
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus
-
-app_log() {
-    cat "$work/app.log" 2>/dev/null || true
-}
-
-visible_window() {
-    timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true
-}
-
-win=
-wait_window() {
-    win=$(timeout 10 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$win" ] || fail "$2 did not appear; program output: $(app_log)"
-}
-
-wait_gone() {
-    for _ in $(seq 1 50); do
-        [ -z "$(visible_window "$1")" ] && return 0
-        sleep 0.2
-    done
-    fail "$2 is still shown"
-}
-
-# Without a window manager nobody hands out the keyboard focus.
-focus() {
-    timeout 5 xdotool windowfocus --sync "$1" || fail "window $1 does not take the focus"
-}
-
-press() {
-    timeout 5 xdotool key "$@" || fail "xdotool key $*"
-}
-
-click_at() {
-    timeout 5 xdotool mousemove --sync "$1" "$2" click 1 || fail "cannot click at $1,$2"
-}
 
 # wait_title WINDOW TITLE: waits up to 10 s until the window bears exactly this title.
 wait_title() {
@@ -88,15 +37,10 @@ wait_title() {
     fail "window title '$got' instead of '$2'"
 }
 
-"$prog/zofograf" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_app 1 "$prog/zofograf"
 wait_window '^Z\.O\.F\. - Zofograf$' "the main window"
 main=$win
-eval "$(timeout 5 xdotool getwindowgeometry --shell "$main")"
-menubar=$((HEIGHT - 365))
-if [ "$menubar" -le 0 ] || [ "$menubar" -ge 80 ]; then
-    fail "main window is $HEIGHT px high: no room for a menu bar above the client area"
-fi
+main_geometry "$main"
 
 # pixel ROW INDEX: clicks one pixel of the grid (row 0 at the top, index 0 at the right).
 pixel() {
@@ -158,15 +102,6 @@ focus "$main"
 press alt+d
 sleep 0.5
 press b
-for _ in $(seq 1 50); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    [ -z "$(visible_window '^Z\.O\.F\.?$')" ] || fail "a question was shown on closing"
-    sleep 0.2
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program is still running 10 s after closing"
-rc=0
-wait "$app_pid" || rc=$?
-app_pid=
-[ "$rc" -eq 0 ] || fail "the program ended with status $rc; output: $(app_log)"
+wait_exit '^Z\.O\.F\.?$'
 echo "ok: closed without a question, status 0"
 echo PASSED

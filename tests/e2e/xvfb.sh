@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Shell functions shared by the scripts that drive the editor under a private X server.
-# Source this file; the caller defines nothing beforehand and calls stop_xvfb in its trap.
+# Source this file; the caller defines nothing beforehand and calls stop_xvfb in its trap
+# (end_session of session.sh, sourced after this file, does).
 
 fail() {
     echo "FAIL: $*"

@@ -12,20 +12,11 @@ build=$(cd "$1" && pwd)
 
 # shellcheck source=tests/e2e/xvfb.sh
 source "$(dirname "$0")/../e2e/xvfb.sh"
+# shellcheck source=tests/e2e/session.sh
+source "$(dirname "$0")/../e2e/session.sh"
 require_tools Xvfb xdotool setpriv
 
-work=$(mktemp -d)
-app_pid=
-cleanup() {
-  if [ -n "$app_pid" ]; then
-    kill "$app_pid" 2>/dev/null || true
-    wait "$app_pid" 2>/dev/null || true
-  fi
-  stop_xvfb
-  chmod -R u+w "$work" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+new_work
 
 # --- install, then take every right to write away ---------------------------------------
 prefix=$work/prefix
@@ -36,7 +27,7 @@ chmod 755 "$work"
 
 home=$work/home
 runtime=$work/runtime
-mkdir -m 700 "$home" "$runtime"
+mkdir -m 700 "$home"
 if [ "$(id -u)" -eq 0 ]; then
   chown 65534:65534 "$home" "$runtime"
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
@@ -56,28 +47,12 @@ start_xvfb "$work/xvfb.log"
 main_title='^Z\.O\.F\. - Zofograf$'
 box_title='^Z\.O\.F\.$' # the language window and the failure box of the language file
 
-# start_app N: the installed program as the user, in a clean environment of its own: no
-# configuration folder given other than the home folder's, no session bus.
-start_app() {
-  env -i PATH=/usr/bin:/bin HOME="$home" DISPLAY="$DISPLAY" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
-    XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" \
-    "${as_user[@]}" "$prefix/bin/zofograf" >"$work/app$1.log" 2>&1 &
-  app_pid=$!
-}
-
-app_log() {
-  cat "$work"/app*.log 2>/dev/null || true
-}
-
-visible_window() {
-  timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true
-}
-
-# wait_window REGEX WHAT: waits up to 10 s for a shown window whose title matches; sets win.
-win=
-wait_window() {
-  win=$(timeout 10 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-  [ -n "$win" ] || fail "$2 did not appear; program output: $(app_log)"
+# start_installed N: the installed program as the user, in a clean environment of its own:
+# no configuration folder given other than the home folder's, no session bus.
+session_vars "$home"
+start_installed() {
+  start_app "$1" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" "${session_env[@]}" \
+    "${as_user[@]}" "$prefix/bin/zofograf"
 }
 
 # main_without_box: waits for the main window and fails when a box titled like the language
@@ -109,11 +84,11 @@ stop_app() {
 lang_file=$home/.config/Zofograf/lang.sel
 
 echo "== first start"
-start_app 1
+start_installed 1
 wait_window "$box_title" "the language window"
 [ -z "$(visible_window "$main_title")" ] || fail "the main window is shown before the language window"
-timeout 5 xdotool windowfocus --sync "$win" || fail "the language window takes no focus"
-timeout 5 xdotool key Return || fail "xdotool key Return"
+focus "$win"
+press Return
 main_without_box
 stop_app
 
@@ -125,7 +100,7 @@ cmp -s "$work/want" "$lang_file" ||
 echo "ok: the language file is in the user's configuration folder:$(od -An -tx1 "$lang_file")"
 
 echo "== second start"
-start_app 2
+start_installed 2
 main_without_box
 stop_app
 cmp -s "$work/want" "$lang_file" || fail "the second start changed the language file"

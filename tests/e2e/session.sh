@@ -1,0 +1,157 @@
+# shellcheck shell=bash
+# Shell functions shared by the scripts that run a program under the private X server of
+# xvfb.sh: the work folder and its cleanup, the program's environment and log, and the waits,
+# keys and clicks that drive its windows with xdotool. Source it after xvfb.sh.
+# Every wait gives up after about 10 s and ends the script through fail.
+
+work=
+app_pid=
+win=
+
+# new_work: makes the work folder $work with a private runtime folder $work/runtime (mode 700)
+# and sets the EXIT trap end_session.
+new_work() {
+    work=$(mktemp -d)
+    mkdir -m 700 "$work/runtime"
+    trap end_session EXIT
+}
+
+# end_session: ends the program of app_pid, stops Xvfb and removes $work (read-only parts too).
+end_session() {
+    if [ -n "$app_pid" ]; then
+        kill "$app_pid" 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+        app_pid=
+    fi
+    stop_xvfb
+    if [ -n "$work" ]; then
+        chmod -R u+w "$work" 2>/dev/null || true
+        rm -rf "$work"
+    fi
+}
+
+# copy_program EXECUTABLE [LANGUAGE]: copies the program to $prog/zofograf ($prog=$work/prog),
+# since it keeps its files beside its executable; with LANGUAGE (1 German, 2 English) a
+# lang.sel that has it stored, so that no language window comes up.
+prog=
+copy_program() {
+    prog=$work/prog
+    mkdir "$prog"
+    cp "$1" "$prog/zofograf"
+    if [ $# -ge 2 ]; then
+        printf ' %s\r\n' "$2" >"$prog/lang.sel"
+    fi
+}
+
+# session_vars HOME: sets the array session_env to the program's environment: the X platform,
+# C.UTF-8, HOME, $work/runtime, and a session bus address where no bus is, so that the
+# program reaches neither the desktop of whoever runs the test nor an autolaunched bus.
+session_env=()
+session_vars() {
+    session_env=(QT_QPA_PLATFORM=xcb LANG=C.UTF-8 "HOME=$1" "XDG_RUNTIME_DIR=$work/runtime"
+        "DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus")
+}
+
+# export_session: exports that environment with HOME=$work for every program started later.
+export_session() {
+    session_vars "$work"
+    export "${session_env[@]?}"
+}
+
+# start_app N COMMAND [ARG...]: starts COMMAND in the background, its output in $work/appN.log,
+# and sets app_pid.
+start_app() {
+    local n=$1
+    shift
+    "$@" >"$work/app$n.log" 2>&1 &
+    app_pid=$!
+}
+
+# app_log: what every program started by start_app wrote so far.
+app_log() {
+    cat "$work"/app*.log 2>/dev/null || true
+}
+
+# visible_window REGEX: the id of the first shown window whose title matches, or nothing.
+visible_window() {
+    timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true
+}
+
+# wait_window REGEX WHAT: waits for a shown window whose title matches and sets win to its id.
+# (Not run in a subshell, so that its failure ends the script.)
+wait_window() {
+    win=$(timeout 10 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$win" ] || fail "$2 did not appear; program output: $(app_log)"
+}
+
+# wait_other_window REGEX NOT WHAT: like wait_window, for a window other than the window NOT.
+wait_other_window() {
+    win=
+    for _ in $(seq 1 50); do
+        win=$(timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$2" |
+            head -n 1 || true)
+        [ -n "$win" ] && return 0
+        sleep 0.2
+    done
+    fail "$3 did not appear; program output: $(app_log)"
+}
+
+# wait_gone REGEX WHAT: waits until no shown window's title matches.
+wait_gone() {
+    for _ in $(seq 1 50); do
+        [ -z "$(visible_window "$1")" ] && return 0
+        sleep 0.2
+    done
+    fail "$2 is still shown"
+}
+
+# focus WINDOW: gives the window the keyboard focus, which without a window manager nobody
+# hands out.
+focus() {
+    timeout 5 xdotool windowfocus --sync "$1" || fail "window $1 does not take the focus"
+}
+
+# press KEY...: types the keys into the focused window.
+press() {
+    timeout 5 xdotool key "$@" || fail "xdotool key $*"
+}
+
+# click_at X Y: a left click at that point of the screen.
+click_at() {
+    timeout 5 xdotool mousemove --sync "$1" "$2" click 1 || fail "cannot click at $1,$2"
+}
+
+# main_geometry WINDOW: sets X, Y, WIDTH and HEIGHT of the main window and menubar, the height
+# of the menu bar above its 365 px client area; fails when there is no room for one.
+menubar=
+main_geometry() {
+    local geometry
+    geometry=$(timeout 5 xdotool getwindowgeometry --shell "$1") || fail "no geometry of window $1"
+    eval "$geometry"
+    menubar=$((HEIGHT - 365))
+    if [ "$menubar" -le 0 ] || [ "$menubar" -ge 80 ]; then
+        fail "main window is $HEIGHT px high: no room for a menu bar above the 365 px client area"
+    fi
+}
+
+# wait_exit [REGEX]: the program of app_pid ends with status 0; while it closes, no window whose
+# title matches REGEX may be shown.
+# shellcheck disable=SC2120 # REGEX is optional
+wait_exit() {
+    local start rc=0
+    start=$(date +%s%N)
+    for _ in $(seq 1 50); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        if [ $# -ge 1 ] && [ -n "$(visible_window "$1")" ]; then
+            fail "a question was shown on closing"
+        fi
+        sleep 0.2
+    done
+    if kill -0 "$app_pid" 2>/dev/null; then
+        fail "the program is still running 10 s after closing"
+    fi
+    wait "$app_pid" || rc=$?
+    app_pid=
+    [ "$rc" -eq 0 ] || fail "the program ended with status $rc; output: $(app_log)"
+    echo "ok: the program ended with status 0 ($((($(date +%s%N) - start) / 1000000)) ms of waiting)"
+}
