@@ -8,11 +8,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <memory>
 
 #include "commands/Editor.h"
 #include "support/FakePlatform.h"
 #include "support/ListContents.h"
+#include "support/MainWindowFixture.h"
 #include "support/QStringPrinter.h"
 #include "support/QtTestApp.h"
 #include "widgets/MainWindow.h"
@@ -24,29 +24,12 @@ const auto* const qtApp = addQtTestApp();
 
 const QKeySequence kAppend(Qt::CTRL | Qt::SHIFT | Qt::Key_A);
 
-class MainWindowAppend : public ::testing::Test {
+class MainWindowAppend : public MainWindowFixture {
 protected:
     void SetUp() override {
-        window = std::make_unique<MainWindow>(editor);
-        platform.beforeModal = [this] { window->refresh(); };
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        MainWindowFixture::SetUp();
+        activate();
     }
-    void TearDown() override {
-        platform.beforeModal = nullptr;
-        window.reset();
-    }
-    template <typename T = QWidget>
-    T* find(const QString& name) {
-        T* child = window->findChild<T*>(name);
-        EXPECT_NE(child, nullptr) << name.toStdString();
-        return child;
-    }
-
-    FakePlatform platform;
-    Editor editor{platform};
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainWindowAppend, TheShortcutAppendsFromTheGridAndFromTheNameField) {

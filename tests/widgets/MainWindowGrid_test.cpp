@@ -14,7 +14,6 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
@@ -22,6 +21,7 @@
 #include "core/Texts.h"
 #include "support/FakePlatform.h"
 #include "support/Files.h"
+#include "support/MainWindowFixture.h"
 #include "support/QStringPrinter.h"
 #include "support/QtTestApp.h"
 #include "widgets/MainWindow.h"
@@ -32,35 +32,13 @@ namespace {
 
 const auto* const qtApp = addQtTestApp();
 
-class MainWindowGrid : public ::testing::Test {
+class MainWindowGrid : public MainWindowFixture {
 protected:
-    FakePlatform platform;
-    Editor editor{platform};
-    std::unique_ptr<MainWindow> window;
-
     void SetUp() override {
-        window = std::make_unique<MainWindow>(editor);
-        platform.beforeModal = [this] { window->refresh(); };
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-    void TearDown() override {
-        platform.beforeModal = nullptr;
-        window.reset();
+        MainWindowFixture::SetUp();
+        activate();
     }
 
-    template <typename T = QWidget>
-    T* find(const QString& name) {
-        T* child = window->findChild<T*>(name);
-        EXPECT_NE(child, nullptr) << name.toStdString();
-        return child;
-    }
-    PixelButton* pixel(int row, int index) {
-        return find<PixelButton>(QStringLiteral("cmdZeile%1(%2)").arg(row).arg(index));
-    }
-    QString codeLine() { return find<QLabel>(QStringLiteral("lblCodeZeile"))->text(); }
-    QLineEdit* nameField() { return find<QLineEdit>(QStringLiteral("txtName")); }
     QWidget* client() { return window->centralWidget(); }
 
     // The centre of the pixel in row r (0 top) and column c (0 left), in the client area.

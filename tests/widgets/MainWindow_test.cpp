@@ -25,6 +25,7 @@
 #include "commands/LanguageCommands.h"
 #include "commands/ListCommands.h"
 #include "support/FakePlatform.h"
+#include "support/MainWindowFixture.h"
 #include "support/QStringPrinter.h"
 #include "support/QtTestApp.h"
 #include "widgets/MainWindow.h"
@@ -39,43 +40,8 @@ const QColor Silver(192, 192, 192);
 const QColor Black(0, 0, 0);
 const QColor LightGreen(192, 255, 192);
 
-class MainWindowTest : public ::testing::Test {
-protected:
-    FakePlatform platform;
-    Editor editor{platform};
-    std::unique_ptr<MainWindow> window;
-
-    // The window as its layout makes it, German messages, before any start-up ran.
-    void SetUp() override {
-        window = std::make_unique<MainWindow>(editor);
-        // As the real platform does: the window shows the state before any modal window.
-        platform.beforeModal = [this] { window->refresh(); };
-        window->show();
-    }
-    void TearDown() override {
-        platform.beforeModal = nullptr;
-        window.reset();
-    }
-
-    template <typename T = QWidget>
-    T* find(const QString& name) {
-        T* child = window->findChild<T*>(name);
-        EXPECT_NE(child, nullptr) << name.toStdString();
-        return child;
-    }
-    PixelButton* pixel(int row, int index) {
-        return find<PixelButton>(QStringLiteral("cmdZeile%1(%2)").arg(row).arg(index));
-    }
-    QAction* action(const QString& name) { return find<QAction>(name); }
-    QLabel* rowLabel(int row) { return find<QLabel>(QStringLiteral("lblZeile(%1)").arg(row)); }
-    QString codeLine() { return find<QLabel>(QStringLiteral("lblCodeZeile"))->text(); }
-    QLineEdit* nameField() { return find<QLineEdit>(QStringLiteral("txtName")); }
-
-    void activate() {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-};
+// The window as its layout makes it, not yet active.
+class MainWindowTest : public MainWindowFixture {};
 
 QColor colourAt(QWidget* widget, int x, int y) {
     return widget->grab().toImage().pixelColor(x, y);

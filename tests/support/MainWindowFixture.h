@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+
+#include "commands/Editor.h"
+#include "support/FakePlatform.h"
+#include "widgets/MainWindow.h"
+#include "widgets/PixelButton.h"
+
+// The real main window over the scripted platform, shown as its layout makes it, German
+// messages, before any start-up ran. As the real platform does, the window shows the state
+// before any modal window. A test that needs the keyboard calls activate() first (a fixture
+// of such tests, in its SetUp after this one's).
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<MainWindow>(editor);
+        platform.beforeModal = [this] { window->refresh(); };
+        window->show();
+    }
+    void TearDown() override {
+        platform.beforeModal = nullptr;
+        window.reset();
+    }
+
+    // Makes the window the active one, so that it gets the keys; a fatal failure otherwise.
+    void activate() {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // The control of the window with this objectName; a failure when there is none.
+    template <typename T = QWidget>
+    T* find(const QString& name) {
+        T* child = window->findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name.toStdString();
+        return child;
+    }
+    // The pixel of row `row` (0 at the top) and bit `index` (0 at the right) of the grid.
+    PixelButton* pixel(int row, int index) {
+        return find<PixelButton>(QStringLiteral("cmdZeile%1(%2)").arg(row).arg(index));
+    }
+    QAction* action(const QString& name) { return find<QAction>(name); }
+    QLabel* rowLabel(int row) { return find<QLabel>(QStringLiteral("lblZeile(%1)").arg(row)); }
+    QString codeLine() { return find<QLabel>(QStringLiteral("lblCodeZeile"))->text(); }
+    QLineEdit* nameField() { return find<QLineEdit>(QStringLiteral("txtName")); }
+
+    FakePlatform platform;
+    Editor editor{platform};
+    std::unique_ptr<MainWindow> window;
+};
