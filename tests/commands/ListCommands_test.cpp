@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
@@ -15,6 +14,7 @@
 #include "core/Failure.h"
 #include "core/Texts.h"
 #include "support/CoreTestApp.h"
+#include "support/EditorInFolder.h"
 #include "support/FakePlatform.h"
 #include "support/ListContents.h"
 #include "support/QStringPrinter.h"
@@ -26,40 +26,13 @@ const auto* const qtApp = addCoreTestApp();
 
 const QString kHeader = QStringLiteral("Ein Windows-Fehler ist aufgetreten:\r");
 
-// Entry k: "#aIcon<k>=" and every row the byte k.
-QString entry(int k) {
-    return QStringLiteral("#aIcon%1=").arg(k) +
-           QStringLiteral("%1").arg(k % 256, 2, 16, QLatin1Char('0')).toUpper().repeated(8);
-}
-
-QByteArray listBytes(int count) {
-    QByteArray bytes;
-    for (int k = 1; k <= count; ++k) {
-        bytes += entry(k).toLatin1() + "\r\n";
-    }
-    return bytes;
-}
-
 QString openFailure(int number) {
     return kHeader + standardDescription(number) + QStringLiteral("\rFehlernummer: ") +
            QLatin1Char(' ') + QString::number(number) + QLatin1Char('\r');
 }
 
-class ListCommands : public ::testing::Test {
+class ListCommands : public EditorInFolder {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        platform.directory = dir.path();
-    }
-
-    QString write(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-
     static QByteArray read(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -77,10 +50,6 @@ protected:
         open(write(QStringLiteral("a.txt"), listBytes(count)), click);
         ASSERT_EQ(editor.zeilen.count(), count);
     }
-
-    QTemporaryDir dir;
-    FakePlatform platform;
-    Editor editor{platform};
 };
 
 // ---- Open -------------------------------------------------------------------------------
@@ -97,7 +66,7 @@ TEST_F(ListCommands, OpenReadsTheListAndTakesOverTheClickedEntry) {
     EXPECT_EQ(dialog.settings.filter,
               QStringLiteral("TXT-Dateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*"));
 
-    EXPECT_EQ(entriesOf(editor.zeilen), (QStringList{entry(1), entry(2), entry(3)}));
+    EXPECT_EQ(entriesOf(editor.zeilen), (QStringList{iconEntry(1), iconEntry(2), iconEntry(3)}));
     EXPECT_TRUE(editor.dateigeladen);
     EXPECT_FALSE(editor.dateigeaendert);
     EXPECT_TRUE(editor.listControlsEnabled);
@@ -515,7 +484,7 @@ TEST_F(ListCommands, CopyThenReadBackGivesTheSameEntries) {
     platform.browserClicks.push_back(3);
     readListFromClipboard(editor);
     EXPECT_TRUE(platform.boxes.empty());
-    EXPECT_EQ(entriesOf(editor.zeilen), (QStringList{entry(1), entry(2), entry(3)}));
+    EXPECT_EQ(entriesOf(editor.zeilen), (QStringList{iconEntry(1), iconEntry(2), iconEntry(3)}));
     EXPECT_TRUE(editor.dateigeladen);
     EXPECT_FALSE(editor.dateigeaendert);
     EXPECT_TRUE(editor.listControlsEnabled);
@@ -642,7 +611,7 @@ TEST_F(ListCommands, ApplyRewritesThePickedEntry) {
     copyList(editor);
     EXPECT_EQ(platform.clipboard,
               QStringLiteral("DATEBK3\r\n%1\r\n#aKugel=8202020202020202\r\n%2\r\n")
-                  .arg(entry(1), entry(3)));
+                  .arg(iconEntry(1), iconEntry(3)));
 }
 
 TEST_F(ListCommands, ApplyWithNoPickGoesToSlotZero) {
@@ -777,7 +746,7 @@ TEST_F(ListCommands, BrowserCommandOffersToApplyAChangedIcon) {
     platform.browserClicks.push_back(std::nullopt);
     showBrowser(editor);
     EXPECT_FALSE(editor.icon.icongeaendert);
-    EXPECT_EQ(editor.zeilen.slot(3), entry(3));
+    EXPECT_EQ(editor.zeilen.slot(3), iconEntry(3));
     EXPECT_EQ(platform.browsers.back().thumbnails[2].rows[2], 0x03);
     EXPECT_EQ(editor.icon.codezeile, QStringLiteral("0303030303030303"));
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
@@ -13,6 +12,7 @@
 #include "core/Texts.h"
 #include "support/CoreTestApp.h"
 #include "support/EditorExpectations.h"
+#include "support/EditorInFolder.h"
 #include "support/FakePlatform.h"
 #include "support/ListContents.h"
 #include "support/QStringPrinter.h"
@@ -37,13 +37,8 @@ QStringList names(const std::vector<Thumbnail>& thumbnails) {
     return list;
 }
 
-class ListEdit : public ::testing::Test {
+class ListEdit : public EditorInFolder {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        platform.directory = dir.path();
-    }
-
     // A loaded, unchanged list of `count` entries, "E1" to "E<count>".
     void load(int count) {
         QString text = QStringLiteral("DATEBK3\r\n");
@@ -81,10 +76,6 @@ protected:
         }
         return list;
     }
-
-    QTemporaryDir dir;
-    FakePlatform platform;
-    Editor editor{platform};
 };
 
 TEST_F(ListEdit, AppendWithNoListStartsAnUntitledOne) {

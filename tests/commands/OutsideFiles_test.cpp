@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include "commands/CommandLine.h"
@@ -12,8 +11,8 @@
 #include "core/Failure.h"
 #include "core/Texts.h"
 #include "support/CoreTestApp.h"
+#include "support/EditorInFolder.h"
 #include "support/FakePlatform.h"
-#include "support/Files.h"
 #include "support/ListContents.h"
 #include "support/QStringPrinter.h"
 
@@ -21,34 +20,7 @@ namespace {
 
 const auto* const qtApp = addCoreTestApp();
 
-QByteArray listBytes(int count) {
-    QByteArray bytes;
-    for (int k = 1; k <= count; ++k) {
-        bytes +=
-            QStringLiteral("#aIcon%1=%2\r\n")
-                .arg(k)
-                .arg(QStringLiteral("%1").arg(k, 2, 16, QLatin1Char('0')).toUpper().repeated(8))
-                .toLatin1();
-    }
-    return bytes;
-}
-
-class OutsideFiles : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        platform.directory = dir.path();
-    }
-    QString write(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
-        EXPECT_TRUE(writeBytes(path, bytes));
-        return path;
-    }
-
-    QTemporaryDir dir;
-    FakePlatform platform;
-    Editor editor{platform};
-};
+class OutsideFiles : public EditorInFolder {};
 
 }  // namespace
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QLatin1Char>
+#include <QString>
 #include <QStringList>
 
 #include "core/IconList.h"
@@ -20,4 +23,19 @@ inline QStringList entriesOf(const IconList& list) {
         entries << list.slot(k);
     }
     return entries;
+}
+
+// Entry k of a made-up list: "#aIcon<k>=" and every row the byte k (mod 256).
+inline QString iconEntry(int k) {
+    return QStringLiteral("#aIcon%1=").arg(k) +
+           QStringLiteral("%1").arg(k % 256, 2, 16, QLatin1Char('0')).toUpper().repeated(8);
+}
+
+// The bytes of a list file without a header: the entries 1 to `count`, each ended by CR LF.
+inline QByteArray listBytes(int count) {
+    QByteArray bytes;
+    for (int k = 1; k <= count; ++k) {
+        bytes += iconEntry(k).toLatin1() + "\r\n";
+    }
+    return bytes;
 }
