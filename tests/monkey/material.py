@@ -110,8 +110,8 @@ def make_files(folder, rng):
         os.mkfifo(os.path.join(folder, name))
         paths.append(os.path.join(folder, name))
 
-    # Huge files: many good lines (the reader must stop after the list's limit), one line
-    # of 32 MB without a line end, and 1 GB of zeros (sparse, no disk space).
+    # Huge files: many good lines (the reader must stop after the list's limit), lines of
+    # 16 and 32 MB without a line end, and 1 GB of zeros (sparse, no disk space).
     path = os.path.join(folder, "huge-list.txt")
     block = list_bytes(entries(rng, 1000))
     with open(path, "wb") as f:
@@ -122,6 +122,12 @@ def make_files(folder, rng):
     with open(path, "wb") as f:
         f.write(b"#aX=" + b"0" * (32 * 1024 * 1024))
     paths.append(path)
+    for name, data in (("huge-hex-line.zof", b"A" * (16 * 1024 * 1024)),
+                       ("huge-hex-entry.txt", b"#aX=" + b"A" * (16 * 1024 * 1024))):
+        path = os.path.join(folder, name)
+        with open(path, "wb") as f:
+            f.write(data)
+        paths.append(path)
     for name in ("huge-zeros.txt", "huge-zeros.zof"):
         path = os.path.join(folder, name)
         with open(path, "wb") as f:

@@ -160,7 +160,6 @@ class Monkey:
         self.last = collections.deque(maxlen=LAST_ACTIONS)
         self.program = None
         self.clipboard = "(nothing)"
-        self.seen_logs = set()
         self.main_title = None
 
     # ---- Setting up -------------------------------------------------------------------
@@ -361,6 +360,7 @@ class Monkey:
         if not windows:
             return True
         target = windows[0]
+        first = time.monotonic()
         if self.x.ping(target.id, PING_SECONDS) or not self.program.running():
             return True
         self.record("no answer from %s within %d s" % (target, PING_SECONDS))
@@ -368,13 +368,16 @@ class Monkey:
         again = self.windows() if self.program.running() else []
         if not again:
             return True  # handled by the no-window check
-        start = time.monotonic()
-        if self.x.ping(again[0].id, PING_SECONDS) or not self.program.running():
-            self.slow += 1
-            self.record("%s answered the second ping after %.1f s"
-                        % (again[0], time.monotonic() - start))
+        answered = self.x.ping(again[0].id, PING_SECONDS)
+        if not self.program.running():
             return True
-        self.hang("no answer from %s to two pings, %d s each" % (again[0], PING_SECONDS), again)
+        if answered:
+            self.slow += 1
+            self.record("%s answered the second ping, %.1f s after the first"
+                        % (again[0], time.monotonic() - first))
+            return True
+        self.hang("no answer from %s to two pings, %d s each" % (again[0], PING_SECONDS), again,
+                  first)
         return False
 
     def proc_state(self, pid):
@@ -399,7 +402,7 @@ class Monkey:
             lines.append("no /proc entry: %s" % e)
         return "\n".join(lines)
 
-    def hang(self, what, windows):
+    def hang(self, what, windows, since=None):
         self.hangs += 1
         program = self.program
         pid = program.pid
@@ -417,18 +420,18 @@ class Monkey:
             out = tool(["gdb", "-p", str(pid), "-batch", "-nx", "-ex", "thread apply all bt 40"],
                        seconds=90)
             details.append("gdb:\n" + (out or "(gdb gave nothing)"))
-        # Does it come back by itself?
+        # Does it come back by itself? (The time includes gdb's.)
+        since = since or time.monotonic()
         recovered = None
         for _ in range(4):
-            start = time.monotonic()
             if not program.running():
                 break
             now = self.windows()
             if now and self.x.ping(now[0].id, PING_SECONDS):
-                recovered = time.monotonic() - start
+                recovered = time.monotonic() - since
                 break
-        details.insert(1, "answered again later" if recovered is not None
-                       else "still no answer 20 s later")
+        details.insert(1, "answered again %.1f s after the first missed ping" % recovered
+                       if recovered is not None else "still no answer 20 s later")
         self.incident("hang", "\n".join(details), program, windows)
         self.record("hang: " + what)
         if program.running():
@@ -508,8 +511,18 @@ class Monkey:
                 tool(["xdotool", "key", keys])
             return "name field (%s), " % (keys or "click") + self.type_text(
                 w, self.rng.choice(self.texts), focus=False)
-        if r < 0.70:
+        if r < 0.62:
             return self.menu(w)
+        if r < 0.70:
+            # The four file dialogs: open a list, load an icon (in German, in English), save
+            # the list, save the icon (in German, in English).
+            keys = self.rng.choice([["ctrl+o"], ["alt+d", "a"], ["alt+f", "o"], ["ctrl+s"],
+                                    ["alt+d", "p"], ["alt+f", "a"]])
+            self.focus(w)
+            for k in keys:
+                tool(["xdotool", "key", "--clearmodifiers", k])
+                time.sleep(0.03)
+            return "file dialog by " + " ".join(keys)
         if r < 0.78 and menubar > 0:
             return "menu bar: " + self.click(w.x + self.rng.randint(2, 200),
                                              w.y + self.rng.randint(2, menubar - 2))
@@ -531,7 +544,7 @@ class Monkey:
 
     def file_dialog_action(self, w):
         r = self.rng.random()
-        if r < 0.45:
+        if r < 0.60:
             # The file name field sits near the bottom of Qt's own dialog.
             path = self.rng.choice(self.paths if self.rng.random() < 0.75 else self.odd)
             self.click(w.x + w.width // 2, w.y + w.height - 54)
@@ -547,10 +560,10 @@ class Monkey:
                     tool(["xdotool", "key", "Return"])
                     return "file name %r + Return + Return" % path
             return "file name %r%s" % (path, " + Return" if enter else "")
-        if r < 0.60:
+        if r < 0.72:
             return self.key(w, self.rng.choice(["Escape", "Return", "alt+i", "alt+n", "Tab",
                                                 "BackSpace", "Down", "Up", "F2", "Delete"]))
-        if r < 0.70:
+        if r < 0.82:
             # A row of the file list, maybe twice.
             x = w.x + self.rng.randint(120, max(121, w.width - 20))
             y = w.y + self.rng.randint(60, max(61, w.height - 80))
