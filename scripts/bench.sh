@@ -42,7 +42,7 @@ fi
 main_title='Z.O.F. - Zofograf'
 client_height=365        # the client area below the menu bar, in both programs
 click_at=120,212         # client point on the pixel button of row 3, bit 4
-browser_size=308x210
+browser_size=322x210      # the browser of a long list, with its scroll bar
 list_entries=299
 
 # ---- Building ---------------------------------------------------------------------------

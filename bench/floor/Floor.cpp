@@ -31,7 +31,7 @@ namespace {
 // The editor's window in logical pixels.
 constexpr int ClientWidth = 308;
 constexpr int ClientHeight = 365;
-constexpr int BrowserWidth = 308;
+constexpr int BrowserWidth = 322;  // a long list's browser, with its scroll bar
 constexpr int BrowserHeight = 210;
 
 void centre(QWidget& window) {
