@@ -1,5 +1,7 @@
 #include "commands/LanguageCommands.h"
 
+#include <QFile>
+
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
 #include "commands/Report.h"
@@ -8,7 +10,15 @@
 #include "core/Failure.h"
 #include "core/LanguageFile.h"
 #include "core/Registry.h"
+#include "core/TextFile.h"
 #include "core/Texts.h"
+
+namespace {
+
+// Applies a language; with writeFile, also writes it to the language file.
+void switchLanguage(Editor& editor, int language, bool writeFile);
+
+}  // namespace
 
 void startUp(Editor& editor) {
     editor.icon.codezeile = Icon::EmptyCode;
@@ -20,10 +30,17 @@ void startUp(Editor& editor) {
 
     // Nothing about the language file is reported here: a file that cannot be read leads to
     // the language window, one that cannot be written is simply not written. The switch
-    // below reports its own failure to write.
+    // below reports its own failure to write. The file's first 64 KiB, of which only the first line counts; a read that fails midway
+    // gives the empty line.
+    const QString path = languageFileToRead(editor.platform());
+    std::optional<QByteArray> content;
     std::optional<QByteArray> line;
     try {
-        line = readLanguageFileLine(languageFileToRead(editor.platform()));
+        QFile file(path);
+        openForReading(file);
+        content = file.read(64 * 1024);
+        line = content->isEmpty() && file.error() != QFileDevice::NoError ? QByteArray()
+                                                                          : firstLine(*content);
     } catch (const Failure&) {
     }
     if (line) {
@@ -39,16 +56,22 @@ void startUp(Editor& editor) {
         }
     }
 
-    if (editor.sprache == 1) {
-        switchToGerman(editor);
-    } else if (editor.sprache == 2) {
-        switchToEnglish(editor);
+    if (editor.sprache == 1 || editor.sprache == 2) {
+        // The switch writes the file again, unless the file just read is the one it would
+        // write, already holds exactly the language's bytes, and lies in a folder that can be
+        // written (where a write could not fail for want of a new file). In every other case
+        // it writes, and reports a file that cannot be written.
+        Platform& platform = editor.platform();
+        const bool fileHoldsIt = content && *content == languageFileBytes(editor.sprache) &&
+                                 path == languageFileToWrite(platform) &&
+                                 languageFolderWritable(platform, path);
+        switchLanguage(editor, editor.sprache, !fileHoldsIt);
     }
 }
 
 namespace {
 
-void switchLanguage(Editor& editor, int language) {
+void switchLanguage(Editor& editor, int language, bool writeFile) {
     editor.sprache = language;
     editor.deutschChecked = language == 1;
     editor.englishChecked = language == 2;
@@ -62,6 +85,9 @@ void switchLanguage(Editor& editor, int language) {
     editor.lblVorschau = texts::previewCaption.pick(language);
     // Qt's own buttons and dialogs follow, also the error box below.
     editor.platform().setToolkitLanguage(language);
+    if (!writeFile) {
+        return;
+    }
     try {
         writeLanguageFileFor(editor.platform(), language);
     } catch (const Failure& failure) {
@@ -73,11 +99,11 @@ void switchLanguage(Editor& editor, int language) {
 }  // namespace
 
 void switchToGerman(Editor& editor) {
-    switchLanguage(editor, 1);
+    switchLanguage(editor, 1, true);
 }
 
 void switchToEnglish(Editor& editor) {
-    switchLanguage(editor, 2);
+    switchLanguage(editor, 2, true);
 }
 
 void about(Editor& editor) {

@@ -21,6 +21,21 @@ QString languageFileToRead(Platform& platform) {
     return QFileInfo::exists(own) ? own : besideProgram;
 }
 
+QString languageFileToWrite(Platform& platform) {
+    return languageFilePath(platform.programDirectoryWritable() ? platform.programDirectory()
+                                                                : platform.configDirectory());
+}
+
+bool languageFolderWritable(Platform& platform, const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (path == languageFilePath(platform.programDirectory()) &&
+        !platform.programDirectoryWritable()) {
+        return false;
+    }
+    // Asks the system for this user's right, so a read-only mount counts as well.
+    return QFileInfo(folder).isDir() && QFileInfo(folder).isWritable();
+}
+
 void writeLanguageFileFor(Platform& platform, int sprache) {
     if (platform.programDirectoryWritable()) {
         writeLanguageFile(languageFilePath(platform.programDirectory()), sprache);

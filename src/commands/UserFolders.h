@@ -18,6 +18,14 @@ QString proposalFolder(Platform& platform);
 // behind an old file beside the program).
 QString languageFileToRead(Platform& platform);
 
+// The language file that writeLanguageFileFor writes: beside the program when its folder can be
+// written, else in the configuration folder.
+QString languageFileToWrite(Platform& platform);
+
+// Whether the folder that holds the language file at `path` can be written, so that a write
+// there goes through a new file that replaces the old one.
+bool languageFolderWritable(Platform& platform, const QString& path);
+
 // Writes the language file for a language number: beside the program when its folder can be
 // written, else in the configuration folder, which is created when missing. Throws Failure
 // when it cannot be written.

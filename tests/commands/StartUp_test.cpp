@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "commands/Editor.h"
@@ -119,6 +121,64 @@ INSTANTIATE_TEST_SUITE_P(Contents, StartUpWithFile,
                              FileCase{"\r\n 2\r\n", 0, "\r\n 2\r\n"},
                              // Another number is taken as it is and applies neither language.
                              FileCase{" 3\r\n", 3, " 3\r\n"}));
+
+// A file that already holds the language's bytes is left as it is: not even its time changes.
+// Any other content is written again, also one that differs only in its sign place or line end.
+TEST_F(StartUp, FileHoldingTheLanguageIsNotWrittenAgain) {
+    const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    struct Case {
+        const char* content;
+        bool written;
+    };
+    for (const Case& c : {Case{" 1\r\n", false}, Case{" 2\r\n", false}, Case{"1\r\n", true},
+                          Case{" 1\r\n\r\n", true}, Case{" 2\r", true}, Case{" 2\r\n ", true}}) {
+        SCOPED_TRACE(c.content);
+        writeLanguageFile(QByteArray(c.content));
+        {
+            QFile file(languageFile());
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        FakePlatform run;
+        run.directory = dir.path();
+        Editor started{run};
+        startUp(started);
+        EXPECT_TRUE(run.boxes.empty());
+        EXPECT_EQ(run.languageWindowShown, 0);
+        const QByteArray expected = started.sprache == 1 ? " 1\r\n" : " 2\r\n";
+        EXPECT_EQ(languageFileBytes(), expected);
+        EXPECT_EQ(QFileInfo(languageFile()).lastModified().toUTC() != old, c.written);
+        // The language applies either way.
+        EXPECT_EQ(run.toolkitLanguages, std::vector<int>{started.sprache});
+        EXPECT_EQ(started.deutschChecked, started.sprache == 1);
+    }
+}
+
+// A file with the right bytes in a folder that cannot be written is written as before, and the
+// failure is reported as before.
+TEST_F(StartUp, FileHoldingTheLanguageInAProtectedFolderIsStillWrittenAndReported) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root may write in any folder";
+    }
+    const QString programDir = QDir(dir.path()).filePath(QStringLiteral("protected"));
+    ASSERT_TRUE(QDir().mkdir(programDir));
+    const QString path = QDir(programDir).filePath(QStringLiteral("lang.sel"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(" 2\r\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+    ASSERT_TRUE(QFile::setPermissions(programDir, QFile::ReadOwner | QFile::ExeOwner));
+    platform.directory = programDir;
+    startUp(editor);
+    expectEnglish();
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_TRUE(platform.boxes[0].text.endsWith(QStringLiteral("\r75")))
+        << platform.boxes[0].text.toStdString();
+    QFile::setPermissions(programDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
 
 TEST_F(StartUp, SetsTheStartState) {
     editor.icon.codezeile = QStringLiteral("FFFFFFFFFFFFFFFF");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -149,6 +150,27 @@ INSTANTIATE_TEST_SUITE_P(
         // the program is not consulted.
         ReadCase{"ConfigWithoutNumber", "", " 2\r\n", 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The user's own file already holding the language is not written again; one beside the
+// program with the same bytes does not count, as the start-up writes the user's own file.
+TEST_F(UserFolders, ReadOnlyFolderLeavesTheUsersFileAsItIs) {
+    const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    put(inConfig(), " 2\r\n");
+    {
+        QFile file(inConfig());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(start(false), 2);
+    EXPECT_EQ(QFileInfo(inConfig()).lastModified().toUTC(), old);
+    EXPECT_EQ(bytesOf(inConfig()), QByteArray(" 2\r\n"));
+    EXPECT_EQ(boxes, 0);
+
+    QFile::remove(inConfig());
+    put(besideProgram(), " 1\r\n");
+    EXPECT_EQ(start(false), 1);
+    EXPECT_EQ(bytesOf(inConfig()), QByteArray(" 1\r\n"));
+}
 
 TEST_F(UserFolders, ReadOnlyFolderMenuSwitchWritesTheConfigurationFolder) {
     put(besideProgram(), " 1\r\n");
