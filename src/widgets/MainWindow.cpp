@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QSessionManager>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 
@@ -36,6 +37,7 @@
 #include "widgets/Geometry.h"
 #include "widgets/PixelButton.h"
 #include "widgets/PreviewRow.h"
+#include "widgets/QtPlatform.h"
 #include "widgets/Resources.h"
 #include "widgets/ToolbarButton.h"
 
@@ -339,6 +341,10 @@ void MainWindow::start() {
     startUp(editor_);
     refresh();
     show();
+    // Once the first frame is drawn (the first expose), the wait pointer is made ready.
+    if (QWindow* window = windowHandle()) {
+        window->installEventFilter(this);
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -378,6 +384,13 @@ void MainWindow::commitData(QSessionManager& manager) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        // Runs after the expose has been painted and shown.
+        QTimer::singleShot(0, this, preloadWaitPointer);
+        return false;
+    }
     if (auto* pixel = qobject_cast<PixelButton*>(watched)) {
         if (pixelEvent(pixel, event)) {
             return true;

@@ -135,18 +135,32 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogState& cdo, FileDi
     }
 }
 
+QtPlatform::~QtPlatform() {
+    delete closedDialog_;
+}
+
 bool QtPlatform::showFileDialog(FileDialogState& cdo, FileDialogMode mode) {
     refreshWindow();
     const FocusReturn focus;
-    QFileDialog dialog(mainWindow_);
-    configureFileDialog(dialog, cdo, mode);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    // The last dialog goes first: its end writes Qt's dialog settings (history, view), which
+    // the new one reads.
+    delete closedDialog_;
+    auto* dialog = new QFileDialog(mainWindow_);
+    closedDialog_ = dialog;
+    configureFileDialog(*dialog, cdo, mode);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    const QStringList chosen = accepted ? dialog->selectedFiles() : QStringList();
+    // The end of a file dialog writes Qt's settings file with a sync, waits for the dialog's
+    // file information thread and drops its folder watches: it waits until the program
+    // waits for input again, after whatever the choice leads to (the browser) is up.
+    dialog->deleteLater();
+    if (chosen.isEmpty()) {
         if (cdo.cancelError) {
             throw Failure::of(Failure::DialogCancelled);
         }
         return false;
     }
-    cdo.fileName = dialog.selectedFiles().constFirst();
+    cdo.fileName = chosen.constFirst();
     cdo.fileTitle = QFileInfo(cdo.fileName).fileName();
     return true;
 }
@@ -174,6 +188,11 @@ void QtPlatform::setWaitPointer(bool on) {
     } else {
         QApplication::restoreOverrideCursor();
     }
+}
+
+void preloadWaitPointer() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::restoreOverrideCursor();
 }
 
 QString QtPlatform::programDirectory() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "commands/Platform.h"
 
 class MainWindow;
@@ -10,6 +12,11 @@ class QFileDialog;
 // window from the editor's state, so every change shows before the user is asked anything.
 class QtPlatform : public Platform {
 public:
+    QtPlatform() = default;
+    ~QtPlatform() override;
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
     // The main window that dialogs are centred on and the wait pointer covers.
     void setMainWindow(MainWindow* window) { mainWindow_ = window; }
 
@@ -35,7 +42,14 @@ private:
     void refreshWindow();
 
     MainWindow* mainWindow_ = nullptr;
+    // The last file dialog, closed but not yet destroyed (see showFileDialog).
+    QPointer<QFileDialog> closedDialog_;
 };
+
+// Reads the wait pointer's pictures from the pointer theme (a file of some megabytes) while
+// nothing waits for them, so that the first wait pointer shows at once: puts the pointer on
+// and takes it off again before anything is drawn. Call it once the main window is up.
+void preloadWaitPointer();
 
 // The text of a message as the box shows it: every CR (or CR LF) line break as a new line.
 QString messageBoxText(const QString& text);
