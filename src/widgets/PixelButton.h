@@ -8,7 +8,8 @@
 // outline that draws the grid, and while it has the keyboard focus a dotted rectangle in
 // the other colour. Clicking only reports the click; the editor decides the new state.
 // The state is the button's checked state, so that assistive tools read it as on or off;
-// only setOn changes it.
+// only setOn changes it. A pixel looks the same pressed as released, so pressing (the left
+// button, or the space bar) draws nothing; the release inside the button clicks.
 class PixelButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -30,8 +31,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // A click does not turn the button over by itself: the editor decides.
     void nextCheckState() override {}
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    bool mousePressed_ = false;  // a left press inside, waiting for its release
+    bool keyPressed_ = false;    // the space bar, waiting for its release
     int row_;
     int index_;
 };
