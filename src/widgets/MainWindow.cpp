@@ -35,6 +35,7 @@
 #include "widgets/Contrast.h"
 #include "widgets/Fonts.h"
 #include "widgets/Geometry.h"
+#include "widgets/Pictures.h"
 #include "widgets/PixelButton.h"
 #include "widgets/PreviewRow.h"
 #include "widgets/QtPlatform.h"
@@ -81,7 +82,7 @@ MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), e
     loadResources();
     setObjectName(QStringLiteral("frmHaupt"));
     setWindowTitle(editor_.windowTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/zofograf.svg")));
+    setWindowIcon(pictureIcon(QStringLiteral(":/icons/zofograf.svg")));
     // A fixed single border: minimise box and system menu, no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

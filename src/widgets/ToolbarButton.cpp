@@ -2,8 +2,10 @@
 
 #include <QPainter>
 
+#include "widgets/Pictures.h"
+
 ToolbarButton::ToolbarButton(const QString& picture, QWidget* parent) : QAbstractButton(parent) {
-    setIcon(QIcon(picture));
+    setIcon(pictureIcon(picture));
     setIconSize(QSize(24, 23));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
