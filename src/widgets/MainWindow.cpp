@@ -35,6 +35,7 @@
 #include "widgets/Contrast.h"
 #include "widgets/Fonts.h"
 #include "widgets/Geometry.h"
+#include "widgets/PaintedLabel.h"
 #include "widgets/Pictures.h"
 #include "widgets/PixelButton.h"
 #include "widgets/PreviewRow.h"
@@ -195,10 +196,10 @@ void MainWindow::buildNameAndPreview(QWidget* client) {
         makeLabel(client, QStringLiteral("lblCodezeilebezeichnung"),
                   editor_.lblCodezeilebezeichnung, twipsRect(1470, 1110, 435, 255));
 
-    codeLabel_ = makeLabel(client, QStringLiteral("lblCodeZeile"), editor_.icon.codeLabel,
-                           twipsRect(1920, 1080, 2055, 270));
+    codeLabel_ = new PaintedLabel(editor_.icon.codeLabel, client);
+    codeLabel_->setObjectName(QStringLiteral("lblCodeZeile"));
+    codeLabel_->setGeometry(twipsRect(1920, 1080, 2055, 270));
     codeLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    codeLabel_->setAlignment(Qt::AlignCenter);
     codeLabel_->setFont(courierNew(9.75));
     codeLabel_->setAutoFillBackground(true);
     fixBackground(codeLabel_, QPalette::Window, QPalette::WindowText, FieldGrey);
@@ -220,11 +221,11 @@ void MainWindow::buildGrid(QWidget* client) {
             button->installEventFilter(this);
             pixels_[r][i] = button;
         }
-        auto* label = makeLabel(client, QStringLiteral("lblZeile(%1)").arg(r),
-                                editor_.icon.rowText(r), twipsRect(4050, 1560 + 480 * r, 465, 360));
+        auto* label = new PaintedLabel(editor_.icon.rowText(r), client);
+        label->setObjectName(QStringLiteral("lblZeile(%1)").arg(r));
+        label->setGeometry(twipsRect(4050, 1560 + 480 * r, 465, 360));
         label->setProperty("index", r);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setAlignment(Qt::AlignCenter);
         label->setFont(courierNew(15.75));
         rowLabels_[r] = label;
     }
@@ -674,13 +675,9 @@ void MainWindow::refresh() {
             previews_[r]->setRowByte(static_cast<std::uint8_t>(byte));
             shownBytes_[r] = byte;
         }
-        if (rowLabels_[r]->text() != icon.rowText(r)) {
-            rowLabels_[r]->setText(icon.rowText(r));
-        }
+        rowLabels_[r]->setText(icon.rowText(r));  // repaints only a change
     }
-    if (codeLabel_->text() != icon.codeLabel) {
-        codeLabel_->setText(icon.codeLabel);
-    }
+    codeLabel_->setText(icon.codeLabel);
     if (txtName_->text() != editor_.name) {
         // setText puts the insertion point at the end; the editor already ran the name
         // limit on this text, so the change is not handed back to it.

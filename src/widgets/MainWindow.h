@@ -8,6 +8,7 @@
 #include "core/Texts.h"
 
 class Editor;
+class PaintedLabel;
 class PixelButton;
 class PreviewRow;
 class QAction;
@@ -27,10 +28,10 @@ class ToolbarButton;
 // Every control carries its name as objectName. Controls that form an array carry the
 // array index in the name and as properties: the pixel button of row r, index i is
 // "cmdZeile<r>(<i>)" with the properties "row" and "index"; the row labels are
-// "lblZeile(<r>)" with the property "index"; the preview boxes of row r are painted by one
-// widget "picVorschauZeile<r>" (box i at x = 2 * (7 - i)). Menus are QMenu objects with
-// the menu's name (their menuAction() carries it too), entries and separators are QAction
-// objects with theirs.
+// "lblZeile(<r>)" with the property "index" (painted labels, as is the code line "lblCodeZeile");
+// the preview boxes of row r are painted by one widget "picVorschauZeile<r>" (box i at x = 2 * (7 -
+// i)). Menus are QMenu objects with the menu's name (their menuAction() carries it too), entries
+// and separators are QAction objects with theirs.
 //
 // After every command, and whenever the platform is about to show a modal window, the window
 // refreshes what it shows from the editor's state; it repaints only what differs.
@@ -106,9 +107,9 @@ private:
 
     std::array<std::array<PixelButton*, 8>, 8> pixels_{};
     std::array<PreviewRow*, 8> previews_{};
-    std::array<QLabel*, 8> rowLabels_{};
+    std::array<PaintedLabel*, 8> rowLabels_{};
     std::array<int, 8> shownBytes_{-1, -1, -1, -1, -1, -1, -1, -1};
-    QLabel* codeLabel_ = nullptr;
+    PaintedLabel* codeLabel_ = nullptr;
     QLabel* lblName_ = nullptr;
     QLabel* lblVorschau_ = nullptr;
     QLabel* lblCodezeilebezeichnung_ = nullptr;

@@ -13,6 +13,7 @@
 #include "commands/Editor.h"
 #include "support/FakePlatform.h"
 #include "widgets/MainWindow.h"
+#include "widgets/PaintedLabel.h"
 #include "widgets/PixelButton.h"
 
 // The real main window over the scripted platform, shown as its layout makes it, German
@@ -49,8 +50,10 @@ protected:
         return find<PixelButton>(QStringLiteral("cmdZeile%1(%2)").arg(row).arg(index));
     }
     QAction* action(const QString& name) { return find<QAction>(name); }
-    QLabel* rowLabel(int row) { return find<QLabel>(QStringLiteral("lblZeile(%1)").arg(row)); }
-    QString codeLine() { return find<QLabel>(QStringLiteral("lblCodeZeile"))->text(); }
+    PaintedLabel* rowLabel(int row) {
+        return find<PaintedLabel>(QStringLiteral("lblZeile(%1)").arg(row));
+    }
+    QString codeLine() { return find<PaintedLabel>(QStringLiteral("lblCodeZeile"))->text(); }
     QLineEdit* nameField() { return find<QLineEdit>(QStringLiteral("txtName")); }
 
     FakePlatform platform;

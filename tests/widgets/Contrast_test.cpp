@@ -13,6 +13,7 @@
 #include "support/QtTestApp.h"
 #include "widgets/Contrast.h"
 #include "widgets/MainWindow.h"
+#include "widgets/PaintedLabel.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ protected:
         QApplication::setPalette(theme);
         window = std::make_unique<MainWindow>(editor);
         name = window->findChild<QLineEdit*>(QStringLiteral("txtName"));
-        code = window->findChild<QLabel*>(QStringLiteral("lblCodeZeile"));
+        code = window->findChild<PaintedLabel*>(QStringLiteral("lblCodeZeile"));
         ASSERT_NE(name, nullptr);
         ASSERT_NE(code, nullptr);
     }
@@ -70,7 +71,7 @@ protected:
     Editor editor{platform};
     std::unique_ptr<MainWindow> window;
     QLineEdit* name = nullptr;
-    QLabel* code = nullptr;
+    PaintedLabel* code = nullptr;
 };
 
 // A dark theme such as Adwaita dark: light text on dark ground everywhere.

@@ -25,6 +25,7 @@
 #include "support/QStringPrinter.h"
 #include "support/QtTestApp.h"
 #include "widgets/MainWindow.h"
+#include "widgets/PaintedLabel.h"
 #include "widgets/PixelButton.h"
 #include "widgets/ToolbarButton.h"
 
@@ -100,7 +101,7 @@ TEST_F(MainWindowGrid, TheContextMenuAndAShortcutChangeTheIconLikeDrawing) {
     QTest::keyClick(menu, Qt::Key_D);
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(codeLine(), QStringLiteral("0100000000000000"));
-    EXPECT_EQ(find<QLabel>(QStringLiteral("lblZeile(0)"))->text(), QStringLiteral("01"));
+    EXPECT_EQ(find<PaintedLabel>(QStringLiteral("lblZeile(0)"))->text(), QStringLiteral("01"));
     EXPECT_TRUE(pixel(0, 0)->isOn());
     EXPECT_FALSE(pixel(0, 7)->isOn());
     EXPECT_TRUE(editor.icon.icongeaendert);
@@ -192,7 +193,7 @@ TEST_F(MainWindowGrid, AClickStillTogglesOnReleaseAndOnlyTheLeftButtonDraws) {
 TEST_F(MainWindowGrid, TheFirstPixelDecidesAndAPassedPixelKeepsTheState) {
     // From an empty pixel: on, out to column 5 and back to column 2; nothing turns off.
     drag({centre(1, 0), centre(1, 1), centre(1, 5), centre(1, 2)});
-    EXPECT_EQ(find<QLabel>(QStringLiteral("lblZeile(1)"))->text(), QStringLiteral("FC"));
+    EXPECT_EQ(find<PaintedLabel>(QStringLiteral("lblZeile(1)"))->text(), QStringLiteral("FC"));
     EXPECT_EQ(codeLine(), QStringLiteral("00FC000000000000"));
     EXPECT_TRUE(editor.icon.icongeaendert);
     // From a black pixel: off, and the release toggles nothing more.
@@ -202,7 +203,7 @@ TEST_F(MainWindowGrid, TheFirstPixelDecidesAndAPassedPixelKeepsTheState) {
     EXPECT_TRUE(pixel(1, 5)->isOn());
     // Out and back onto the pressed pixel: the release there is no click.
     drag({centre(5, 0), centre(5, 1), centre(5, 0)});
-    EXPECT_EQ(find<QLabel>(QStringLiteral("lblZeile(5)"))->text(), QStringLiteral("C0"));
+    EXPECT_EQ(find<PaintedLabel>(QStringLiteral("lblZeile(5)"))->text(), QStringLiteral("C0"));
 }
 
 TEST_F(MainWindowGrid, AFastDragLeavesNoGaps) {

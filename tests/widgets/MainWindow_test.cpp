@@ -29,6 +29,7 @@
 #include "support/QStringPrinter.h"
 #include "support/QtTestApp.h"
 #include "widgets/MainWindow.h"
+#include "widgets/PaintedLabel.h"
 #include "widgets/PixelButton.h"
 #include "widgets/PreviewRow.h"
 
@@ -449,9 +450,9 @@ TEST_F(MainWindowTest, EveryCommandShowsInTheWindow) {
     const auto shown = [this] {
         QString rows;
         for (int r = 0; r < 8; ++r) {
-            rows += find<QLabel>(QStringLiteral("lblZeile(%1)").arg(r))->text();
+            rows += find<PaintedLabel>(QStringLiteral("lblZeile(%1)").arg(r))->text();
         }
-        return rows + QLatin1Char('|') + find<QLabel>(QStringLiteral("lblCodeZeile"))->text();
+        return rows + QLatin1Char('|') + find<PaintedLabel>(QStringLiteral("lblCodeZeile"))->text();
     };
     const auto expected = [this] {
         QString rows;
