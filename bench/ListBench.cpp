@@ -1,5 +1,6 @@
 // Time to read a DATEBK3 icon list file of 1, 60 and 299 entries, and to build and paint the
-// browser window for it on the offscreen platform.
+// browser window for it on the offscreen platform (the main window's figures are in
+// WindowBench.cpp).
 
 #include <benchmark/benchmark.h>
 
@@ -100,6 +101,13 @@ BENCHMARK(ReadBuildAndPaint)
     ->Complexity();
 
 int main(int argc, char** argv) {
+    // The offscreen platform says at every window that it keeps no size hints.
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.contains(QLatin1String("propagateSizeHints"))) {
+                previous(type, context, message);
+            }
+        });
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

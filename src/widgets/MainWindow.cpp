@@ -217,6 +217,9 @@ void MainWindow::buildGrid(QWidget* client) {
             connect(button, &QAbstractButton::clicked, this, [this, r, i] {
                 guarded(editor_, [&] { toggle(editor_, r, i); });
                 refresh();
+                // The change shows at once, in one go (pixel, row code, code line, preview),
+                // rather than after whatever else waits in the event queue.
+                QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
             });
             button->installEventFilter(this);
             pixels_[r][i] = button;

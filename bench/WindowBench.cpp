@@ -1,0 +1,76 @@
+// Offscreen figures of the main window: building and showing it (to its first frame), a pixel
+// click's refresh and repaint, and drawing the toolbar's pictures from their shapes.
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+#include "commands/Editor.h"
+#include "widgets/MainWindow.h"
+#include "widgets/Pictures.h"
+#include "widgets/QtPlatform.h"
+
+namespace {
+
+// The main window built, shown and painted once, as the start-up does without its language
+// file and questions.
+void BuildAndShowMainWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        QtPlatform platform;
+        Editor editor(platform);
+        MainWindow window(editor);
+        platform.setMainWindow(&window);
+        window.show();
+        QCoreApplication::processEvents();  // the first frame
+        benchmark::ClobberMemory();
+    }
+}
+
+// One click on a pixel: the command, the refresh of the window (pixel, row code, code line,
+// preview) and the repaint that follows.
+void PixelClickRefresh(benchmark::State& state) {
+    QtPlatform platform;
+    Editor editor(platform);
+    MainWindow window(editor);
+    platform.setMainWindow(&window);
+    window.show();
+    QCoreApplication::processEvents();
+    auto* pixel = window.findChild<QAbstractButton*>(QStringLiteral("cmdZeile2(4)"));
+    if (!pixel) {
+        state.SkipWithError("no pixel button cmdZeile2(4)");
+        return;
+    }
+    for (auto _ : state) {
+        pixel->click();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The nine toolbar pictures drawn at the button size, from new icons each time (the start-up's
+// share; the icons keep what they drew).
+void DrawToolbarPictures(benchmark::State& state) {
+    const char* const names[] = {"apply",
+                                 "undo",
+                                 "cut",
+                                 "copy",
+                                 "paste",
+                                 "delete",
+                                 "browser",
+                                 "list-to-clipboard",
+                                 "list-from-clipboard"};
+    for (auto _ : state) {
+        for (const char* name : names) {
+            const QIcon icon = pictureIcon(QStringLiteral(":/icons/%1.svg").arg(name));
+            benchmark::DoNotOptimize(icon.pixmap(QSize(24, 23)));
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BuildAndShowMainWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(PixelClickRefresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawToolbarPictures)->Unit(benchmark::kMicrosecond);
