@@ -520,6 +520,9 @@ TEST_F(MainWindowTest, StartWithEnglishPickedShowsEnglishTexts) {
     platform.languageChoice = 2;
     window = std::make_unique<MainWindow>(editor);
     window->start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();  // the wait pointer made ready after the first frame
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     EXPECT_EQ(platform.languageWindowShown, 1);
     // Centred on the screen, give or take the frame that the window system adds later.

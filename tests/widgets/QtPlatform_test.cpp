@@ -186,6 +186,48 @@ TEST(QtPlatformFileDialog, ATypedNameGetsTheDefaultExtension) {
     EXPECT_EQ(cdo.fileTitle, QStringLiteral("Haus.zof"));
 }
 
+int fileDialogs() {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        count += qobject_cast<QFileDialog*>(widget) != nullptr;
+    }
+    return count;
+}
+
+// A closed dialog ends once the program waits for input again (after the window that the
+// choice leads to is up), or when the next dialog opens, so two are never alive at once; the
+// results are taken before.
+TEST(QtPlatformFileDialog, TheClosedDialogEndsWhenTheProgramWaitsAgain) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("liste.txt"));
+    {
+        QFile touch(file);
+        ASSERT_TRUE(touch.open(QIODevice::WriteOnly));
+    }
+    QtPlatform platform;
+    FileDialogState cdo;
+    cdo.fileName = file;
+    int shownAlongside = -1;
+    whenShown<QFileDialog>([&shownAlongside](QFileDialog* dialog) {
+        shownAlongside = fileDialogs();
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    ASSERT_TRUE(platform.showFileDialog(cdo, FileDialogMode::Open));
+    EXPECT_EQ(shownAlongside, 1);
+    EXPECT_EQ(QFileInfo(cdo.fileName).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
+    EXPECT_EQ(cdo.fileTitle, QStringLiteral("liste.txt"));
+    EXPECT_EQ(fileDialogs(), 1) << "still there, hidden";
+
+    whenShown<QFileDialog>([&shownAlongside](QFileDialog* dialog) {
+        shownAlongside = fileDialogs();
+        dialog->reject();
+    });
+    EXPECT_FALSE(platform.showFileDialog(cdo, FileDialogMode::Save));
+    EXPECT_EQ(shownAlongside, 1) << "the first ended before the second showed";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fileDialogs(), 0);
+}
+
 TEST(QtPlatformOther, WaitPointerIsBalanced) {
     QtPlatform platform;
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -199,8 +241,14 @@ TEST(QtPlatformOther, WaitPointerIsBalanced) {
         } catch (const Failure&) {
         }
         EXPECT_NE(QApplication::overrideCursor(), nullptr);
+        // Making the wait pointer ready leaves the one that is on as it is.
+        preloadWaitPointer();
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    preloadWaitPointer();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "and puts none on";
 }
 
 TEST(QtPlatformClipboard, PutsTextAndFailsWhenTheClipboardDoesNotTakeIt) {
