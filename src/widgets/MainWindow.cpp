@@ -346,7 +346,8 @@ void MainWindow::start() {
     startUp(editor_);
     refresh();
     show();
-    // Once the first frame is drawn (the first expose), the wait pointer is made ready.
+    // Once the first frame is drawn (the first expose), the wait pointer and the codes' glyphs
+    // are made ready.
     if (QWindow* window = windowHandle()) {
         window->installEventFilter(this);
     }
@@ -392,8 +393,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Expose && watched == windowHandle() &&
         windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
-        // Runs after the expose has been painted and shown.
-        QTimer::singleShot(0, this, preloadWaitPointer);
+        // Runs after the expose has been painted and shown: what the first wait and the first
+        // change of the codes would otherwise load while the user waits.
+        QTimer::singleShot(0, this, [this] {
+            preloadWaitPointer();
+            const QString hexDigits = QStringLiteral("0123456789ABCDEF");
+            rowLabels_[0]->prepareGlyphs(hexDigits);
+            codeLabel_->prepareGlyphs(hexDigits);
+        });
         return false;
     }
     if (auto* pixel = qobject_cast<PixelButton*>(watched)) {

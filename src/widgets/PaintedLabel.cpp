@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QImage>
 #include <QPainter>
 #include <QStyle>
 
@@ -66,6 +67,24 @@ QSize PaintedLabel::sizeHint() const {
     const QFontMetrics metrics(font());
     const int frame = 2 * frameWidth();
     return QSize(metrics.horizontalAdvance(text_) + frame, metrics.height() + frame);
+}
+
+void PaintedLabel::prepareGlyphs(const QString& characters) const {
+    const QFontMetrics metrics(font());
+    const qreal scale = devicePixelRatioF();
+    // The format of the window's own image, so that the glyphs land in the cache it uses.
+    QImage scratch(QSize(metrics.horizontalAdvance(characters) + 2, metrics.height() + 2) * scale,
+                   QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(scale);
+    scratch.fill(Qt::white);
+    QPainter painter(&scratch);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    // Laid out and drawn as the label does it, which also readies that way for the first time.
+    QStaticText laidOut(characters);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.prepare(QTransform(), font());
+    painter.drawStaticText(QPointF(1, 1), laidOut);
 }
 
 void PaintedLabel::changeEvent(QEvent* event) {

@@ -19,6 +19,11 @@ public:
     void setText(const QString& text);
 
     QSize sizeHint() const override;
+
+    // Draws `characters` once, off screen, in the label's font at its scale, so that the first
+    // texts made of them neither load nor render a glyph of the font (some 0.1 ms each the first
+    // time). For a moment when nothing waits, such as after the window's first frame.
+    void prepareGlyphs(const QString& characters) const;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
