@@ -216,9 +216,15 @@ void MainWindow::buildGrid(QWidget* client) {
             button->setGeometry(twipsRect(3480 - 480 * i, 1500 + 480 * r, 495, 495));
             connect(button, &QAbstractButton::clicked, this, [this, r, i] {
                 guarded(editor_, [&] { toggle(editor_, r, i); });
+                // The change shows at once rather than after whatever else waits in the event
+                // queue: the pixel under the pointer first, then the codes and the preview.
+                PixelButton* pixel = pixels_[r][i];
+                const bool on = (editor_.icon.rowByte(r) >> i) & 1;
+                if (pixel->isOn() != on) {
+                    pixel->setOn(on);
+                    pixel->repaint();
+                }
                 refresh();
-                // The change shows at once, in one go (pixel, row code, code line, preview),
-                // rather than after whatever else waits in the event queue.
                 QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
             });
             button->installEventFilter(this);
