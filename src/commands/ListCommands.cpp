@@ -10,6 +10,7 @@
 #include "commands/ListEditCommands.h"
 #include "commands/Report.h"
 #include "commands/UserFolders.h"
+#include "core/Codepage.h"
 #include "core/Failure.h"
 #include "core/TextFile.h"
 #include "core/Texts.h"
@@ -265,6 +266,10 @@ bool refuseUnfitName(Editor& editor) {
     if (editor.name.contains(QLatin1Char('\r')) || editor.name.contains(QLatin1Char('\n'))) {
         // A line break would split the entry into two lines of the saved file.
         return refuse(texts::nameWithLineBreak);
+    }
+    if (const std::optional<char32_t> character = firstUnencodable1252(editor.name)) {
+        // The list could hold it, but no save of the list could ever write it.
+        return refuse(texts::nameOutsideCodePage(*character));
     }
     return false;
 }

@@ -4,24 +4,25 @@
 
 namespace {
 
-QString worded(const Failure& failure, FailureWording wording) {
+QString worded(const Failure& failure, FailureWording wording, int sprache) {
+    const QString description = failure.describedIn(sprache);
     switch (wording) {
         case FailureWording::Save:
-            return texts::windowsFailureSave(failure.description, failure.number);
+            return texts::windowsFailureSave(description, failure.number);
         case FailureWording::Copy:
-            return texts::windowsFailureCopy(failure.description, failure.number);
+            return texts::windowsFailureCopy(description, failure.number);
         case FailureWording::Paste:
-            return texts::windowsFailurePaste(failure.description, failure.number);
+            return texts::windowsFailurePaste(description, failure.number);
         case FailureWording::LanguageFile:
-            return texts::languageFileFailure(failure.description, failure.number);
+            return texts::languageFileFailure(description, failure.number);
         case FailureWording::General:
             break;
     }
-    return texts::windowsFailure(failure.description, failure.number);
+    return texts::windowsFailure(description, failure.number);
 }
 
 }  // namespace
 
 void reportFailure(Editor& editor, const Failure& failure, FailureWording wording) {
-    editor.message(worded(failure, wording), MsgIcon::Critical);
+    editor.message(worded(failure, wording, editor.sprache), MsgIcon::Critical);
 }

@@ -16,7 +16,8 @@ enum class FailureWording {
 };
 
 // The one place where a failure becomes a message box: the critical box titled "Z.O.F."
-// with the description and number worded as the command's family words them.
+// with the description (in the interface language where the program words it itself) and
+// the number, worded as the command's family words them.
 void reportFailure(Editor& editor, const Failure& failure,
                    FailureWording wording = FailureWording::General);
 

@@ -28,9 +28,17 @@ QString standardDescription(int number) {
 }
 
 Failure Failure::of(int number) {
-    return Failure{number, standardDescription(number)};
+    return Failure{number, standardDescription(number), QString()};
 }
 
 Failure Failure::of(int number, const QString& description) {
-    return Failure{number, description};
+    return Failure{number, description, QString()};
+}
+
+Failure Failure::of(int number, const QString& description, const QString& descriptionDe) {
+    return Failure{number, description, descriptionDe};
+}
+
+QString Failure::describedIn(int sprache) const {
+    return sprache == 1 && !descriptionDe.isEmpty() ? descriptionDe : description;
 }

@@ -8,11 +8,20 @@
 struct Failure {
     int number = 0;
     QString description;
+    // The German wording of a description that the program words itself ("Keine reguläre
+    // Datei"); empty for a description from the system, which then stands in both languages.
+    QString descriptionDe;
 
     // The failure with its standard description, e.g. Failure::of(Failure::TypeMismatch).
     static Failure of(int number);
     // The failure with a description of its own, e.g. the name of a file that cannot be read.
     static Failure of(int number, const QString& description);
+    // The failure with a description of the program's own in English and German.
+    static Failure of(int number, const QString& description, const QString& descriptionDe);
+
+    // The description for the interface language: German for language 1 where there is a
+    // German wording, the description itself otherwise.
+    QString describedIn(int sprache) const;
 
     enum Number : int {
         InvalidArgument = 5,      // an entry without "=" at position 3 or later

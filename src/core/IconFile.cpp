@@ -1,5 +1,6 @@
 #include "core/IconFile.h"
 
+#include <QBuffer>
 #include <QFile>
 
 #include "core/Codepage.h"
@@ -14,11 +15,15 @@ QByteArray iconFileBytes(const QString& codeLabel) {
 }
 
 QString firstLineOfIconFile(const QByteArray& bytes) {
-    const QList<QByteArray> lines = splitLinesAtCr(bytes);
-    if (lines.isEmpty()) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    LineReader reader(buffer);
+    QByteArray line;
+    if (!reader.next(line)) {
         throw Failure::of(Failure::InputPastEnd);
     }
-    return decode1252(lines.first());
+    return decode1252(line);
 }
 
 QString readIconFileLine(const QString& path) {
@@ -29,8 +34,13 @@ QString readIconFileLine(const QString& path) {
     // scope, also when a failure leaves here.
     LineReader reader(file);
     QByteArray line;
-    if (!reader.next(line)) {
-        throw Failure::of(Failure::InputPastEnd);
+    try {
+        if (!reader.next(line)) {
+            throw Failure::of(Failure::InputPastEnd);
+        }
+    } catch (const LineTooLong&) {
+        // Read no further than the limit: the file cannot be read as an icon file.
+        throw fileAccessFailure(path, texts::lineTooLong(LineReader::MaxLineLength));
     }
     return decode1252(line);
 }

@@ -11,11 +11,14 @@
 QByteArray iconFileBytes(const QString& codeLabel);
 
 // The first line of the file's bytes (up to the first CR, without it); what follows is
-// ignored. Throws Failure 62 when the bytes hold no line at all (an empty file).
+// ignored. Throws Failure 62 when the bytes hold no line at all (an empty file), LineTooLong
+// (75) when the first line is longer than LineReader::MaxLineLength.
 QString firstLineOfIconFile(const QByteArray& bytes);
 
 // The first line of the file at `path`, read up to its first line end only. Throws
-// Failure 53 when the file does not exist, 75 when it cannot be opened or read, 62 when
+// Failure 53 when the file does not exist, 75 when it cannot be opened or read ("Not a
+// regular file" for a pipe, a device or a folder; "Line longer than 4096 characters" when
+// no line end comes within LineReader::MaxLineLength characters, read no further), 62 when
 // it is empty. The file is closed again on every path.
 QString readIconFileLine(const QString& path);
 

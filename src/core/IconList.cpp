@@ -10,6 +10,16 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+// The next line of a list file. A line longer than any entry is meant to be makes the file
+// no valid list: Failure 5, as for a line without "=".
+bool nextLine(LineReader& reader, QByteArray& line) {
+    try {
+        return reader.next(line);
+    } catch (const LineTooLong& tooLong) {
+        throw Failure::of(Failure::InvalidArgument, tooLong.description, tooLong.descriptionDe);
+    }
+}
+
 }  // namespace
 
 bool headerTest(QStringView text) {
@@ -52,7 +62,7 @@ bool IconList::readFile(QIODevice& file, const EntryCallback& onEntry,
     IconList next = *this;
     int k = 1;
     QByteArray line;
-    while (reader.next(line)) {
+    while (nextLine(reader, line)) {
         if (k == SlotCount) {
             throw Failure::of(Failure::SubscriptOutOfRange);
         }
@@ -90,6 +100,9 @@ bool IconList::readText(const QString& original) {
         }
         if (n == MaxEntries) {
             break;
+        }
+        if (q - s > LineReader::MaxLineLength) {
+            return false;  // longer than any line that the list file reader takes
         }
         ++n;
         next.slots_[n] = text.mid(s, q - s);

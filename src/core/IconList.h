@@ -63,15 +63,16 @@ public:
     // nothing changed, when the first line fails the header test; `accepted` then has not
     // run. Otherwise calls `accepted` once the header test has passed (a seam for tests that
     // tell a refused header from a later failure), hands each entry to `onEntry` and takes
-    // the new list over. Throws Failure 62 (no line), 5 (an entry
-    // without a valid "="), 9 (300 lines or more), whatever a read or a callback throws;
-    // the list stays as it was.
+    // the new list over. Throws Failure 62 (no line), 5 (an entry without a valid "=", or a
+    // line longer than LineReader::MaxLineLength, read no further than that), 9 (300 lines
+    // or more), whatever a read or a callback throws; the list stays as it was.
     bool readFile(QIODevice& file, const EntryCallback& onEntry = {},
                   const std::function<void()>& accepted = {});
 
     // Reads clipboard text (lines separated by CR LF only; a leading "DATEBK" line is the
-    // header). Returns false, with nothing changed, when the text fails the header test.
-    // Stops at an empty line or the last CR LF, and after 299 entries.
+    // header). Returns false, with nothing changed, when the text fails the header test or an
+    // entry is longer than LineReader::MaxLineLength (no file could hold it). Stops at an
+    // empty line or the last CR LF, and after 299 entries.
     bool readText(const QString& text);
 
     // The list file's bytes: every entry followed by CR LF. Throws Failure 5 naming a

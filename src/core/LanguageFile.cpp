@@ -1,10 +1,12 @@
 #include "core/LanguageFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
 #include <cmath>
 
 #include "core/Failure.h"
+#include "core/LineReader.h"
 #include "core/TextFile.h"
 #include "core/Texts.h"
 
@@ -100,6 +102,12 @@ QByteArray languageFileBytes(int sprache) {
 }
 
 void writeLanguageFile(const QString& path, int sprache) {
+    // Never opened in place when it is a pipe (which would wait for a reader for ever), a
+    // device or a folder: such a language file cannot be written.
+    if (existsAsOtherThanFile(path)) {
+        throw Failure::of(Failure::PathFileAccess, texts::notARegularFile.en,
+                          texts::notARegularFile.de);
+    }
     QSaveFile file(path);
     // A program folder that users may not change can still hold a language file that they
     // may write.
@@ -118,7 +126,17 @@ QByteArray readLanguageFileLine(const QString& path) {
 }
 
 QByteArray firstLine(const QByteArray& content) {
-    return splitLinesAtCr(content).value(0);
+    QBuffer buffer;
+    buffer.setData(content);
+    buffer.open(QIODevice::ReadOnly);
+    LineReader reader(buffer);
+    QByteArray line;
+    try {
+        reader.next(line);
+    } catch (const LineTooLong&) {
+        return {};  // a line that cannot be read
+    }
+    return line;
 }
 
 std::optional<int> languageNumberOf(const QByteArray& line) {

@@ -16,16 +16,19 @@ QByteArray languageFileBytes(int sprache);
 // Writes the file for a language number. The bytes go to a temporary file that replaces the
 // old one only when complete; where the folder allows no new file but the file itself may be
 // written, the file is written in place. Throws Failure (path/file access) with the system's
-// description when it cannot be written.
+// description when it cannot be written, and "Not a regular file" without touching it when
+// a folder, a pipe or a device stands at the path.
 void writeLanguageFile(const QString& path, int sprache);
 
 // The first line of the language file at `path`, from its first 64 KiB at most, so that a
 // stray large file is not read whole; a read that fails midway gives the empty line. Throws
-// Failure 53 or 75 when the file does not exist, is not a plain file or cannot be opened.
+// Failure 53 or 75 when the file does not exist, is not a plain file (a pipe, a folder) or
+// cannot be opened.
 QByteArray readLanguageFileLine(const QString& path);
 
 // The first line of the file's content: everything before the first CR (a lone LF belongs to
-// the line); the empty line for an empty content.
+// the line); the empty line for an empty content and for a first line longer than
+// LineReader::MaxLineLength, which cannot be read.
 QByteArray firstLine(const QByteArray& content);
 
 // The number at the start of a line, read as a decimal number: leading blanks and tabs are

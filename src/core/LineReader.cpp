@@ -1,6 +1,11 @@
 #include "core/LineReader.h"
 
 #include "core/TextFile.h"
+#include "core/Texts.h"
+
+LineTooLong::LineTooLong()
+    : Failure(Failure::of(Failure::PathFileAccess, texts::lineTooLong(LineReader::MaxLineLength).en,
+                          texts::lineTooLong(LineReader::MaxLineLength).de)) {}
 
 bool LineReader::atEnd() {
     while (pos_ == buffer_.size() && fill()) {
@@ -25,6 +30,11 @@ bool LineReader::next(QByteArray& line) {
     qsizetype searched = pos_;
     for (;;) {
         const qsizetype cr = buffer_.indexOf('\r', searched);
+        // Without a line end among the first MaxLineLength + 1 characters the line is too
+        // long, whatever follows; nothing more of it is read.
+        if ((cr < 0 ? buffer_.size() : cr) - pos_ > MaxLineLength) {
+            throw LineTooLong();
+        }
         // A CR at the end of what was read may be the first half of a CR LF.
         if (cr >= 0 && (cr + 1 < buffer_.size() || ended_)) {
             line = buffer_.mid(pos_, cr - pos_);

@@ -71,6 +71,8 @@ inline const Bilingual nameWithEquals{QStringLiteral("Der Icon-Name darf kein \"
 inline const Bilingual nameWithLineBreak{
     QStringLiteral("Der Icon-Name darf keinen Zeilenumbruch enthalten."),
     QStringLiteral("The icon name must not contain a line break.")};
+// A name holding a character that a DATEBK3 file cannot hold, e.g. "Ω" (U+03A9).
+Bilingual nameOutsideCodePage(char32_t character);
 inline const Bilingual browserIconChanged{
     QStringLiteral("Das aktuelle Icon wurde geändert.\rWollen Sie die Änderungen in der \r"
                    "DATEBK3-Datei speichern?"),
@@ -145,6 +147,14 @@ QString windowsFailureCopy(const QString& description, int number);
 QString windowsFailurePaste(const QString& description, int number);
 // Writing the language file: the description, CR, the number.
 QString languageFileFailure(const QString& description, int number);
+
+// Descriptions of failures that the program words itself (the system's own descriptions
+// come from the system).
+// A path that names a folder, a pipe or a device where a file is to be read or written.
+inline const Bilingual notARegularFile{QStringLiteral("Keine reguläre Datei"),
+                                       QStringLiteral("Not a regular file")};
+// A line longer than the readers take.
+Bilingual lineTooLong(qsizetype limit);
 
 // ---- Start-up, language window, About window ----------------------------------------
 inline const QString languagePromptDe = QStringLiteral("Bitte wählen Sie Ihre Sprache aus.");

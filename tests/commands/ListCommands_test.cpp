@@ -396,11 +396,14 @@ TEST_F(FailedSave, OntoAFullFileSystem) {
 }
 
 TEST_F(FailedSave, ACharacterOutsideTheCodePage) {
-    openList(2, 1);
-    setName(editor, QStringLiteral("Ωmega"));
-    applyChanges(editor);
+    // Apply refuses such a name; a list read from the clipboard can still hold one.
+    platform.clipboard = QStringLiteral("DATEBK3\r\n#aΩmega=0000000000000000\r\n");
+    platform.browserClicks.push_back(std::nullopt);
+    readListFromClipboard(editor);
+    ASSERT_EQ(editor.zeilen.count(), 1);
     const QByteArray old = "#aOld=0000000000000000\r\n";
     expectFailedSaveKeeps(write(QStringLiteral("list.txt"), old), old, Failure::InvalidArgument);
+    EXPECT_TRUE(platform.boxes[0].text.contains(QStringLiteral("U+03A9")));
 }
 
 // ---- Close ------------------------------------------------------------------------------
@@ -638,6 +641,20 @@ TEST_F(ListCommands, ApplyRefusesAnEmptyNameOrOneWithEquals) {
          QStringLiteral("Der Icon-Name darf keinen Zeilenumbruch enthalten.")},
         {QStringLiteral("Ba\nll"), 2,
          QStringLiteral("The icon name must not contain a line break.")},
+        // No save could write a character that Windows-1252 cannot hold.
+        {QStringLiteral("Ωmega"), 1,
+         QStringLiteral("Der Icon-Name darf kein \"Ω\" (U+03A9) enthalten.\rEine "
+                        "DATEBK3-Datei kann dieses Zeichen nicht speichern.")},
+        {QStringLiteral("Ωmega"), 2,
+         QStringLiteral("The icon name must not contain \"Ω\" (U+03A9).\rA DATEBK3 file "
+                        "cannot hold this character.")},
+        {QStringLiteral("Ball \U0001F600"), 2,
+         QStringLiteral("The icon name must not contain \"\U0001F600\" (U+1F600).\rA DATEBK3 "
+                        "file cannot hold this character.")},
+        {QStringLiteral("Ä€") + QChar(0xD800), 1,
+         QStringLiteral("Der Icon-Name darf kein \"%1\" (U+D800) enthalten.\rEine "
+                        "DATEBK3-Datei kann dieses Zeichen nicht speichern.")
+             .arg(QString::fromUcs4(U"\xD800", 1))},
     };
     openList(2, 1);
     toggle(editor, 3, 3);
@@ -659,6 +676,40 @@ TEST_F(ListCommands, ApplyRefusesAnEmptyNameOrOneWithEquals) {
         EXPECT_FALSE(editor.dateigeaendert);
         EXPECT_TRUE(editor.icon.icongeaendert);
     }
+}
+
+// A clipboard list may hold a name that no file can: it is read, shown and copied as it
+// is, but apply refuses the name until it is changed, and the entry stays as it came.
+TEST_F(ListCommands, ANameOutsideTheCodePageFromTheClipboardIsRefusedUntilRenamed) {
+    const QString text =
+        QStringLiteral("DATEBK3\r\n#aΩmega=0000000000000000\r\n#aBall=003C7E7E7E7E3C00\r\n");
+    platform.clipboard = text;
+    platform.browserClicks.push_back(1);
+    readListFromClipboard(editor);
+    EXPECT_TRUE(platform.boxes.empty());
+    ASSERT_EQ(platform.browsers.size(), 1u);
+    EXPECT_EQ(platform.browsers[0].thumbnails[0].name, QStringLiteral("Ωmega"));
+    EXPECT_EQ(editor.name, QStringLiteral("Ωmega"));
+
+    toggle(editor, 0, 0);
+    applyChanges(editor);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].text, texts::nameOutsideCodePage(U'Ω').de);
+    EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Information);
+    EXPECT_EQ(platform.nameFocusRequests, 1);
+    EXPECT_EQ(editor.zeilen.slot(1), QStringLiteral("#aΩmega=0000000000000000"));
+    EXPECT_FALSE(editor.dateigeaendert);
+    EXPECT_TRUE(editor.icon.icongeaendert);
+
+    platform.clipboard.clear();
+    copyList(editor);
+    EXPECT_EQ(platform.clipboard, text);
+
+    setName(editor, QStringLiteral("Omega"));
+    applyChanges(editor);
+    EXPECT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(editor.zeilen.slot(1), QStringLiteral("#aOmega=0100000000000000"));
+    EXPECT_TRUE(editor.dateigeaendert);
 }
 
 // ---- Browser ----------------------------------------------------------------------------

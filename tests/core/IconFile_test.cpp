@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "core/Failure.h"
 #include "core/IconFile.h"
+#include "core/LineReader.h"
 #include "support/Files.h"
 #include "support/QStringPrinter.h"
 
@@ -59,10 +63,56 @@ TEST(IconFileRead, FailuresOfMissingEmptyAndUnreadableFiles) {
     // A folder exists but cannot be read as a file.
     EXPECT_NE(failureNumber([&] { readIconFileLine(dir.path()); }), 0);
 
-    // A first line far longer than one read chunk is read whole.
-    const QByteArray longLine(10000, 'A');
+    // A first line of the longest length read is read whole.
+    const QByteArray longLine(LineReader::MaxLineLength, 'A');
     ASSERT_TRUE(writeBytes(dir.filePath("long.zof"), longLine + "\r\nBB\r\n"));
     EXPECT_EQ(readIconFileLine(dir.filePath("long.zof")), QString::fromLatin1(longLine));
+}
+
+// A pipe, a device or a folder is refused before it is opened (opening a pipe would wait for
+// a writer for ever), and a first line longer than the readers take is refused without
+// reading the rest: both as a file that cannot be read, with a description of their own in
+// both languages that names the file.
+TEST(IconFileRead, RefusesWhatIsNoPlainFileAndOverlongLines) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath("fifo.zof");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // A 100 MB file of "F" without a CR; sparse but for the first 8 KiB.
+    const QString huge = dir.filePath("huge.zof");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(8192, 'F'));
+        ASSERT_TRUE(file.resize(100 << 20));
+    }
+    const QString exact = dir.filePath("exact.zof");
+    ASSERT_TRUE(writeBytes(exact, QByteArray(LineReader::MaxLineLength + 1, 'F')));
+    const struct {
+        QString path;
+        QString de;
+        QString en;
+    } cases[] = {
+        {fifo, "Keine reguläre Datei (fifo.zof)", "Not a regular file (fifo.zof)"},
+        {"/dev/zero", "Keine reguläre Datei (zero)", "Not a regular file (zero)"},
+        {dir.path(), "Keine reguläre Datei (" + QFileInfo(dir.path()).fileName() + ")",
+         "Not a regular file (" + QFileInfo(dir.path()).fileName() + ")"},
+        {huge, "Zeile länger als 4096 Zeichen (huge.zof)",
+         "Line longer than 4096 characters (huge.zof)"},
+        {exact, "Zeile länger als 4096 Zeichen (exact.zof)",
+         "Line longer than 4096 characters (exact.zof)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        try {
+            readIconFileLine(c.path);
+            ADD_FAILURE() << "read";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.number, Failure::PathFileAccess);
+            EXPECT_EQ(failure.describedIn(1), c.de);
+            EXPECT_EQ(failure.describedIn(2), c.en);
+        }
+    }
 }
 
 TEST(IconFileName, LastFourCharactersDroppedAtMost25Kept) {

@@ -183,10 +183,17 @@ TEST(IconListFile, Reads) {
         {"LF alone is one line", kBall + "\n" + kLeer + "\n", {kBall + "\n" + kLeer + "\n"}},
         {"empty name and a second =", "#a=00\r\n#aX=12=34\r\n", {"#a=00", "#aX=12=34"}},
         {"8-bit text", "#a\x80\xC4\xFF=00\r\n", {QString::fromUtf8("#a\u20AC\u00C4\u00FF=00")}},
-        // The file is read in pieces of 16384 bytes; here a piece ends between CR and LF.
+        // The file is read in pieces of 16384 bytes; here a piece ends between CR and LF:
+        // four lines of 4006 bytes, then a line whose CR is byte 16384.
         {"CR LF across a read",
-         "#aL=" + QByteArray(16379, '0') + "\r\n" + kLeer + "\r\n",
-         {"#aL=" + QByteArray(16379, '0'), kLeer}},
+         QByteArray("#aL=" + QByteArray(4000, '0') + "\r\n").repeated(4) +
+             "#aM=" + QByteArray(355, '0') + "\r\n" + kLeer + "\r\n",
+         QStringList(4, "#aL=" + QByteArray(4000, '0')) +
+             QStringList{"#aM=" + QByteArray(355, '0'), kLeer}},
+        // A line of the longest length read, its CR at the end of the first piece.
+        {"a line of 4096 characters",
+         "#aL=" + QByteArray(4092, '0') + "\r\n" + kLeer,
+         {"#aL=" + QByteArray(4092, '0'), kLeer}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

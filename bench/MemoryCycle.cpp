@@ -1,0 +1,195 @@
+// Memory over many opens and closes of a DATEBK3 icon list of 299 entries: the real main
+// window, Qt's own file dialog and the browser window on the offscreen platform, each modal
+// window answered by a timer as a user would (the file chosen in the dialog, the browser
+// closed by its close box). Prints the resident set size after 100 and after 1000 cycles
+// (or the counts given as arguments) and the growth between them per cycle. Nothing is
+// asserted here: the figures are read by a person.
+//
+//   build/bench/zof_memory_cycle [first] [last] [--browser-only]
+//
+// --browser-only leaves out the main window and the file dialog: only the list is read
+// and the browser window shown and closed, to tell where memory goes.
+
+#include <malloc.h>
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+#include "commands/Editor.h"
+#include "core/Thumbnails.h"
+#include "widgets/BrowserWindow.h"
+#include "widgets/MainWindow.h"
+#include "widgets/QtPlatform.h"
+
+namespace {
+
+// The resident set size in kB, from /proc/self/status.
+long residentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+        }
+    }
+    return -1;
+}
+
+// The bytes of the heap in use: what the program still holds, whatever the allocator keeps
+// for later or has not given back to the system.
+long heapKb() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    return static_cast<long>(mallinfo2().uordblks / 1024);
+#endif
+}
+
+QByteArray listFile(int count) {
+    QByteArray bytes;
+    for (int k = 1; k <= count; ++k) {
+        bytes += "#aIcon" + QByteArray::number(k).rightJustified(4, '0') + '=';
+        for (int row = 0; row < 8; ++row) {
+            bytes +=
+                QByteArray::number((k * 37 + row * 11) % 256, 16).rightJustified(2, '0').toUpper();
+        }
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+// Answers every modal window as soon as it shows: the file dialog picks `path`, the browser
+// window is closed by its close box, a message box (none is expected) by its default button.
+void answerModalWindows(const QString& path) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, [path] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) {
+            return;
+        }
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            // As a user does it: the name typed into the dialog's name field, then Enter.
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            if (modal->objectName() != QLatin1String("frmBrowser")) {
+                std::fprintf(stderr, "unexpected window: %s\n", qPrintable(modal->objectName()));
+            }
+            dialog->close();
+        }
+    });
+    timer->start();
+}
+
+QAction* action(QWidget& window, const QString& name) {
+    auto* found = window.findChild<QAction*>(name);
+    if (found == nullptr) {
+        std::fprintf(stderr, "no action %s\n", qPrintable(name));
+        std::exit(2);
+    }
+    return found;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    int first = 100;
+    int last = 1000;
+    bool browserOnly = false;
+    int number = 0;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QLatin1String("--browser-only")) {
+            browserOnly = true;
+        } else if (number++ == 0) {
+            first = argument.toInt();
+        } else {
+            last = argument.toInt();
+        }
+    }
+    if (first < 1 || last < first) {
+        std::fprintf(stderr, "usage: zof_memory_cycle [first] [last] [--browser-only]\n");
+        return 2;
+    }
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("icons.txt"));
+    const QByteArray bytes = listFile(299);
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 2;
+        }
+    }
+    answerModalWindows(path);
+
+    QtPlatform platform;
+    Editor editor(platform);
+    MainWindow window(editor);
+    platform.setMainWindow(&window);
+    window.show();
+    QAction* open = action(window, QStringLiteral("mnuDATEBK3IcondateiLaden"));
+    QAction* close = action(window, QStringLiteral("mnuDATEBK3IcondateiSchließen"));
+
+    const auto cycle = [&] {
+        if (browserOnly) {
+            QBuffer buffer;
+            buffer.setData(bytes);
+            buffer.open(QIODevice::ReadOnly);
+            BrowserContent content;
+            IconList list;
+            readListFile(list, buffer, content.thumbnails);
+            runBrowserWindow(&window, content);
+        } else {
+            open->trigger();
+            close->trigger();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    };
+
+    const long start = residentKb();
+    const long heapAtStart = heapKb();
+    for (int k = 1; k <= first; ++k) {
+        cycle();
+    }
+    if (editor.windowTitle != QStringLiteral("Z.O.F. - Zofograf") || editor.zeilen.count() != 299) {
+        std::fprintf(stderr, "the cycle did not open and close the list\n");
+        return 1;
+    }
+    const long atFirst = residentKb();
+    const long heapAtFirst = heapKb();
+    for (int k = first + 1; k <= last; ++k) {
+        cycle();
+    }
+    const long atLast = residentKb();
+    const long heapAtLast = heapKb();
+    std::printf("memory cycle (%s, 299 entries)\n",
+                browserOnly ? "browser window only" : "open and close through the main window");
+    std::printf("                     RSS kB   heap in use kB\n");
+    std::printf("at start         %10ld %12ld\n", start, heapAtStart);
+    std::printf("after %5d      %10ld %12ld\n", first, atFirst, heapAtFirst);
+    std::printf("after %5d      %10ld %12ld\n", last, atLast, heapAtLast);
+    std::printf("per cycle        %10.2f %12.2f\n",
+                static_cast<double>(atLast - atFirst) / (last - first),
+                static_cast<double>(heapAtLast - heapAtFirst) / (last - first));
+    return 0;
+}
