@@ -5,10 +5,12 @@
 // (or the counts given as arguments) and the growth between them per cycle. Nothing is
 // asserted here: the figures are read by a person.
 //
-//   build/bench/zof_memory_cycle [first] [last] [--browser-only]
+//   build/bench/zof_memory_cycle [first] [last] [--browser-only] [--exit-at-once]
 //
 // --browser-only leaves out the main window and the file dialog: only the list is read
-// and the browser window shown and closed, to tell where memory goes.
+// and the browser window shown and closed, to tell where memory goes. --exit-at-once ends
+// the program without tearing anything down, so that a heap profiler (heaptrack) run over
+// two counts of cycles shows what the program still holds after each.
 
 #include <malloc.h>
 #include <QAction>
@@ -16,6 +18,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -74,15 +78,23 @@ QByteArray listFile(int count) {
 // window is closed by its close box, a message box (none is expected) by its default button.
 void answerModalWindows(const QString& path) {
     auto* timer = new QTimer(qApp);
-    timer->setInterval(0);
+    timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [path] {
+        static QPointer<QWidget> seen;
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || !modal->isVisible()) {
             return;
         }
+        // Answered on the next tick, when it has been shown and painted.
+        if (seen != modal) {
+            seen = modal;
+            return;
+        }
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            // As a user does it: the name typed into the dialog's name field, then Enter.
-            dialog->selectFile(path);
+            // As a user does it: the whole path typed into the name field, then Enter.
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                name->setText(path);
+            }
             QMetaObject::invokeMethod(dialog, "accept");
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             if (modal->objectName() != QLatin1String("frmBrowser")) {
@@ -113,11 +125,14 @@ int main(int argc, char** argv) {
     int first = 100;
     int last = 1000;
     bool browserOnly = false;
+    bool exitAtOnce = false;
     int number = 0;
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
         if (argument == QLatin1String("--browser-only")) {
             browserOnly = true;
+        } else if (argument == QLatin1String("--exit-at-once")) {
+            exitAtOnce = true;
         } else if (number++ == 0) {
             first = argument.toInt();
         } else {
@@ -125,7 +140,8 @@ int main(int argc, char** argv) {
         }
     }
     if (first < 1 || last < first) {
-        std::fprintf(stderr, "usage: zof_memory_cycle [first] [last] [--browser-only]\n");
+        std::fprintf(stderr,
+                     "usage: zof_memory_cycle [first] [last] [--browser-only] [--exit-at-once]\n");
         return 2;
     }
 
@@ -171,7 +187,8 @@ int main(int argc, char** argv) {
     for (int k = 1; k <= first; ++k) {
         cycle();
     }
-    if (editor.windowTitle != QStringLiteral("Z.O.F. - Zofograf") || editor.zeilen.count() != 299) {
+    if (!browserOnly && (editor.windowTitle != QStringLiteral("Z.O.F. - Zofograf") ||
+                         editor.zeilen.count() != 299)) {
         std::fprintf(stderr, "the cycle did not open and close the list\n");
         return 1;
     }
@@ -191,5 +208,9 @@ int main(int argc, char** argv) {
     std::printf("per cycle        %10.2f %12.2f\n",
                 static_cast<double>(atLast - atFirst) / (last - first),
                 static_cast<double>(heapAtLast - heapAtFirst) / (last - first));
+    if (exitAtOnce) {
+        std::fflush(stdout);
+        std::_Exit(0);  // what is still held shows as unfreed in a heap profiler
+    }
     return 0;
 }

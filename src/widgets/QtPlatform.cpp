@@ -7,7 +7,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QIdentityProxyModel>
+#include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -55,6 +60,29 @@ public:
 
 private:
     QPointer<QWidget> window_;
+};
+
+// The file list of the dialog as Qt's file system model gives it, but for the blank picture in
+// front of the first column's heading: the model makes a new one at every repaint of the
+// heading, and each one would stay in Qt's pixmap cache under a key of its own. Here it is
+// one picture for the whole run.
+class SteadyHeaderModel : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        const QVariant data = QIdentityProxyModel::headerData(section, orientation, role);
+        if (role != Qt::DecorationRole || data.typeId() != QMetaType::QImage) {
+            return data;
+        }
+        if (blank_.isNull()) {
+            blank_ = QIcon(QPixmap::fromImage(qvariant_cast<QImage>(data)));
+        }
+        return blank_;
+    }
+
+private:
+    mutable QIcon blank_;
 };
 
 }  // namespace
@@ -122,9 +150,10 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogState& cdo, FileDi
                          (cdo.flags & FileDialogState::OverwritePrompt) == 0);
     }
     const QStringList filters = nameFiltersFromBarNotation(cdo.filter);
-    if (!filters.isEmpty()) {
-        dialog.setNameFilters(filters);
-    }
+    // Without filters of its own the dialog shows every file, as a new dialog does.
+    dialog.setNameFilters(
+        filters.isEmpty() ? QStringList{QCoreApplication::translate("QFileDialog", "All Files (*)")}
+                          : filters);
     dialog.setDefaultSuffix(cdo.defaultExt);
     const ProposedName proposed = splitProposedName(cdo.fileName);
     if (!proposed.folder.isEmpty() && QFileInfo(proposed.folder).isDir()) {
@@ -132,28 +161,39 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogState& cdo, FileDi
     }
     if (!proposed.name.isEmpty()) {
         dialog.selectFile(proposed.name);
+    } else if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        name->clear();  // nothing typed at an earlier use stays
     }
 }
 
 QtPlatform::~QtPlatform() {
-    delete closedDialog_;
+    delete fileDialog_;  // already gone when the main window took it along
+}
+
+QFileDialog& QtPlatform::fileDialog() {
+    QWidget* parent = mainWindow_;
+    if (fileDialog_ && fileDialog_->parentWidget() != parent) {
+        delete fileDialog_;
+    }
+    if (!fileDialog_) {
+        fileDialog_ = new QFileDialog(parent);
+        // Only Qt's own dialog has a model of its own; the proxy is set before it is shown.
+        fileDialog_->setOption(QFileDialog::DontUseNativeDialog, true);
+        fileDialog_->setProxyModel(new SteadyHeaderModel(fileDialog_));
+    }
+    return *fileDialog_;
 }
 
 bool QtPlatform::showFileDialog(FileDialogState& cdo, FileDialogMode mode) {
     refreshWindow();
     const FocusReturn focus;
-    // The last dialog goes first: its end writes Qt's dialog settings (history, view), which
-    // the new one reads.
-    delete closedDialog_;
-    auto* dialog = new QFileDialog(mainWindow_);
-    closedDialog_ = dialog;
-    configureFileDialog(*dialog, cdo, mode);
-    const bool accepted = dialog->exec() == QDialog::Accepted;
-    const QStringList chosen = accepted ? dialog->selectedFiles() : QStringList();
-    // The end of a file dialog writes Qt's settings file with a sync, waits for the dialog's
-    // file information thread and drops its folder watches: it waits until the program
-    // waits for input again, after whatever the choice leads to (the browser) is up.
-    dialog->deleteLater();
+    // The same dialog serves every use: it is not ended after a choice, so the end's work
+    // (writing Qt's dialog settings, waiting for its file information thread) comes only
+    // once, with the main window.
+    QFileDialog& dialog = fileDialog();
+    configureFileDialog(dialog, cdo, mode);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    const QStringList chosen = accepted ? dialog.selectedFiles() : QStringList();
     if (chosen.isEmpty()) {
         if (cdo.cancelError) {
             throw Failure::of(Failure::DialogCancelled);

@@ -40,10 +40,12 @@ public:
 
 private:
     void refreshWindow();
+    QFileDialog& fileDialog();
 
     MainWindow* mainWindow_ = nullptr;
-    // The last file dialog, closed but not yet destroyed (see showFileDialog).
-    QPointer<QFileDialog> closedDialog_;
+    // The one file dialog of the main window, made at its first use and kept: every new
+    // Qt file dialog draws its icons anew and leaves their pixmaps in Qt's pixmap cache.
+    QPointer<QFileDialog> fileDialog_;
 };
 
 // Reads the wait pointer's pictures from the pointer theme (a file of some megabytes) while
@@ -56,5 +58,6 @@ QString messageBoxText(const QString& text);
 
 // Sets up Qt's own (not the desktop's) file dialog from the settings of `cdo`: title,
 // filters, default extension, proposed folder and name, overwrite question, and for an
-// open dialog a file that must exist.
+// open dialog a file that must exist. Whatever an earlier use set is set anew, so one
+// dialog serves every use.
 void configureFileDialog(QFileDialog& dialog, const FileDialogState& cdo, FileDialogMode mode);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -13,6 +15,7 @@
 #include "support/EditorExpectations.h"
 #include "support/SingleTestSupport.h"
 #include "support/SmallTmpfs.h"
+#include "support/TimeLimit.h"
 
 namespace {
 
@@ -307,18 +310,66 @@ TEST_F(IconFileCommands, FailuresBeforeDrawingLeaveTheEditorAsItWas) {
     }
 }
 
-// A device that never ends and a folder are no icon files: refused at once, nothing drawn.
-TEST_F(IconFileCommands, DevicesAndFoldersAreRefusedWithoutReading) {
-    for (const QString& chosen : {QStringLiteral("/dev/zero"), dir.path()}) {
-        SCOPED_TRACE(chosen.toStdString());
-        platform.boxes.clear();
-        const EditorSnapshot before = EditorSnapshot::of(editor);
-        platform.fileChoices.push_back(chosen);
-        loadIcon(editor);
-        ASSERT_EQ(platform.boxes.size(), 1u);
-        EXPECT_TRUE(platform.boxes[0].text.endsWith(QStringLiteral("Fehlernummer:  75\r")));
-        EXPECT_EQ(EditorSnapshot::of(editor), before);
+// A device that never ends, a pipe and a folder are no icon files: refused at once as no
+// regular file, in the interface language, nothing drawn. A pipe is not even opened (which
+// would wait for a writer for ever); the load runs under a time limit to show it.
+TEST_F(IconFileCommands, DevicesPipesAndFoldersAreRefusedWithoutReading) {
+    const QString fifo = path("fifo.zof");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = QFileInfo(dir.path()).fileName();
+    for (const int sprache : {1, 2}) {
+        const QString reason = sprache == 1 ? QStringLiteral("Keine reguläre Datei")
+                                            : QStringLiteral("Not a regular file");
+        for (const auto& [chosen, name] :
+             {std::pair{QStringLiteral("/dev/zero"), QStringLiteral("zero")},
+              std::pair{fifo, QStringLiteral("fifo.zof")}, std::pair{dir.path(), folder}}) {
+            SCOPED_TRACE(chosen.toStdString() + " language " + std::to_string(sprache));
+            platform.boxes.clear();
+            editor.sprache = sprache;
+            const EditorSnapshot before = EditorSnapshot::of(editor);
+            platform.fileChoices.push_back(chosen);
+            ASSERT_TRUE(finishesWithin20Seconds([this] { loadIcon(editor); }, fifo));
+            expectOneBox(QStringLiteral("Ein Windows-Fehler ist aufgetreten:\r%1 (%2)\r"
+                                        "Fehlernummer:  75\r")
+                             .arg(reason, name));
+            EXPECT_EQ(EditorSnapshot::of(editor), before);
+        }
     }
+}
+
+// A first line of 100 MB of "F" without a CR is no icon: refused once it has run past
+// 4096 characters, as a file that cannot be read, with the editor as it was.
+TEST_F(IconFileCommands, AnEndlessFirstLineIsRefused) {
+    {
+        QFile file(path("endlos.zof"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(8192, 'F'));
+        ASSERT_TRUE(file.resize(qint64(100) << 20));  // the rest without blocks on the disk
+    }
+    ASSERT_TRUE(writeBytes(path("lang.zof"), QByteArray(4097, 'F') + "\r\n"));
+    ASSERT_TRUE(writeBytes(path("gerade.zof"), QByteArray(4096, 'F') + "\r\n"));
+    for (const int sprache : {1, 2}) {
+        for (const char* name : {"endlos.zof", "lang.zof"}) {
+            SCOPED_TRACE(std::string(name) + " language " + std::to_string(sprache));
+            platform.boxes.clear();
+            editor.sprache = sprache;
+            const EditorSnapshot before = EditorSnapshot::of(editor);
+            platform.fileChoices.push_back(path(name));
+            loadIcon(editor);
+            expectOneBox(QStringLiteral("Ein Windows-Fehler ist aufgetreten:\r%1 (%2)\r"
+                                        "Fehlernummer:  75\r")
+                             .arg(sprache == 1 ? QStringLiteral("Zeile länger als 4096 Zeichen")
+                                               : QStringLiteral("Line longer than 4096 characters"),
+                                  QString::fromLatin1(name)));
+            EXPECT_EQ(EditorSnapshot::of(editor), before);
+        }
+    }
+    // The longest line read loads as it is.
+    platform.boxes.clear();
+    platform.fileChoices.push_back(path("gerade.zof"));
+    loadIcon(editor);
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_EQ(editor.icon.codeLabel, QString(4096, 'F'));
 }
 
 // Counts the open file descriptors of this process.

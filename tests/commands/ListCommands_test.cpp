@@ -137,6 +137,8 @@ TEST_F(ListCommands, OpenIsAllOrNothing) {
         {"bad pair in entry 2", badPair, openFailure(13)},
         {"empty file", QByteArray(), openFailure(62)},
         {"not a list", "DATEBX\r\n", QStringLiteral("Keine gültige DATEBK3-Datei.")},
+        {"a line longer than 4096 characters", listBytes(2) + "#aX=" + QByteArray(4093, '0'),
+         QStringLiteral("Keine gültige DATEBK3-Datei.")},
     };
     for (const bool loaded : {false, true}) {
         for (const auto& c : cases) {
@@ -176,6 +178,30 @@ TEST_F(ListCommands, OpenIsAllOrNothing) {
             EXPECT_EQ(fresh.browsers.size(), browsersBefore);  // no thumbnails left over
         }
     }
+}
+
+// "#aX=" and 100 MB of "0" without a line end is no valid list: refused like one, with the
+// list, the window and the flags as they were.
+TEST_F(ListCommands, OpenRefusesAFileOfOneEndlessLine) {
+    openList(3, 2);
+    const QString path = dir.filePath(QStringLiteral("endless.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#aX=" + QByteArray(8192, '0'));
+        ASSERT_TRUE(file.resize(qint64(100) << 20));  // the rest without blocks on the disk
+    }
+    const QStringList before = allSlots(editor.zeilen);
+    platform.fileChoices.push_back(path);
+    ::openList(editor);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].text, QStringLiteral("Keine gültige DATEBK3-Datei."));
+    EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(allSlots(editor.zeilen), before);
+    EXPECT_EQ(editor.windowTitle, QStringLiteral("Z.O.F. - a.txt"));
+    EXPECT_EQ(editor.nummer, 2);
+    EXPECT_EQ(platform.browsers.size(), 1u);
+    EXPECT_EQ(platform.waitDepth, 0);
 }
 
 TEST_F(ListCommands, OpenOf299LinesLoads) {
@@ -395,6 +421,38 @@ TEST_F(FailedSave, OntoAFullFileSystem) {
     expectFailedSaveKeeps(target, old, Failure::PathFileAccess);
 }
 
+// A disk with 4 KiB left takes part of an 8 KiB list before it is full: the box names the
+// cause as it does when not a byte fits, not an unknown failure.
+TEST_F(FailedSave, OntoANearlyFullFileSystemNamesTheFullDisk) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    }
+    QStringList texts;
+    for (const qint64 free : {0, 4096}) {
+        SCOPED_TRACE(free);
+        SmallTmpfs tmpfs(dir.filePath(QStringLiteral("small%1").arg(free)));
+        if (!tmpfs.mounted()) {
+            GTEST_SKIP() << "cannot mount a tmpfs here";
+        }
+        const QByteArray old = "#aOld=0000000000000000\r\n";
+        const QString target = tmpfs.folder() + QStringLiteral("/list.txt");
+        {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        tmpfs.fillLeaving(free);
+        openList(299);
+        ASSERT_GT(editor.zeilen.fileBytes().size(), 2 * free);
+        platform.boxes.clear();
+        expectFailedSaveKeeps(target, old, Failure::PathFileAccess);
+        texts << platform.boxes.at(0).text;
+    }
+    EXPECT_EQ(texts.value(1), texts.value(0));
+    EXPECT_EQ(texts.value(1), QStringLiteral("Windows:\r\rNo space left on device (list.txt)\r"
+                                             "Fehlernummer/Error Number:  75"));
+}
+
 TEST_F(FailedSave, ACharacterOutsideTheCodePage) {
     // Apply refuses such a name; a list read from the clipboard can still hold one.
     platform.clipboard = QStringLiteral("DATEBK3\r\n#aΩmega=0000000000000000\r\n");
@@ -533,6 +591,8 @@ TEST_F(ListCommands, ReadRefusesABadTextAndChangesNothing) {
         QStringLiteral("DATEBK3\r\n#aOk=0000000000000000\r\n#aBad=00G0000000000000\r\n"),
         // A CR inside an entry would split it into two lines of a saved file.
         QStringLiteral("DATEBK3\r\n#aBa\rll=0000000000000000\r\n"),
+        // No list file could hold an entry longer than 4096 characters.
+        QStringLiteral("DATEBK3\r\n#aLang=") + QString(4090, '0') + QStringLiteral("\r\n"),
     };
     openList(4, 2);
     for (const QString& text : texts) {

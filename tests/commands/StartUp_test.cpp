@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -10,6 +11,8 @@
 #include "commands/Editor.h"
 #include "commands/LanguageCommands.h"
 #include "support/FakePlatform.h"
+#include "support/QStringPrinter.h"
+#include "support/TimeLimit.h"
 
 namespace {
 
@@ -226,6 +229,44 @@ TEST_F(StartUp, WriteProtectedDirectoryAsksAndReportsOnlyTheSwitch) {
     }
     EXPECT_FALSE(QFile::exists(QDir(programDir).filePath(QStringLiteral("lang.sel"))));
     QFile::setPermissions(programDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A pipe or a folder named lang.sel is no language file: the start neither waits on it nor
+// breaks. It counts as a file that cannot be read (the language window comes) and one that
+// cannot be written (not written at the start, the switch's error box after the choice), and
+// stays what it was.
+TEST_F(StartUp, ALanguageFileThatIsNoPlainFileIsNeitherReadNorWritten) {
+    const struct {
+        const char* kind;
+        int choice;
+        QString box;
+    } cases[] = {
+        {"pipe", 2, QStringLiteral("Not a regular file\r75")},
+        {"pipe", 1, QStringLiteral("Keine reguläre Datei\r75")},
+        {"folder", 2, QStringLiteral("Not a regular file\r75")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.choice));
+        QTemporaryDir programDir;
+        FakePlatform run;
+        run.directory = programDir.path();
+        run.languageChoice = c.choice;
+        const QString path = programDir.filePath(QStringLiteral("lang.sel"));
+        if (std::string(c.kind) == "pipe") {
+            ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            ASSERT_TRUE(QDir().mkdir(path));
+        }
+        Editor started{run};
+        ASSERT_TRUE(finishesWithin20Seconds([&started] { startUp(started); }, path))
+            << "the start waits on lang.sel";
+        EXPECT_EQ(run.languageWindowShown, 1);
+        EXPECT_EQ(started.sprache, c.choice);
+        EXPECT_EQ(run.boxTexts(), QStringList{c.box});
+        const QFileInfo after(path);
+        EXPECT_EQ(after.isDir(), std::string(c.kind) == "folder");
+        EXPECT_FALSE(after.isFile());
+    }
 }
 
 }  // namespace

@@ -1,8 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
 #include <string>
 
+#include "core/Failure.h"
 #include "core/LanguageFile.h"
+#include "core/LineReader.h"
 
 namespace {
 
@@ -59,6 +69,74 @@ TEST(LanguageFile, FirstLineEndsAtCr) {
     EXPECT_EQ(firstLine(""), QByteArray(""));
     EXPECT_EQ(firstLine("\r\n 1"), QByteArray(""));
     EXPECT_EQ(firstLine(" 1\n 2\r"), QByteArray(" 1\n 2"));
+}
+
+TEST(LanguageFile, AFirstLineTooLongToReadIsTheEmptyLine) {
+    const QByteArray longest = " 2" + QByteArray(LineReader::MaxLineLength - 2, '0');
+    EXPECT_EQ(firstLine(longest + "\r\n"), longest);
+    EXPECT_EQ(firstLine(longest + "0\r\n"), QByteArray());
+    EXPECT_EQ(firstLine(" 2" + QByteArray(60000, ' ')), QByteArray());
+}
+
+// Runs `body` in a child process, as the user nobody when asked, with an alarm that ends it
+// after 20 seconds: its exit code, or -1 when it had to be ended.
+int inChild(bool asNobody, const std::function<int()>& body) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (asNobody && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            _exit(77);
+        }
+        alarm(20);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A pipe named lang.sel is neither read nor written: a reader waits for a writer and a
+// writer for a reader, for ever. It is refused as "Not a regular file" and stays a pipe,
+// also in a folder without write permission, where the file would be written in place.
+TEST(LanguageFile, APipeIsNeitherOpenedForReadingNorForWriting) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const bool root = geteuid() == 0;
+    // Where the user nobody can reach it, for root's run of the protected case.
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ReadOther |
+                                                      QFile::ExeOther));
+    for (const bool writableFolder : {true, false}) {
+        SCOPED_TRACE(writableFolder ? "writable folder" : "folder without write permission");
+        const QString folder = dir.filePath(writableFolder ? "open" : "protected");
+        ASSERT_TRUE(QDir().mkdir(folder));
+        const QString path = languageFilePath(folder);
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+        if (!writableFolder) {
+            ASSERT_TRUE(QFile::setPermissions(
+                folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        }
+        // Root writes into any folder: the protected case runs as nobody.
+        const bool asNobody = root && !writableFolder;
+        const auto refused = [](const std::function<void()>& open) {
+            try {
+                open();
+            } catch (const Failure& failure) {
+                // The reader names the file too: "Not a regular file (lang.sel)".
+                return failure.number == Failure::PathFileAccess &&
+                               failure.describedIn(2).startsWith("Not a regular file") &&
+                               failure.describedIn(1).startsWith("Keine reguläre Datei")
+                           ? 0
+                           : 2;
+            }
+            return 1;
+        };
+        EXPECT_EQ(inChild(asNobody, [&] { return refused([&] { writeLanguageFile(path, 2); }); }),
+                  0);
+        EXPECT_EQ(inChild(asNobody, [&] { return refused([&] { readLanguageFileLine(path); }); }),
+                  0);
+        EXPECT_FALSE(QFileInfo(path).isFile());
+        EXPECT_TRUE(QFileInfo::exists(path));
+    }
 }
 
 TEST(LanguageFile, PathIsBesideTheProgram) {

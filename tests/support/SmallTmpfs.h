@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QString>
+#include <algorithm>
 
 // A 64 KiB tmpfs mounted on a new folder for as long as it lives (root only), so a test can
 // fill a disk or make one read-only. `mounted()` is false when the mount did not work.
@@ -36,13 +37,19 @@ public:
     }
 
     // Fills every free block with a file of its own.
-    void fill() {
+    void fill() { fillLeaving(0); }
+
+    // Fills the free blocks but for `bytes` (a whole number of 4 KiB blocks).
+    void fillLeaving(qint64 bytes) {
         QFile filler(folder_ + QStringLiteral("/filler"));
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             return;
         }
         const QByteArray block(4096, 'x');
         while (filler.write(block) == block.size()) {
+        }
+        if (bytes > 0) {
+            filler.resize(std::max<qint64>(0, filler.size() / 4096 * 4096 - bytes));
         }
     }
 
