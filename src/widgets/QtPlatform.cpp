@@ -1,8 +1,10 @@
 #include "widgets/QtPlatform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -85,6 +87,29 @@ private:
     mutable QIcon blank_;
 };
 
+// Sets the dialog's mode. Each setting makes the dialog's buttons anew, with new icons whose
+// pixmaps would stay in Qt's pixmap cache: the mode is set only when it changes, and each
+// button is given the icon it had the first time.
+void setAcceptMode(QFileDialog& dialog, QFileDialog::AcceptMode mode) {
+    if (dialog.acceptMode() == mode) {
+        return;
+    }
+    dialog.setAcceptMode(mode);
+    auto* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    if (box == nullptr) {
+        return;
+    }
+    for (QAbstractButton* button : box->buttons()) {
+        const QByteArray name = "zofIcon" + QByteArray::number(box->standardButton(button));
+        const QVariant kept = box->property(name.constData());
+        if (kept.isValid()) {
+            button->setIcon(qvariant_cast<QIcon>(kept));
+        } else {
+            box->setProperty(name.constData(), QVariant::fromValue(button->icon()));
+        }
+    }
+}
+
 }  // namespace
 
 QString messageBoxText(const QString& text) {
@@ -141,10 +166,10 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogState& cdo, FileDi
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setWindowTitle(cdo.title);
     if (mode == FileDialogMode::Open) {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        setAcceptMode(dialog, QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     } else {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        setAcceptMode(dialog, QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite,
                          (cdo.flags & FileDialogState::OverwritePrompt) == 0);

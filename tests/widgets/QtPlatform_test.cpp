@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -194,10 +196,10 @@ int fileDialogs() {
     return count;
 }
 
-// A closed dialog ends once the program waits for input again (after the window that the
-// choice leads to is up), or when the next dialog opens, so two are never alive at once; the
-// results are taken before.
-TEST(QtPlatformFileDialog, TheClosedDialogEndsWhenTheProgramWaitsAgain) {
+// A closed dialog is not ended on the way to what the choice leads to (ending one writes
+// Qt's dialog settings and waits for its file information thread): it stays, hidden, and
+// serves the next use, so two are never alive at once; the results are taken before.
+TEST(QtPlatformFileDialog, TheClosedDialogStaysForTheNextUse) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("liste.txt"));
     {
@@ -223,9 +225,77 @@ TEST(QtPlatformFileDialog, TheClosedDialogEndsWhenTheProgramWaitsAgain) {
         dialog->reject();
     });
     EXPECT_FALSE(platform.showFileDialog(cdo, FileDialogMode::Save));
-    EXPECT_EQ(shownAlongside, 1) << "the first ended before the second showed";
+    EXPECT_EQ(shownAlongside, 1) << "never two dialogs at once";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(fileDialogs(), 0);
+    EXPECT_EQ(fileDialogs(), 1) << "the one dialog, hidden";
+}
+
+// One dialog serves every use, each use setting it up anew: nothing typed, no filter and
+// no mode of an earlier use stays, and what the dialog draws over and over (the picture in
+// front of the first heading, the buttons' icons) is the same picture each time, so it
+// does not pile up in Qt's pixmap cache.
+TEST(QtPlatformFileDialog, OneDialogForEveryUseSetUpAnewEachTime) {
+    QtPlatform platform;
+    FileDialogState cdo;
+    cdo.filter = QStringLiteral("ZOF-Icon|*.zof| Alle Dateien|*.*");
+    QPointer<QFileDialog> first;
+    QStringList filters;
+    QString typed;
+    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+    qint64 headerPicture = 0;
+    QList<qint64> buttonIcons;
+    const auto look = [&](QFileDialog* dialog) {
+        filters = dialog->nameFilters();
+        typed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        acceptMode = dialog->acceptMode();
+        auto* view = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+        ASSERT_NE(view, nullptr);
+        const QIcon picture =
+            qvariant_cast<QIcon>(view->model()->headerData(0, Qt::Horizontal, Qt::DecorationRole));
+        EXPECT_EQ(
+            qvariant_cast<QIcon>(view->model()->headerData(0, Qt::Horizontal, Qt::DecorationRole))
+                .cacheKey(),
+            picture.cacheKey());
+        headerPicture = picture.cacheKey();
+        buttonIcons.clear();
+        for (QAbstractButton* button :
+             dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->buttons()) {
+            buttonIcons << button->icon().cacheKey();
+        }
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            ->setText(QStringLiteral("getippt"));
+        dialog->reject();
+    };
+    whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        first = dialog;
+        look(dialog);
+    });
+    platform.showFileDialog(cdo, FileDialogMode::Open);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(filters, (QStringList{"ZOF-Icon (*.zof)", "Alle Dateien (*)"}));
+    const qint64 firstPicture = headerPicture;
+
+    cdo.filter.clear();
+    QList<qint64> saveIcons;
+    for (const FileDialogMode mode :
+         {FileDialogMode::Save, FileDialogMode::Open, FileDialogMode::Save, FileDialogMode::Open}) {
+        whenShown<QFileDialog>([&](QFileDialog* dialog) {
+            EXPECT_EQ(dialog, first.data());
+            look(dialog);
+        });
+        platform.showFileDialog(cdo, mode);
+        EXPECT_EQ(filters, QStringList{"All Files (*)"});
+        EXPECT_EQ(typed, QString());
+        EXPECT_EQ(acceptMode,
+                  mode == FileDialogMode::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        EXPECT_EQ(headerPicture, firstPicture);
+        if (mode == FileDialogMode::Save) {
+            if (saveIcons.isEmpty()) {
+                saveIcons = buttonIcons;
+            }
+            EXPECT_EQ(buttonIcons, saveIcons);
+        }
+    }
 }
 
 TEST(QtPlatformOther, WaitPointerIsBalanced) {
