@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool refusable = editor.name.isEmpty() || editor.name.contains(QLatin1Char('=')) ||
                                editor.name.contains(QLatin1Char('\r')) ||
                                editor.name.contains(QLatin1Char('\n')) ||
-                               firstUnencodable1252(editor.name).has_value();
+                               !firstCharacterNot1252(editor.name).isEmpty();
         if (refusable) {
             fuzz::check(platform.boxes == 1 && platform.focusRequests == 1,
                         "refused without a word");

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int boxes = platform.boxes;
             applyChanges(editor);
             if (editor.dateigeaendert) {
-                fuzz::check(!firstUnencodable1252(editor.name).has_value(),
+                fuzz::check(firstCharacterNot1252(editor.name).isEmpty(),
                             "a name outside Windows-1252 was applied");
                 fuzz::check(
                     editor.zeilen.slot(editor.nummer) ==

@@ -36,7 +36,7 @@ void fuzzText(const QString& text) {
         fuzz::check(decode1252(bytes) == list.text().mid(9), "list file and list text differ");
     } catch (const Failure& failure) {
         fuzz::check(failure.number == Failure::InvalidArgument, "the writer failed unexpectedly");
-        fuzz::check(firstUnencodable1252(list.text()).has_value(),
+        fuzz::check(!firstCharacterNot1252(list.text()).isEmpty(),
                     "the writer refused a text that Windows-1252 holds");
     }
 }

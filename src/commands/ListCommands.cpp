@@ -267,9 +267,16 @@ bool refuseUnfitName(Editor& editor) {
         // A line break would split the entry into two lines of the saved file.
         return refuse(texts::nameWithLineBreak);
     }
-    if (const std::optional<char32_t> character = firstUnencodable1252(editor.name)) {
+    const QString character = firstCharacterNot1252(editor.name);
+    if (!character.isEmpty()) {
         // The list could hold it, but no save of the list could ever write it.
-        return refuse(texts::nameOutsideCodePage(*character));
+        const uint code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
+                                                : character[0].unicode();
+        const QString hex = QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+        editor.message(texts::nameNot1252.pick(editor.sprache).arg(character, hex),
+                       MsgIcon::Information);
+        editor.platform().focusNameField();
+        return true;
     }
     return false;
 }

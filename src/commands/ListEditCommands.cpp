@@ -16,16 +16,6 @@ std::optional<QString> newEntry(Editor& editor) {
     if (refuseUnfitName(editor)) {
         return std::nullopt;
     }
-    const QString character = firstCharacterNot1252(editor.name);
-    if (!character.isEmpty()) {
-        // The saved file could not hold it: refused now rather than when saving.
-        const uint code = static_cast<uint>(character.toUcs4().value(0));
-        const QString hex = QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
-        editor.message(texts::nameNot1252.pick(editor.sprache).arg(character, hex),
-                       MsgIcon::Information);
-        editor.platform().focusNameField();
-        return std::nullopt;
-    }
     return makeEntry(editor.name, editor.icon.codeLabel);
 }
 

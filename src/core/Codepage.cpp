@@ -38,30 +38,25 @@ QString decode1252(QByteArrayView bytes) {
     return text;
 }
 
-std::optional<char32_t> firstUnencodable1252(QStringView text) {
+QByteArray encode1252(QStringView text) {
+    QByteArray bytes(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (byteOf(text[i].unicode()) < 0) {
+        const int b = byteOf(text[i].unicode());
+        if (b < 0) {
             // A character beyond the 16-bit range is named whole; a lone surrogate by itself.
             const bool pair =
                 i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
-            return pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+            const char32_t code =
+                pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+            const QString hex = QStringLiteral("%1")
+                                    .arg(static_cast<uint>(code), 4, 16, QLatin1Char('0'))
+                                    .toUpper();
+            throw Failure::of(Failure::InvalidArgument,
+                              QStringLiteral("The character \u201C%1\u201D (U+%2) cannot be "
+                                             "written in the Windows-1252 code page.")
+                                  .arg(QString::fromUcs4(&code, 1), hex));
         }
-    }
-    return std::nullopt;
-}
-
-QByteArray encode1252(QStringView text) {
-    if (const std::optional<char32_t> code = firstUnencodable1252(text)) {
-        const QString hex =
-            QStringLiteral("%1").arg(static_cast<uint>(*code), 4, 16, QLatin1Char('0')).toUpper();
-        throw Failure::of(Failure::InvalidArgument,
-                          QStringLiteral("The character \u201C%1\u201D (U+%2) cannot be "
-                                         "written in the Windows-1252 code page.")
-                              .arg(QString::fromUcs4(&*code, 1), hex));
-    }
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        bytes[i] = static_cast<char>(byteOf(text[i].unicode()));
+        bytes[i] = static_cast<char>(b);
     }
     return bytes;
 }

@@ -4,7 +4,6 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
-#include <optional>
 
 // DATEBK3 text is 8-bit Windows-1252, one byte a character. The five bytes that the code
 // page leaves undefined (81, 8D, 8F, 90, 9D) stand for the control characters of the same
@@ -12,10 +11,6 @@
 
 // The text of the bytes; never fails.
 QString decode1252(QByteArrayView bytes);
-
-// The first character of the text that Windows-1252 cannot hold (a character beyond the
-// 16-bit range whole, a lone surrogate by itself); nothing when every character fits.
-std::optional<char32_t> firstUnencodable1252(QStringView text);
 
 // The bytes of the text; throws Failure (invalid argument) naming the first character that
 // Windows-1252 cannot hold, before anything is returned.

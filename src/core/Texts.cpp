@@ -35,17 +35,6 @@ Bilingual lineTooLong(qsizetype limit) {
             QStringLiteral("Line longer than %1 characters").arg(limit)};
 }
 
-Bilingual nameOutsideCodePage(char32_t character) {
-    const QString shown = QString::fromUcs4(&character, 1);
-    const QString code =
-        QStringLiteral("U+%1").arg(static_cast<uint>(character), 4, 16, QLatin1Char('0')).toUpper();
-    return {QStringLiteral("Der Icon-Name darf kein \"%1\" (%2) enthalten.\rEine DATEBK3-Datei "
-                           "kann dieses Zeichen nicht speichern.")
-                .arg(shown, code),
-            QStringLiteral("The icon name must not contain \"%1\" (%2).\rA DATEBK3 file cannot "
-                           "hold this character.")
-                .arg(shown, code)};
-}
 
 const std::vector<ControlText>& switchedTexts() {
     using K = TextKind;

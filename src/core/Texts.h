@@ -71,8 +71,6 @@ inline const Bilingual nameWithEquals{QStringLiteral("Der Icon-Name darf kein \"
 inline const Bilingual nameWithLineBreak{
     QStringLiteral("Der Icon-Name darf keinen Zeilenumbruch enthalten."),
     QStringLiteral("The icon name must not contain a line break.")};
-// A name holding a character that a DATEBK3 file cannot hold, e.g. "Ω" (U+03A9).
-Bilingual nameOutsideCodePage(char32_t character);
 inline const Bilingual browserIconChanged{
     QStringLiteral("Das aktuelle Icon wurde geändert.\rWollen Sie die Änderungen in der \r"
                    "DATEBK3-Datei speichern?"),

@@ -703,18 +703,19 @@ TEST_F(ListCommands, ApplyRefusesAnEmptyNameOrOneWithEquals) {
          QStringLiteral("The icon name must not contain a line break.")},
         // No save could write a character that Windows-1252 cannot hold.
         {QStringLiteral("Ωmega"), 1,
-         QStringLiteral("Der Icon-Name darf kein \"Ω\" (U+03A9) enthalten.\rEine "
-                        "DATEBK3-Datei kann dieses Zeichen nicht speichern.")},
+         QStringLiteral("Der Icon-Name enthält das Zeichen \u201EΩ\u201C (U+03A9), das in "
+                        "einer DATEBK3-Datei nicht gespeichert werden kann.")},
         {QStringLiteral("Ωmega"), 2,
-         QStringLiteral("The icon name must not contain \"Ω\" (U+03A9).\rA DATEBK3 file "
-                        "cannot hold this character.")},
+         QStringLiteral("The icon name contains the character \u201CΩ\u201D (U+03A9), which "
+                        "cannot be saved in a DATEBK3 file.")},
         {QStringLiteral("Ball \U0001F600"), 2,
-         QStringLiteral("The icon name must not contain \"\U0001F600\" (U+1F600).\rA DATEBK3 "
-                        "file cannot hold this character.")},
+         QStringLiteral("The icon name contains the character \u201C\U0001F600\u201D (U+1F600), "
+                        "which cannot be saved in a DATEBK3 file.")},
+        // A lone surrogate is named by itself.
         {QStringLiteral("Ä€") + QChar(0xD800), 1,
-         QStringLiteral("Der Icon-Name darf kein \"%1\" (U+D800) enthalten.\rEine "
-                        "DATEBK3-Datei kann dieses Zeichen nicht speichern.")
-             .arg(QString::fromUcs4(U"\xD800", 1))},
+         QStringLiteral("Der Icon-Name enthält das Zeichen \u201E%1\u201C (U+D800), das in "
+                        "einer DATEBK3-Datei nicht gespeichert werden kann.")
+             .arg(QChar(0xD800))},
     };
     openList(2, 1);
     toggle(editor, 3, 3);
@@ -754,7 +755,8 @@ TEST_F(ListCommands, ANameOutsideTheCodePageFromTheClipboardIsRefusedUntilRename
     toggle(editor, 0, 0);
     applyChanges(editor);
     ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].text, texts::nameOutsideCodePage(U'Ω').de);
+    EXPECT_EQ(platform.boxes[0].text,
+              texts::nameNot1252.de.arg(QStringLiteral("Ω"), QStringLiteral("03A9")));
     EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Information);
     EXPECT_EQ(platform.nameFocusRequests, 1);
     EXPECT_EQ(editor.zeilen.slot(1), QStringLiteral("#aΩmega=0000000000000000"));
