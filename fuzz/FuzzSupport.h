@@ -143,7 +143,11 @@ public:
     QString clipboardText() override { return clipboard; }
     void setWaitPointer(bool on) override { waitDepth += on ? 1 : -1; }
     QString programDirectory() override { return QStringLiteral("/nonexistent"); }
-    std::optional<int> showBrowser(const BrowserContent& content) override {
+    bool programDirectoryWritable() override { return false; }
+    QString configDirectory() override { return QStringLiteral("/nonexistent"); }
+    QString homeDirectory() override { return QStringLiteral("/nonexistent"); }
+    std::optional<int> showBrowser(const BrowserContent& content,
+                                   const BrowserEditor& = {}) override {
         check(waitDepth == 0, "the browser shows with the wait pointer on");
         const int n = static_cast<int>(content.thumbnails.size());
         const int shown = browsers++;
