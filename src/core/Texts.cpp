@@ -35,7 +35,6 @@ Bilingual lineTooLong(qsizetype limit) {
             QStringLiteral("Line longer than %1 characters").arg(limit)};
 }
 
-
 const std::vector<ControlText>& switchedTexts() {
     using K = TextKind;
     static const std::vector<ControlText> table = {
