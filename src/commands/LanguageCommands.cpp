@@ -30,8 +30,8 @@ void startUp(Editor& editor) {
 
     // Nothing about the language file is reported here: a file that cannot be read leads to
     // the language window, one that cannot be written is simply not written. The switch
-    // below reports its own failure to write. The file's first 64 KiB, of which only the first line counts; a read that fails midway
-    // gives the empty line.
+    // below reports its own failure to write. The file's first 64 KiB, of which only the first line
+    // counts; a read that fails midway gives the empty line.
     const QString path = languageFileToRead(editor.platform());
     std::optional<QByteArray> content;
     std::optional<QByteArray> line;
