@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,13 +11,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QSessionManager>
 #include <QTimer>
 #include <QWindow>
-#include <algorithm>
-#include <cstdlib>
 
 #include "commands/ClosingQuestions.h"
 #include "commands/EditingCommands.h"
@@ -30,11 +26,11 @@
 #include "commands/ListEditCommands.h"
 #include "commands/OutsideFiles.h"
 #include "commands/Report.h"
-#include "commands/TransformCommands.h"
 #include "core/Texts.h"
 #include "widgets/Contrast.h"
 #include "widgets/Fonts.h"
 #include "widgets/Geometry.h"
+#include "widgets/GridInput.h"
 #include "widgets/PaintedLabel.h"
 #include "widgets/Pictures.h"
 #include "widgets/PixelButton.h"
@@ -94,13 +90,14 @@ MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), e
     client->setFixedSize(twips(ClientWidth), twips(ClientHeight));
     client->setFont(formFont());
     setCentralWidget(client);
-    client_ = client;
 
     buildToolbar(client);
     buildNameAndPreview(client);
     buildGrid(client);
     buildMenus();
-    buildGridMenu();
+    grid_ = new GridInput(
+        editor_, this, client, pixels_, [this](Command command) { run(command); },
+        [this] { refresh(); });
     setAcceptDrops(true);
 
     // Undo as every editor has it; the menu does not show it, the name field keeps its own.
@@ -227,7 +224,6 @@ void MainWindow::buildGrid(QWidget* client) {
                 refresh();
                 QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
             });
-            button->installEventFilter(this);
             pixels_[r][i] = button;
         }
         auto* label = new PaintedLabel(editor_.icon.rowText(r), client);
@@ -409,12 +405,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         });
         return false;
     }
-    if (auto* pixel = qobject_cast<PixelButton*>(watched)) {
-        if (pixelEvent(pixel, event)) {
-            return true;
-        }
-        return QMainWindow::eventFilter(watched, event);
-    }
     if (watched == txtName_ && event->type() == QEvent::ShortcutOverride) {
         // The field would take Ctrl+C, Ctrl+X, Ctrl+V (and others) for its own text; the
         // window's shortcuts win, so they run the icon commands wherever the focus is.
@@ -442,205 +432,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-// ---- The grid: keys, context menu, drawing by dragging -----------------------------------
-
-void MainWindow::buildGridMenu() {
-    gridMenu_ = new QMenu(this);
-    gridMenu_->setObjectName(QStringLiteral("mnuRaster"));
-    struct Entry {
-        const char* name;
-        const Bilingual& caption;
-        QKeySequence shortcut;
-        Command command;
-        bool separatorBefore;
-    };
-    const Entry entries[] = {
-        {"mnuRasterInvertieren", texts::invertCaption, QKeySequence(Qt::Key_I), invertIcon, false},
-        {"mnuRasterNachLinks", texts::shiftLeftCaption, QKeySequence(Qt::SHIFT | Qt::Key_Left),
-         shiftIconLeft, true},
-        {"mnuRasterNachRechts", texts::shiftRightCaption, QKeySequence(Qt::SHIFT | Qt::Key_Right),
-         shiftIconRight, false},
-        {"mnuRasterNachOben", texts::shiftUpCaption, QKeySequence(Qt::SHIFT | Qt::Key_Up),
-         shiftIconUp, false},
-        {"mnuRasterNachUnten", texts::shiftDownCaption, QKeySequence(Qt::SHIFT | Qt::Key_Down),
-         shiftIconDown, false},
-        {"mnuRasterLinksRechts", texts::mirrorLeftRightCaption, QKeySequence(Qt::Key_H),
-         mirrorIconLeftRight, true},
-        {"mnuRasterObenUnten", texts::mirrorTopBottomCaption, QKeySequence(Qt::Key_V),
-         mirrorIconTopBottom, false},
-        {"mnuRasterRechtsDrehen", texts::rotateClockwiseCaption, QKeySequence(Qt::Key_R),
-         rotateIconClockwise, true},
-        {"mnuRasterLinksDrehen", texts::rotateAnticlockwiseCaption,
-         QKeySequence(Qt::SHIFT | Qt::Key_R), rotateIconAnticlockwise, false},
-    };
-    for (const Entry& entry : entries) {
-        if (entry.separatorBefore) {
-            gridMenu_->addSeparator();
-        }
-        QAction* action = gridMenu_->addAction(entry.caption.pick(editor_.sprache));
-        action->setObjectName(QString::fromUtf8(entry.name));
-        action->setShortcut(entry.shortcut);
-        action->setShortcutVisibleInContextMenu(true);
-        // Only while a pixel has the focus: the name field keeps its letters and arrows.
-        action->setShortcutContext(Qt::WidgetShortcut);
-        for (const auto& row : pixels_) {
-            for (PixelButton* pixel : row) {
-                pixel->addAction(action);
-            }
-        }
-        const Command command = entry.command;
-        connect(action, &QAction::triggered, this, [this, command] { run(command); });
-        gridEntries_.push_back({action, &entry.caption});
-    }
-}
-
-void MainWindow::showGridMenu(PixelButton* pixel, const QPoint& globalPos) {
-    pixel->setFocus(Qt::PopupFocusReason);
-    gridMenu_->popup(globalPos);
-}
-
-bool MainWindow::pixelEvent(PixelButton* pixel, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonRelease:
-            return pixelMouseEvent(pixel, static_cast<QMouseEvent*>(event));
-        case QEvent::ContextMenu: {
-            const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-            // The keys that ask for the menu are read below, once.
-            if (menuEvent->reason() != QContextMenuEvent::Keyboard) {
-                showGridMenu(pixel, menuEvent->globalPos());
-            }
-            return true;
-        }
-        case QEvent::KeyPress:
-            break;
-        default:
-            return false;
-    }
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    if ((key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
-        (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
-        showGridMenu(pixel, pixel->mapToGlobal(pixel->rect().center()));
-        return true;
-    }
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-        if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) {
-            return false;
-        }
-        leaveGrid(key->key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
-        return true;
-    }
-    if (modifiers != Qt::NoModifier) {
-        return false;
-    }
-    int row = pixel->row();
-    int index = pixel->index();  // 7 at the left edge, 0 at the right
-    switch (key->key()) {
-        case Qt::Key_Left:
-            index = std::min(index + 1, 7);
-            break;
-        case Qt::Key_Right:
-            index = std::max(index - 1, 0);
-            break;
-        case Qt::Key_Up:
-            row = std::max(row - 1, 0);
-            break;
-        case Qt::Key_Down:
-            row = std::min(row + 1, 7);
-            break;
-        case Qt::Key_Home:
-            index = 7;
-            break;
-        case Qt::Key_End:
-            index = 0;
-            break;
-        default:
-            return false;
-    }
-    pixels_[row][index]->setFocus(Qt::OtherFocusReason);
-    return true;
-}
-
-void MainWindow::leaveGrid(bool forward) {
-    QWidget* const edge = forward ? pixels_[7][0] : pixels_[0][7];
-    QWidget* candidate = edge;
-    do {
-        candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
-        if (!qobject_cast<PixelButton*>(candidate) && candidate->window() == this &&
-            candidate->isVisible() && candidate->isEnabled() &&
-            (candidate->focusPolicy() & Qt::TabFocus)) {
-            candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
-        }
-    } while (candidate != edge);
-}
-
-bool MainWindow::pixelMouseEvent(PixelButton* pixel, QMouseEvent* event) {
-    const QPoint here = pixel->mapTo(client_, event->position().toPoint());
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            if (event->button() == Qt::LeftButton) {
-                // Every press starts afresh, also after a release that went elsewhere.
-                stroke_ = Stroke{pixel, false, false, here};
-            }
-            return false;  // the button sees the press: a plain click toggles on release
-        case QEvent::MouseMove:
-            if (stroke_.pressed != pixel || !(event->buttons() & Qt::LeftButton)) {
-                return false;
-            }
-            if (!stroke_.drawing) {
-                if (pixel->rect().contains(event->position().toPoint())) {
-                    stroke_.last = here;
-                    return false;
-                }
-                // The pointer left the pressed pixel: the stroke begins there, and the
-                // release will be no click.
-                stroke_.drawing = true;
-                pixel->setDown(false);
-                guarded(editor_, [&] {
-                    stroke_.state = beginStroke(editor_, pixel->row(), pixel->index());
-                });
-            }
-            strokeAlong(stroke_.last, here);
-            stroke_.last = here;
-            refresh();
-            return true;
-        case QEvent::MouseButtonRelease:
-            if (event->button() == Qt::LeftButton && stroke_.pressed == pixel) {
-                const bool drew = stroke_.drawing;
-                stroke_ = Stroke{};
-                if (drew) {
-                    pixel->setDown(false);
-                    return true;  // the stroke ends; nothing more turns over
-                }
-            }
-            return false;
-        default:
-            return false;
-    }
-}
-
-void MainWindow::strokeAlong(QPoint from, QPoint to) {
-    // Every point of the segment one screen pixel apart, so that no button that the pointer
-    // crossed is missed however fast it moved.
-    const QPoint delta = to - from;
-    const int steps = std::max({std::abs(delta.x()), std::abs(delta.y()), 1});
-    PixelButton* previous = nullptr;
-    for (int k = 0; k <= steps; ++k) {
-        const QPoint point = (QPointF(from) + QPointF(delta) * k / steps).toPoint();
-        auto* pixel = qobject_cast<PixelButton*>(client_->childAt(point));
-        if (pixel && pixel != previous) {
-            guarded(editor_,
-                    [&] { continueStroke(editor_, pixel->row(), pixel->index(), stroke_.state); });
-        }
-        previous = pixel;
-    }
 }
 
 // ---- Files from outside --------------------------------------------------------------------
@@ -756,9 +547,7 @@ void MainWindow::refreshTexts() {
 void MainWindow::refreshAccessibleNames() {
     const int sprache = editor_.sprache;
     namesLanguage_ = sprache;
-    for (const GridEntry& entry : gridEntries_) {
-        entry.action->setText(entry.caption->pick(sprache));
-    }
+    grid_->showLanguage(sprache);
     for (int r = 0; r < 8; ++r) {
         for (int i = 0; i < 8; ++i) {
             // Counted from 1: row 1 at the top, column 1 at the left (index 7).

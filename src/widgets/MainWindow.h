@@ -3,11 +3,9 @@
 #include <QHash>
 #include <QMainWindow>
 #include <array>
-#include <vector>
-
-#include "core/Texts.h"
 
 class Editor;
+class GridInput;
 class PaintedLabel;
 class PixelButton;
 class PreviewRow;
@@ -18,7 +16,6 @@ class QMenu;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
-class QMouseEvent;
 class QSessionManager;
 class QUrl;
 class ToolbarButton;
@@ -36,12 +33,9 @@ class ToolbarButton;
 // After every command, and whenever the platform is about to show a modal window, the window
 // refreshes what it shows from the editor's state; it repaints only what differs.
 //
-// The grid has a context menu of whole-picture commands ("mnuRaster", not part of the menu
-// bar), whose shortcuts work while a pixel has the focus. The arrow keys move the focus
-// inside the grid, Tab leaves it. Dragging with the left button draws: the first pixel left
-// behind decides whether the stroke sets or clears. Ctrl+Z runs undo wherever the focus is,
-// except in the name field, where it undoes the typing. A file dropped on the window opens
-// as a file named on the command line does.
+// The grid's keys, pointer and context menu are a GridInput's, which runs its commands through
+// the window. Ctrl+Z runs undo wherever the focus is, except in the name field, where it undoes
+// the typing. A file dropped on the window opens as a file named on the command line does.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -89,21 +83,10 @@ private:
     void nameEdited(const QString& text);
     void commitData(QSessionManager& manager);
     void refreshTexts();
-    void buildGridMenu();
-    // The grid's own keys, pointer and context menu; true when the event is used up.
-    bool pixelEvent(PixelButton* pixel, QEvent* event);
-    bool pixelMouseEvent(PixelButton* pixel, QMouseEvent* event);
-    void showGridMenu(PixelButton* pixel, const QPoint& globalPos);
-    // Moves the focus to the first control after (or before) the grid in the Tab order.
-    void leaveGrid(bool forward);
-    // Every pixel on the segment between two points of the client area takes the stroke's
-    // state.
-    void strokeAlong(QPoint from, QPoint to);
     void dropUrls(const QList<QUrl>& urls);
     void refreshAccessibleNames();
 
     Editor& editor_;
-    QWidget* client_ = nullptr;
 
     std::array<std::array<PixelButton*, 8>, 8> pixels_{};
     std::array<PreviewRow*, 8> previews_{};
@@ -122,26 +105,9 @@ private:
     QHash<QString, QMenu*> menus_;
     QHash<QString, QWidget*> controls_;
 
-    // The grid's context menu and its entries with their texts.
-    QMenu* gridMenu_ = nullptr;
-    struct GridEntry {
-        QAction* action;
-        const Bilingual* caption;
-    };
-    std::vector<GridEntry> gridEntries_;
+    GridInput* grid_ = nullptr;        // the pixels' keys, pointer and context menu
     QAction* undoShortcut_ = nullptr;  // Ctrl+Z, in no menu
     int namesLanguage_ = -1;           // the language of the accessible names shown
-
-    // The stroke of a drag with the left button: the pixel pressed, whether the pointer has
-    // left it (then the stroke draws), its state, and the last pointer position in the
-    // client area.
-    struct Stroke {
-        PixelButton* pressed = nullptr;
-        bool drawing = false;
-        bool state = false;
-        QPoint last;
-    };
-    Stroke stroke_;
 
     // The list group.
     ToolbarButton* cmdBrowser_ = nullptr;
