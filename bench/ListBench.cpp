@@ -9,26 +9,13 @@
 #include <QImage>
 #include <cstdlib>
 
+#include "BenchList.h"
 #include "core/IconList.h"
 #include "core/Thumbnails.h"
 #include "widgets/BrowserWindow.h"
 #include "widgets/ThumbnailGrid.h"
 
 namespace {
-
-// A list file of `count` entries with names of ten characters and varied pixels.
-QByteArray listFile(int count) {
-    QByteArray bytes;
-    for (int k = 1; k <= count; ++k) {
-        bytes += "#aIcon" + QByteArray::number(k).rightJustified(4, '0') + '=';
-        for (int row = 0; row < 8; ++row) {
-            bytes +=
-                QByteArray::number((k * 37 + row * 11) % 256, 16).rightJustified(2, '0').toUpper();
-        }
-        bytes += "\r\n";
-    }
-    return bytes;
-}
 
 std::vector<Thumbnail> readList(const QByteArray& bytes, IconList& list) {
     QBuffer buffer;

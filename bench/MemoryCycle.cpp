@@ -31,6 +31,7 @@
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
+#include "BenchList.h"
 #include "commands/Editor.h"
 #include "core/Thumbnails.h"
 #include "widgets/BrowserWindow.h"
@@ -59,19 +60,6 @@ long heapKb() {
 #else
     return static_cast<long>(mallinfo2().uordblks / 1024);
 #endif
-}
-
-QByteArray listFile(int count) {
-    QByteArray bytes;
-    for (int k = 1; k <= count; ++k) {
-        bytes += "#aIcon" + QByteArray::number(k).rightJustified(4, '0') + '=';
-        for (int row = 0; row < 8; ++row) {
-            bytes +=
-                QByteArray::number((k * 37 + row * 11) % 256, 16).rightJustified(2, '0').toUpper();
-        }
-        bytes += "\r\n";
-    }
-    return bytes;
 }
 
 // Answers every modal window as soon as it shows: the file dialog picks `path`, the browser

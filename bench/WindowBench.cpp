@@ -52,17 +52,8 @@ void PixelClickRefresh(benchmark::State& state) {
 // The nine toolbar pictures drawn at the button size, from new icons each time (the start-up's
 // share; the icons keep what they drew).
 void DrawToolbarPictures(benchmark::State& state) {
-    const char* const names[] = {"apply",
-                                 "undo",
-                                 "cut",
-                                 "copy",
-                                 "paste",
-                                 "delete",
-                                 "browser",
-                                 "list-to-clipboard",
-                                 "list-from-clipboard"};
     for (auto _ : state) {
-        for (const char* name : names) {
+        for (const char* name : ToolbarPictureNames) {
             const QIcon icon = pictureIcon(QStringLiteral(":/icons/%1.svg").arg(name));
             benchmark::DoNotOptimize(icon.pixmap(QSize(24, 23)));
         }

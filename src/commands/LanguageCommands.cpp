@@ -1,7 +1,5 @@
 #include "commands/LanguageCommands.h"
 
-#include <QFile>
-
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
 #include "commands/Report.h"
@@ -30,17 +28,13 @@ void startUp(Editor& editor) {
 
     // Nothing about the language file is reported here: a file that cannot be read leads to
     // the language window, one that cannot be written is simply not written. The switch
-    // below reports its own failure to write. The file's first 64 KiB, of which only the first line
-    // counts; a read that fails midway gives the empty line.
+    // below reports its own failure to write.
     const QString path = languageFileToRead(editor.platform());
     std::optional<QByteArray> content;
     std::optional<QByteArray> line;
     try {
-        QFile file(path);
-        openForReading(file);
-        content = file.read(64 * 1024);
-        line = content->isEmpty() && file.error() != QFileDevice::NoError ? QByteArray()
-                                                                          : firstLine(*content);
+        content = readLanguageFileStart(path);
+        line = firstLine(*content);
     } catch (const Failure&) {
     }
     if (line) {

@@ -1,6 +1,5 @@
 #include "core/IconFile.h"
 
-#include <QBuffer>
 #include <QFile>
 
 #include "core/Codepage.h"
@@ -15,15 +14,11 @@ QByteArray iconFileBytes(const QString& codeLabel) {
 }
 
 QString firstLineOfIconFile(const QByteArray& bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    LineReader reader(buffer);
-    QByteArray line;
-    if (!reader.next(line)) {
+    const std::optional<QByteArray> line = LineReader::firstLineOf(bytes);
+    if (!line) {
         throw Failure::of(Failure::InputPastEnd);
     }
-    return decode1252(line);
+    return decode1252(*line);
 }
 
 QString readIconFileLine(const QString& path) {

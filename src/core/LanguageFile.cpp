@@ -1,6 +1,5 @@
 #include "core/LanguageFile.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
 #include <cmath>
@@ -117,26 +116,18 @@ void writeLanguageFile(const QString& path, int sprache) {
     }
 }
 
-QByteArray readLanguageFileLine(const QString& path) {
+QByteArray readLanguageFileStart(const QString& path) {
     QFile file(path);
     openForReading(file);
-    const QByteArray content = file.read(64 * 1024);
-    return content.isEmpty() && file.error() != QFileDevice::NoError ? QByteArray()
-                                                                     : firstLine(content);
+    return file.read(64 * 1024);  // empty when the read fails
 }
 
 QByteArray firstLine(const QByteArray& content) {
-    QBuffer buffer;
-    buffer.setData(content);
-    buffer.open(QIODevice::ReadOnly);
-    LineReader reader(buffer);
-    QByteArray line;
     try {
-        reader.next(line);
+        return LineReader::firstLineOf(content).value_or(QByteArray());
     } catch (const LineTooLong&) {
         return {};  // a line that cannot be read
     }
-    return line;
 }
 
 std::optional<int> languageNumberOf(const QByteArray& line) {

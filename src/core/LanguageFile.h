@@ -20,11 +20,11 @@ QByteArray languageFileBytes(int sprache);
 // a folder, a pipe or a device stands at the path.
 void writeLanguageFile(const QString& path, int sprache);
 
-// The first line of the language file at `path`, from its first 64 KiB at most, so that a
-// stray large file is not read whole; a read that fails midway gives the empty line. Throws
+// The start of the language file at `path`: its first 64 KiB at most, of which only the first
+// line counts, so a stray large file is not read whole; empty when the read fails. Throws
 // Failure 53 or 75 when the file does not exist, is not a plain file (a pipe, a folder) or
 // cannot be opened.
-QByteArray readLanguageFileLine(const QString& path);
+QByteArray readLanguageFileStart(const QString& path);
 
 // The first line of the file's content: everything before the first CR (a lone LF belongs to
 // the line); the empty line for an empty content and for a first line longer than

@@ -1,11 +1,25 @@
 #include "core/LineReader.h"
 
+#include <QBuffer>
+
 #include "core/TextFile.h"
 #include "core/Texts.h"
 
 LineTooLong::LineTooLong()
     : Failure(Failure::of(Failure::PathFileAccess, texts::lineTooLong(LineReader::MaxLineLength).en,
                           texts::lineTooLong(LineReader::MaxLineLength).de)) {}
+
+std::optional<QByteArray> LineReader::firstLineOf(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    LineReader reader(buffer);
+    QByteArray line;
+    if (!reader.next(line)) {
+        return std::nullopt;
+    }
+    return line;
+}
 
 bool LineReader::atEnd() {
     while (pos_ == buffer_.size() && fill()) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <optional>
 
 #include "core/Failure.h"
 
@@ -37,6 +38,9 @@ public:
     // The next line without its line end; false when no line is left. Throws LineTooLong for
     // a line of more than MaxLineLength characters.
     bool next(QByteArray& line);
+
+    // The first line of `bytes`; nothing when they hold no line. Throws LineTooLong.
+    static std::optional<QByteArray> firstLineOf(const QByteArray& bytes);
 
 private:
     // Drops the bytes already handed out and reads more; false at the end of the device.

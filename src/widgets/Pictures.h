@@ -47,6 +47,17 @@ private:
     friend class PictureReader;
 };
 
+// The names of the nine toolbar pictures, from the left: ":/icons/<name>.svg".
+inline constexpr const char* ToolbarPictureNames[] = {"apply",
+                                                      "undo",
+                                                      "cut",
+                                                      "copy",
+                                                      "paste",
+                                                      "delete",
+                                                      "browser",
+                                                      "list-to-clipboard",
+                                                      "list-from-clipboard"};
+
 // An icon that draws the picture of a resource (":/icons/undo.svg") at whatever size it is
 // asked for; the other modes (disabled) as the style makes them from it.
 QIcon pictureIcon(const QString& resource);

@@ -132,7 +132,7 @@ TEST(LanguageFile, APipeIsNeitherOpenedForReadingNorForWriting) {
         };
         EXPECT_EQ(inChild(asNobody, [&] { return refused([&] { writeLanguageFile(path, 2); }); }),
                   0);
-        EXPECT_EQ(inChild(asNobody, [&] { return refused([&] { readLanguageFileLine(path); }); }),
+        EXPECT_EQ(inChild(asNobody, [&] { return refused([&] { readLanguageFileStart(path); }); }),
                   0);
         EXPECT_FALSE(QFileInfo(path).isFile());
         EXPECT_TRUE(QFileInfo::exists(path));

@@ -63,18 +63,8 @@ Difference compare(const QImage& a, const QImage& b) {
     return d;
 }
 
-const char* const ToolbarPictures[] = {"apply",
-                                       "undo",
-                                       "cut",
-                                       "copy",
-                                       "paste",
-                                       "delete",
-                                       "browser",
-                                       "list-to-clipboard",
-                                       "list-from-clipboard"};
-
 TEST(Pictures, ReadEveryShapeOfEveryPicture) {
-    for (const char* name : ToolbarPictures) {
+    for (const char* name : ToolbarPictureNames) {
         SCOPED_TRACE(name);
         const Picture picture =
             Picture::fromSvg(resourceBytes(QStringLiteral(":/icons/%1.svg").arg(name)));
@@ -90,7 +80,7 @@ TEST(Pictures, ReadEveryShapeOfEveryPicture) {
 // Drawn where the toolbar button draws it: the icon's pixmap at the device's pixels for a
 // 24 x 23 place.
 TEST(Pictures, ToolbarPicturesMatchTheSvgRendererAtEveryScale) {
-    for (const char* name : ToolbarPictures) {
+    for (const char* name : ToolbarPictureNames) {
         const QString resource = QStringLiteral(":/icons/%1.svg").arg(name);
         const QIcon icon = pictureIcon(resource);
         for (const qreal scale : {1.0, 1.25, 1.5, 2.0}) {
@@ -121,7 +111,7 @@ TEST(Pictures, ToolbarPicturesMatchTheSvgRendererAtEveryScale) {
 TEST(Pictures, DisabledPicturesAreGreyedAsTheStyleGreysThem) {
     QStyleOption option;
     option.palette = QGuiApplication::palette();
-    for (const char* name : ToolbarPictures) {
+    for (const char* name : ToolbarPictureNames) {
         SCOPED_TRACE(name);
         const QString resource = QStringLiteral(":/icons/%1.svg").arg(name);
         const QImage drawn = pictureIcon(resource).pixmap(QSize(24, 23), QIcon::Disabled).toImage();
