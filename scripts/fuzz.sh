@@ -13,11 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 
-seconds="${1:-60}"
-if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
-  echo "usage: scripts/fuzz.sh [seconds]" >&2
-  exit 2
-fi
+seconds=$(positive_seconds "scripts/fuzz.sh [seconds]" "${1:-60}")
 
 packages=(clang libclang-rt-14-dev cmake ninja-build qt6-base-dev)
 install_missing "${packages[@]}"

@@ -18,3 +18,13 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
   fi
 }
+
+# positive_seconds USAGE VALUE: prints VALUE when it is a whole number of seconds above 0;
+# otherwise prints USAGE on stderr and ends the script with 2.
+positive_seconds() {
+  if ! [[ "$2" =~ ^[0-9]+$ ]] || [ "$2" -lt 1 ]; then
+    echo "usage: $1" >&2
+    exit 2
+  fi
+  echo "$2"
+}
