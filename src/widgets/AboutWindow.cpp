@@ -10,6 +10,7 @@
 #include "core/Version.h"
 #include "widgets/Fonts.h"
 #include "widgets/Geometry.h"
+#include "widgets/Pictures.h"
 #include "widgets/Resources.h"
 
 namespace {
@@ -69,7 +70,7 @@ AboutWindow::AboutWindow(QWidget* parent, int sprache, std::function<void()> run
     setFixedSize(twips(5730), twips(3555));
     setWindowTitle(texts::aboutTitlePrefix + texts::appTitle);
     loadResources();
-    const QIcon programIcon{QString::fromUtf8(iconResource)};
+    const QIcon programIcon = pictureIcon(QString::fromUtf8(iconResource));
     setWindowIcon(programIcon);
 
     auto* picIcon = label(this, "picIcon", QString(), 240, 240, 540, 540);

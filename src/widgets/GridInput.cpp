@@ -204,7 +204,6 @@ bool GridInput::pixelMouseEvent(PixelButton* pixel, QMouseEvent* event) {
                 // The pointer left the pressed pixel: the stroke begins there, and the
                 // release will be no click.
                 stroke_.drawing = true;
-                pixel->setDown(false);
                 guarded(editor_, [&] {
                     stroke_.state = beginStroke(editor_, pixel->row(), pixel->index());
                 });
@@ -218,7 +217,6 @@ bool GridInput::pixelMouseEvent(PixelButton* pixel, QMouseEvent* event) {
                 const bool drew = stroke_.drawing;
                 stroke_ = Stroke{};
                 if (drew) {
-                    pixel->setDown(false);
                     return true;  // the stroke ends; nothing more turns over
                 }
             }

@@ -97,7 +97,7 @@ MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), e
     buildMenus();
     grid_ = new GridInput(
         editor_, this, client, pixels_, [this](Command command) { run(command); },
-        [this] { refresh(); });
+        [this] { refreshIcon(); });  // a stroke changes only the icon
     setAcceptDrops(true);
 
     // Undo as every editor has it; the menu does not show it, the name field keeps its own.
@@ -221,7 +221,7 @@ void MainWindow::buildGrid(QWidget* client) {
                     pixel->setOn(on);
                     pixel->repaint();
                 }
-                refresh();
+                refreshIcon();  // a click changes nothing else
                 QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
             });
             pixels_[r][i] = button;
@@ -471,7 +471,7 @@ void MainWindow::dropUrls(const QList<QUrl>& urls) {
 
 // ---- Showing the state -------------------------------------------------------------------
 
-void MainWindow::refresh() {
+void MainWindow::refreshIcon() {
     const Icon& icon = editor_.icon;
     for (int r = 0; r < 8; ++r) {
         const int byte = icon.rowByte(r);
@@ -485,6 +485,10 @@ void MainWindow::refresh() {
         rowLabels_[r]->setText(icon.rowText(r));  // repaints only a change
     }
     codeLabel_->setText(icon.codeLabel);
+}
+
+void MainWindow::refresh() {
+    refreshIcon();
     if (txtName_->text() != editor_.name) {
         // setText puts the insertion point at the end; the editor already ran the name
         // limit on this text, so the change is not handed back to it.

@@ -82,6 +82,9 @@ private:
                                     const QString& picture, Command command);
     void nameEdited(const QString& text);
     void commitData(QSessionManager& manager);
+    // Shows the icon alone: pixels, previews, row codes and code line; what a click or a
+    // stroke changes.
+    void refreshIcon();
     void refreshTexts();
     void dropUrls(const QList<QUrl>& urls);
     void refreshAccessibleNames();

@@ -177,12 +177,14 @@ void ThumbnailGrid::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_ && (pos - pressPos_).manhattanLength() < QApplication::startDragDistance()) {
         return;  // still a click
     }
-    if (!dragging_) {
+    const int index = placeIndexNear(pos);
+    // Repainted only when the drop place moves: the grid is redrawn whole.
+    if (!dragging_ || index != dropIndex_) {
         dragging_ = true;
         setCursor(Qt::ClosedHandCursor);
+        dropIndex_ = index;
+        update();
     }
-    dropIndex_ = placeIndexNear(pos);
-    update();
     emit dragMovedTo(pos);
 }
 
