@@ -6,19 +6,19 @@
 #include "commands/Platform.h"
 #include "core/Icon.h"
 #include "core/IconList.h"
+#include "core/Texts.h"
 
 // The state of the main window, as plain members that the commands change and the window
 // shows. The window refreshes from it after every command, and the platform refreshes the
 // window before it shows any modal window; the commands themselves never notify anyone.
-// The commands are free functions over this state, one header per family: EditingCommands,
-// ListCommands, IconFileCommands, IconClipboardCommands, LanguageCommands, ClosingQuestions.
+// The commands are free functions over this state, one header per family in commands/.
 class Editor {
 public:
     explicit Editor(Platform& platform) : platform_(platform) {}
 
     int sprache = 1;  // 1 German, 2 English; other values show the form's own texts
     Icon icon;        // pixels, row texts, `codezeile`, code line label, `icongeaendert`
-    QString name = QStringLiteral("Unbenannt");  // the text of the name field txtName
+    QString name = texts::resetName.de;  // the text of the name field txtName
     QString iconname;  // the name field as recorded by the name limit; read by undo
     QString altcode;   // the undo source; empty: nothing to undo
     IconList zeilen;
@@ -29,14 +29,14 @@ public:
     FileDialogState cdo;
 
     // What the window shows besides the icon.
-    QString windowTitle = QStringLiteral("Z.O.F. - Zofograf");
+    QString windowTitle = texts::appTitle;
     bool listControlsEnabled = false;    // six of the seven list controls
     bool showIconsEntryEnabled = false;  // mnuIconsDerDATEBK3DateiAnzeigen
     bool deutschChecked = true;
     bool englishChecked = true;
     QString lblName = QStringLiteral("Name");
     QString lblCodezeilebezeichnung = QStringLiteral("Code");
-    QString lblVorschau = QStringLiteral("Vorschau");
+    QString lblVorschau = texts::previewCaption.de;
     // Menu captions and tool tips by objectName, as the language switch last set them;
     // a control missing here keeps its caption or tool tip from the window's layout.
     QHash<QString, QString> captions;
@@ -46,7 +46,7 @@ public:
 
     // The message box with the title "Z.O.F." unless another is given.
     MsgAnswer message(const QString& text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok,
-                      const QString& title = QStringLiteral("Z.O.F."));
+                      const QString& title = texts::zof);
 
 private:
     Platform& platform_;

@@ -1,5 +1,7 @@
 #include "commands/FileChoice.h"
 
+#include <QFileInfo>
+
 #include "core/Failure.h"
 
 bool chooseFile(Platform& platform, FileDialogState& cdo, FileDialogMode mode) {
@@ -11,4 +13,9 @@ bool chooseFile(Platform& platform, FileDialogState& cdo, FileDialogMode mode) {
         }
         throw;
     }
+}
+
+void takeAsChosen(FileDialogState& cdo, const QString& path) {
+    cdo.fileName = path;
+    cdo.fileTitle = QFileInfo(path).fileName();
 }

@@ -6,3 +6,6 @@
 // either as the dialog's cancel failure (its `cancelError` set) or as no file name; every
 // other failure passes on.
 bool chooseFile(Platform& platform, FileDialogState& cdo, FileDialogMode mode);
+
+// Sets the dialog's results as if the user had chosen `path` (a file from outside).
+void takeAsChosen(FileDialogState& cdo, const QString& path);

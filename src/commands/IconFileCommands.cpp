@@ -1,7 +1,5 @@
 #include "commands/IconFileCommands.h"
 
-#include <QFileInfo>
-
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
 #include "commands/FileChoice.h"
@@ -54,9 +52,7 @@ void loadIcon(Editor& editor) {
 
 void loadIconFile(Editor& editor, const QString& path) {
     setLoadDialog(editor);
-    // As if the dialog had chosen it.
-    editor.cdo.fileName = path;
-    editor.cdo.fileTitle = QFileInfo(path).fileName();
+    takeAsChosen(editor.cdo, path);
     try {
         loadChosenIcon(editor);
     } catch (const Failure& failure) {

@@ -1,7 +1,6 @@
 #include "commands/ListCommands.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <optional>
 
 #include "commands/EditingCommands.h"
@@ -17,8 +16,6 @@
 #include "core/Thumbnails.h"
 
 namespace {
-
-const QString kTitlePrefix = QStringLiteral("Z.O.F. - ");
 
 // Shows the chosen entry in the editor and records it as the undo source. A number that lies
 // outside the current list (the close box hands back a click on an earlier, longer list) is
@@ -128,7 +125,7 @@ void openChosenList(Editor& editor) {
     editor.dateigeladen = true;
     editor.listControlsEnabled = true;
     editor.showIconsEntryEnabled = true;
-    editor.windowTitle = kTitlePrefix + editor.cdo.fileTitle;
+    editor.windowTitle = texts::titlePrefix + editor.cdo.fileTitle;
     const BrowserContent content = browserContent(editor.sprache, texts::browserTitleOpen,
                                                   texts::browserHintOpenEn, std::move(thumbnails));
     wait.reset();
@@ -159,9 +156,7 @@ void openListFile(Editor& editor, const QString& path) {
         return;
     }
     setOpenDialog(editor);
-    // As if the dialog had chosen it.
-    editor.cdo.fileName = path;
-    editor.cdo.fileTitle = QFileInfo(path).fileName();
+    takeAsChosen(editor.cdo, path);
     openChosenList(editor);
 }
 
@@ -186,7 +181,7 @@ bool saveList(Editor& editor) {
         reportFailure(editor, failure, FailureWording::Save);
         return false;
     }
-    editor.windowTitle = kTitlePrefix + editor.cdo.fileTitle;
+    editor.windowTitle = texts::titlePrefix + editor.cdo.fileTitle;
     editor.dateigeaendert = false;
     editor.icon.icongeaendert = false;
     return true;
@@ -244,7 +239,7 @@ void readListFromClipboard(Editor& editor) {
     }
     editor.zeilen = std::move(next);
     editor.listControlsEnabled = true;  // mnuIconsDerDATEBK3DateiAnzeigen keeps its state
-    editor.windowTitle = kTitlePrefix + texts::fromClipboard;
+    editor.windowTitle = texts::titlePrefix + texts::fromClipboard;
     editor.dateigeladen = true;
     runBrowser(editor, content);
 }

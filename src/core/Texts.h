@@ -21,6 +21,8 @@ QString numberWithSignPlace(int number);
 namespace texts {
 
 inline const QString appTitle = QStringLiteral("Z.O.F. - Zofograf");
+// The main window's title in front of the list's file name.
+inline const QString titlePrefix = QStringLiteral("Z.O.F. - ");
 inline const QString zof = QStringLiteral("Z.O.F.");
 inline const QString zofNoDot = QStringLiteral("Z.O.F");
 
