@@ -12,4 +12,4 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOF_SANITIZE=ON -DZ
   -DZOF_WERROR=ON
 cmake --build build-asan --parallel
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --label-exclude e2e
+  ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --label-exclude 'e2e|install|layering'

@@ -114,9 +114,7 @@ echo "ok: the saved list is byte for byte as expected ($(wc -c <"$list") bytes, 
 
 # 6. Nothing is left unsaved: quitting asks nothing.
 focus "$main"
-press alt+f
-sleep 0.5
-press q
+menu_choice alt+f q "the File menu"
 wait_exit
 
 # 7. A file that does not exist: the main window comes up and shows the failure message.

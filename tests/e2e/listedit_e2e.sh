@@ -72,10 +72,7 @@ wait_window '^Icons der geladenen DATEBK3-Datei$' "the browser"
 browser=$win
 focus "$browser"
 press Right
-press shift+F10
-sleep 0.5
-press v
-sleep 0.3
+menu_choice shift+F10 v "the browser's menu"
 press Escape
 wait_gone '^Icons der geladenen DATEBK3-Datei$' "the browser"
 echo "ok: moved Zwei one place earlier in the browser"
@@ -99,9 +96,7 @@ echo "ok: NoName.txt holds the three entries byte for byte"
 
 # Everything is saved: Datei > Z.O.F. beenden asks nothing and ends the program with 0.
 focus "$main"
-press alt+d
-sleep 0.5
-press b
+menu_choice alt+d b "the Datei menu"
 wait_exit '^Z\.O\.F\.?$'
 echo "ok: closed without a question, status 0"
 echo PASSED

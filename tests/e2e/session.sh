@@ -117,6 +117,30 @@ press() {
 }
 
 # click_at X Y: a left click at that point of the screen.
+# shown_windows: how many windows of the program of app_pid are shown (menus count too).
+shown_windows() {
+    { timeout 5 xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true; } | wc -l
+}
+
+# menu_choice KEYS LETTER WHAT: opens a menu with KEYS, waits until it shows, chooses LETTER
+# and waits until the menu has gone, so that no key reaches the wrong window on a slow machine.
+menu_choice() {
+    local before
+    before=$(shown_windows)
+    press "$1"
+    for _ in $(seq 1 50); do
+        [ "$(shown_windows)" -gt "$before" ] && break
+        sleep 0.1
+    done
+    [ "$(shown_windows)" -gt "$before" ] || fail "$3 did not open"
+    press "$2"
+    for _ in $(seq 1 50); do
+        [ "$(shown_windows)" -le "$before" ] && return 0
+        sleep 0.1
+    done
+    fail "$3 did not close"
+}
+
 click_at() {
     timeout 5 xdotool mousemove --sync "$1" "$2" click 1 || fail "cannot click at $1,$2"
 }

@@ -8,13 +8,14 @@ fail() {
     exit 1
 }
 
-# require_tools TOOL...: prints SKIPPED and ends the script with 0 when a tool is missing.
+# require_tools TOOL...: prints SKIPPED and ends the script with 77 (CTest's "skipped") when a
+# tool is missing, so a machine without it shows the test as skipped, not passed.
 require_tools() {
     local tool
     for tool in "$@"; do
         if ! command -v "$tool" >/dev/null; then
             echo "SKIPPED: $tool is not installed"
-            exit 0
+            exit 77
         fi
     done
 }

@@ -258,8 +258,8 @@ TEST_F(BrowserEdit_, ADragNearTheEdgeOfAScrolledBrowserScrollsIt) {
     sendMouse(grid(), QEvent::MouseMove, nearBottom, Qt::NoButton, Qt::LeftButton);
     EXPECT_GT(bar->value(), 0);
     const int first = bar->value();
-    QTest::qWait(200);  // it goes on while the pointer stays there
-    EXPECT_GT(bar->value(), first);
+    // It goes on while the pointer stays there.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() > first; }, 5000));
     // Back in the middle it stops.
     const QPoint middle = grid()->mapFrom(viewport, QPoint(40, viewport->height() / 2));
     sendMouse(grid(), QEvent::MouseMove, middle, Qt::NoButton, Qt::LeftButton);
