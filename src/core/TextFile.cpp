@@ -6,7 +6,6 @@
 #include <QSaveFile>
 #include <cerrno>
 
-#include "core/LineReader.h"
 #include "core/Texts.h"
 
 Failure fileNotFound(const QString& path) {
@@ -50,19 +49,6 @@ void openForReading(QFile& file) {
     if (!file.open(QIODevice::ReadOnly)) {
         throw fileAccessFailure(path, file.errorString());
     }
-}
-
-QList<QByteArray> splitLinesAtCr(const QByteArray& text) {
-    QBuffer buffer;
-    buffer.setData(text);
-    buffer.open(QIODevice::ReadOnly);
-    LineReader reader(buffer);
-    QList<QByteArray> lines;
-    QByteArray line;
-    while (reader.next(line)) {
-        lines.append(line);
-    }
-    return lines;
 }
 
 namespace {

@@ -36,11 +36,6 @@ qint64 readChecked(QIODevice& device, char* buffer, qint64 size);
 // file" for a folder, pipe or device, 75 with the system's reason when it cannot be opened.
 void openForReading(QFile& file);
 
-// The lines of a text whose lines end at CR or CR LF (a lone LF is part of its line).
-// Text after the last line end is a last line; an empty text has no line. Throws
-// LineTooLong for a line longer than LineReader::MaxLineLength.
-QList<QByteArray> splitLinesAtCr(const QByteArray& text);
-
 // Opens the save file, writes the bytes and commits them, checking every step (commit()
 // alone can report success after a short write). Returns the system's description of the
 // first failure, with the temporary file dropped and the old file as it was; nothing on

@@ -75,13 +75,31 @@ TEST(LineReader, TakesLinesOfUpToMaxLineLengthCharacters) {
             EXPECT_EQ(readLines(c.bytes, piece), c.lines);
         }
     }
-    EXPECT_THROW(splitLinesAtCr(longest + "x"), LineTooLong);
+    EXPECT_THROW(LineReader::firstLineOf(longest + "x"), LineTooLong);
     try {
-        splitLinesAtCr(longest + "x");
+        LineReader::firstLineOf(longest + "x");
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.number, Failure::PathFileAccess);
         EXPECT_EQ(failure.describedIn(1), QStringLiteral("Zeile länger als 4096 Zeichen"));
         EXPECT_EQ(failure.describedIn(2), QStringLiteral("Line longer than 4096 characters"));
+    }
+}
+
+TEST(LineReader, LinesEndAtCrOrCrLfNeverAtLoneLf) {
+    const std::vector<std::pair<QByteArray, QList<QByteArray>>> cases = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\n", {"a\n"}},
+        {"\r\n", {""}},
+        {"\r\r\n", {"", ""}},
+        {"a\n\rb", {"a\n", "b"}},
+        {"a\rb\r\nc", {"a", "b", "c"}},
+        {"a\r\n\r\n", {"a", ""}},
+    };
+    for (const auto& [text, lines] : cases) {
+        EXPECT_EQ(readLines(text, 0), lines) << text.toStdString();
     }
 }
 

@@ -56,24 +56,6 @@ private:
 
 }  // namespace
 
-TEST(SplitLinesAtCr, LinesEndAtCrOrCrLfNeverAtLoneLf) {
-    const std::vector<std::pair<QByteArray, QList<QByteArray>>> cases = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a\r", {"a"}},
-        {"a\r\n", {"a"}},
-        {"a\n", {"a\n"}},
-        {"\r\n", {""}},
-        {"\r\r\n", {"", ""}},
-        {"a\n\rb", {"a\n", "b"}},
-        {"a\rb\r\nc", {"a", "b", "c"}},
-        {"a\r\n\r\n", {"a", ""}},
-    };
-    for (const auto& [text, lines] : cases) {
-        EXPECT_EQ(splitLinesAtCr(text), lines) << text.toStdString();
-    }
-}
-
 TEST(OpenForReading, OpensPlainFilesOrGivesANumberedFailure) {
     QTemporaryDir dir;
     const QString path = dir.filePath("list.txt");
