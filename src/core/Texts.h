@@ -108,6 +108,13 @@ inline const Bilingual nameNot1252{
                    "DATEBK3-Datei nicht gespeichert werden kann."),
     QStringLiteral("The icon name contains the character \u201C%1\u201D (U+%2), which cannot "
                    "be saved in a DATEBK3 file.")};
+// A list with no entries is not written to a list file: the reader refuses an empty file.
+inline const Bilingual emptyListNotSaved{
+    QStringLiteral("Die Liste enthält keine Icons. Eine leere DATEBK3-Datei kann nicht wieder "
+                   "geöffnet werden und wird darum nicht gespeichert.\rFügen Sie ein Icon hinzu "
+                   "(Strg+Umschalt+A), oder schließen Sie die Liste."),
+    QStringLiteral("The list holds no icons. An empty DATEBK3 file cannot be opened again, so "
+                   "it is not saved.\rAdd an icon (Ctrl+Shift+A), or close the list.")};
 // %1 the entry's number, %2 its name.
 inline const Bilingual deleteEntryQuestion{
     QStringLiteral("Soll das Icon %1 (\u201E%2\u201C) aus der Liste gelöscht werden?"),
