@@ -80,7 +80,7 @@ const std::vector<ControlText>& switchedTexts() {
         {"cmdEinfügen",
          K::ToolTip,
          {"Icon aus der Zwischenablage einfügen.", "Insert icon from clipboard."}},
-        {"cmdAllesLoeschen", K::ToolTip, {"Icon löschen.", "Delete icon."}},
+        {"cmdAllesLöschen", K::ToolTip, {"Icon löschen.", "Delete icon."}},
         {"cmdBrowser",
          K::ToolTip,
          {"Icons der geladenen DATEBK3-Datei anzeigen.", "Show icons from loaded DATEBK3 file."}},
