@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 
+#include "commands/ChangedOnDisk.h"
 #include "commands/Platform.h"
 #include "core/Icon.h"
 #include "core/IconList.h"
@@ -27,6 +28,10 @@ public:
     bool dateigeladen = false;
     bool dateigeaendert = false;
     FileDialogState cdo;
+    // The list file and the icon file as the editor last read or wrote them, so that a save
+    // over one that another program changed since asks first.
+    KnownFile listFile;
+    KnownFile iconFile;
 
     // What the window shows besides the icon.
     QString windowTitle = texts::appTitle;

@@ -11,6 +11,7 @@
 #include "commands/UserFolders.h"
 #include "core/Codepage.h"
 #include "core/Failure.h"
+#include "core/FileDigest.h"
 #include "core/TextFile.h"
 #include "core/Texts.h"
 #include "core/Thumbnails.h"
@@ -115,6 +116,10 @@ void openChosenList(Editor& editor) {
         }
         return;
     }
+    if (isList) {
+        // What a later save over this file compares it with.
+        remember(editor.listFile, editor.cdo.fileName, digestOfDevice(file).value_or(QByteArray()));
+    }
     file.close();
     if (!isList) {
         wait.reset();
@@ -161,6 +166,11 @@ void openListFile(Editor& editor, const QString& path) {
 }
 
 bool saveList(Editor& editor) {
+    if (editor.zeilen.count() == 0) {
+        // The list reader refuses an empty file: such a save could never be opened again.
+        editor.message(texts::emptyListNotSaved.pick(editor.sprache), MsgIcon::Exclamation);
+        return false;
+    }
     editor.cdo.title = texts::saveListTitle.pick(editor.sprache);
     editor.cdo.defaultExt = QStringLiteral("txt");
     editor.cdo.filter = texts::saveListFilter.pick(editor.sprache);
@@ -174,9 +184,14 @@ bool saveList(Editor& editor) {
         if (!chooseFile(editor.platform(), editor.cdo, FileDialogMode::Save)) {
             return false;
         }
+        if (!mayOverwrite(editor, editor.listFile, editor.cdo.fileName)) {
+            return false;
+        }
         // The bytes are made first: a character that Windows-1252 cannot hold fails before
         // anything is written, and the old file stays as it was on any failure.
-        writeFileSafely(editor.cdo.fileName, editor.zeilen.fileBytes());
+        const QByteArray bytes = editor.zeilen.fileBytes();
+        writeFileSafely(editor.cdo.fileName, bytes);
+        remember(editor.listFile, editor.cdo.fileName, digestOfBytes(bytes));
     } catch (const Failure& failure) {
         reportFailure(editor, failure, FailureWording::Save);
         return false;

@@ -115,6 +115,14 @@ inline const Bilingual emptyListNotSaved{
                    "(Strg+Umschalt+A), oder schließen Sie die Liste."),
     QStringLiteral("The list holds no icons. An empty DATEBK3 file cannot be opened again, so "
                    "it is not saved.\rAdd an icon (Ctrl+Shift+A), or close the list.")};
+// Before a save over a file that another program changed since the editor read or wrote it:
+// %1 the file's name.
+inline const Bilingual changedOnDisk{
+    QStringLiteral("Die Datei \u201E%1\u201C wurde seit dem letzten Öffnen oder Speichern von "
+                   "einem anderen Programm geändert, ersetzt oder entfernt.\rSoll sie trotzdem "
+                   "überschrieben werden?"),
+    QStringLiteral("The file \u201C%1\u201D was changed, replaced or removed by another program "
+                   "since it was last opened or saved here.\rOverwrite it anyway?")};
 // %1 the entry's number, %2 its name.
 inline const Bilingual deleteEntryQuestion{
     QStringLiteral("Soll das Icon %1 (\u201E%2\u201C) aus der Liste gelöscht werden?"),

@@ -273,6 +273,7 @@ TEST_F(ListCommands, OpenAsksAboutAChangedListFirst) {
 // ---- Save -------------------------------------------------------------------------------
 
 TEST_F(ListCommands, FirstSaveProposesNoNameInTheProgramFolder) {
+    editor.zeilen.readText(QStringLiteral("DATEBK3\r\n#aStern=0000000000000000\r\n"));
     platform.fileChoices.push_back(std::nullopt);
     EXPECT_FALSE(saveList(editor));
     ASSERT_EQ(platform.dialogs.size(), 1u);
@@ -340,15 +341,44 @@ TEST_F(ListCommands, SaveWritesEveryEntryAndClearsTheFlags) {
     EXPECT_TRUE(saveList(editor));
     EXPECT_EQ(read(dir.filePath(QStringLiteral("plain.txt"))), expected);
     EXPECT_EQ(editor.windowTitle, QStringLiteral("Z.O.F. - plain.txt"));
+}
 
-    // An empty list writes an empty file.
-    FakePlatform other;
-    other.directory = dir.path();
-    Editor empty(other);
-    empty.zeilen.readText(QStringLiteral("DATEBK3\r\n"));
-    other.fileChoices.push_back(dir.filePath(QStringLiteral("empty.txt")));
-    EXPECT_TRUE(saveList(empty));
-    EXPECT_EQ(read(dir.filePath(QStringLiteral("empty.txt"))), QByteArray());
+// An empty file is one the open command refuses (62): a list with no entries is not saved,
+// before any dialog, in either language, and the file on disk stays as it was.
+TEST_F(ListCommands, AnEmptyListIsRefusedBeforeTheDialog) {
+    const QString target = write(QStringLiteral("list.txt"), listBytes(2));
+    open(target);
+    for (const int slot : {2, 1}) {
+        editor.zeilen.remove(slot);
+    }
+    ASSERT_EQ(editor.zeilen.count(), 0);
+    editor.dateigeaendert = true;
+    for (const int language : {1, 2}) {
+        editor.sprache = language;
+        platform.fileChoices.push_back(target);
+        EXPECT_FALSE(saveList(editor));
+        EXPECT_EQ(platform.dialogs.size(), 1u);  // the open dialog alone
+        EXPECT_EQ(platform.fileChoices.size(), 1u);
+        platform.fileChoices.clear();
+        ASSERT_FALSE(platform.boxes.empty());
+        const FakePlatform::Box& box = platform.boxes.back();
+        EXPECT_EQ(box.text, texts::emptyListNotSaved.pick(language));
+        EXPECT_EQ(box.title, QStringLiteral("Z.O.F."));
+        EXPECT_EQ(box.icon, MsgIcon::Exclamation);
+        EXPECT_EQ(box.buttons, MsgButtons::Ok);
+    }
+    EXPECT_EQ(read(target), listBytes(2));
+    EXPECT_TRUE(editor.dateigeaendert);
+
+    // Closing the list and answering Yes goes on as after a cancelled save: the list stays.
+    platform.answers = {MsgAnswer::Yes};
+    closeList(editor);
+    EXPECT_TRUE(editor.dateigeladen);
+    EXPECT_EQ(platform.boxes.back().text, texts::emptyListNotSaved.en);
+
+    // The clipboard copy of an empty list is unchanged: the header line alone.
+    copyList(editor);
+    EXPECT_EQ(platform.clipboard, QStringLiteral("DATEBK3\r\n"));
 }
 
 // A failed save shows the save failure message, keeps flags and title, and leaves the old file as

@@ -27,6 +27,8 @@ protected:
         ASSERT_TRUE(programDir.isValid());
         ASSERT_TRUE(configRoot.isValid());
         configure(platform);
+        // A list the save commands write: an empty one is never saved.
+        editor.zeilen.readText(QStringLiteral("DATEBK3\r\n#aStern=0000000000000000\r\n"));
     }
     // Every start of a test runs against the same folders.
     void configure(FakePlatform& p) const {
