@@ -63,8 +63,11 @@ BrowserContent browserContent(int sprache, const Bilingual& title, const QString
     return content;
 }
 
-// Shows the browser with the list edits of its context menu and does the take-over.
-void runBrowser(Editor& editor, const BrowserContent& content) {
+// Shows the browser with the list edits of its context menu and does the take-over. The
+// keyboard's frame starts on the entry picked last, so that every key acts at once.
+void runBrowser(Editor& editor, BrowserContent content) {
+    content.currentSlot =
+        editor.nummer >= 1 && editor.nummer <= editor.zeilen.count() ? editor.nummer : 1;
     takeOver(editor, editor.platform().showBrowser(content, browserEditor(editor, content)));
 }
 

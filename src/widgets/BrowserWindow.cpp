@@ -51,7 +51,13 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
     scroll_->hide();
 
     // Above the hint: the seventh row would cover it.
-    grid_ = new ThumbnailGrid(content.thumbnails, this);
+    int current = 0;
+    for (std::size_t i = 0; i < content.thumbnails.size(); ++i) {
+        if (content.thumbnails[i].slot == content.currentSlot) {
+            current = static_cast<int>(i);
+        }
+    }
+    grid_ = new ThumbnailGrid(content.thumbnails, current, this);
     connect(grid_, &ThumbnailGrid::chosen, this, [this](int slot) {
         chosen_ = slot;
         accept();
@@ -83,6 +89,11 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
         const QRect frame = mainWindow->frameGeometry();
         move(frame.left(), frame.top() + twips(BelowMainWindowTwips));
     }
+}
+
+void BrowserWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    scrollIntoView(ThumbnailGrid::placeInPixels(grid_->currentIndex() + 1).adjusted(-2, -2, 1, 1));
 }
 
 bool BrowserWindow::isScrolled() const {

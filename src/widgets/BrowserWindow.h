@@ -51,6 +51,10 @@ public:
     // The slot clicked, or nothing while none was.
     std::optional<int> chosenSlot() const { return chosen_; }
 
+protected:
+    // Scrolls the keyboard's place into view once the window has its size.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void applyForm();
     void showMenu(int index, QPoint globalPos);

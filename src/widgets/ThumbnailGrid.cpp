@@ -24,8 +24,10 @@ int toPixel(int twip) {
 
 }  // namespace
 
-ThumbnailGrid::ThumbnailGrid(std::vector<Thumbnail> thumbnails, QWidget* parent)
-    : QWidget(parent), thumbnails_(std::move(thumbnails)) {
+ThumbnailGrid::ThumbnailGrid(std::vector<Thumbnail> thumbnails, int current, QWidget* parent)
+    : QWidget(parent),
+      thumbnails_(std::move(thumbnails)),
+      current_(std::clamp(current, 0, std::max(static_cast<int>(thumbnails_.size()) - 1, 0))) {
     setObjectName(QStringLiteral("picBrowser"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
@@ -132,7 +134,7 @@ void ThumbnailGrid::paintEvent(QPaintEvent* event) {
             }
         }
     }
-    if (keyboardUsed_ && hasFocus() && current_ < count) {
+    if (hasFocus() && current_ < count) {
         // The keyboard's place, drawn in the gap around the thumbnail.
         painter.resetTransform();
         painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
@@ -223,7 +225,7 @@ void ThumbnailGrid::contextMenuEvent(QContextMenuEvent* event) {
 
 void ThumbnailGrid::requestKeyboardMenu() {
     const int count = reachableCount();
-    if (keyboardUsed_ && current_ < count) {
+    if (current_ < count) {
         const QRect place = placeInPixels(current_ + 1);
         emit menuRequested(current_, mapToGlobal(place.center()));
     } else {
@@ -265,13 +267,10 @@ void ThumbnailGrid::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            if (!keyboardUsed_) {
-                return;  // no thumbnail shown as chosen yet: a stray key picks nothing
-            }
             emit chosen(thumbnails_[static_cast<std::size_t>(std::min(current_, count - 1))].slot);
             return;
         case Qt::Key_Delete:
-            if (keyboardUsed_ && current_ < count) {
+            if (current_ < count) {
                 emit deleteRequested(current_);
             }
             return;
@@ -279,7 +278,6 @@ void ThumbnailGrid::keyPressEvent(QKeyEvent* event) {
             QWidget::keyPressEvent(event);
             return;
     }
-    keyboardUsed_ = true;
     if (next >= 0 && next < count) {
         current_ = next;
     }

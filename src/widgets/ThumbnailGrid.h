@@ -26,14 +26,16 @@ public:
     static constexpr int Box = 35;      // twips, side of a set pixel's box
     static const QColor Background;     // light green, &HC0FFC0
 
-    explicit ThumbnailGrid(std::vector<Thumbnail> thumbnails, QWidget* parent = nullptr);
+    // The keyboard's frame starts at index `current` (kept within the thumbnails).
+    explicit ThumbnailGrid(std::vector<Thumbnail> thumbnails, int current = 0,
+                           QWidget* parent = nullptr);
 
     const std::vector<Thumbnail>& thumbnails() const { return thumbnails_; }
     // Shows other thumbnails, with the keyboard's place at index `current` (kept within them).
     void setThumbnails(std::vector<Thumbnail> thumbnails, int current);
-    // The index of the keyboard's place, and whether the focus frame shows it.
+    // The index of the keyboard's place; the focus frame shows it while the grid has the
+    // focus.
     int currentIndex() const { return current_; }
-    bool keyboardUsed() const { return keyboardUsed_; }
 
     // The height, in logical pixels, that shows every row of `count` thumbnails with the
     // margin below the last one as above the first.
@@ -80,7 +82,7 @@ private:
     int reachableCount() const;
 
     std::vector<Thumbnail> thumbnails_;
-    // The context menu of the keyboard: at the focused thumbnail once the frame shows it.
+    // The context menu of the keyboard: at the focused thumbnail.
     void requestKeyboardMenu();
 
     int pressed_ = -1;
@@ -88,5 +90,4 @@ private:
     bool dragging_ = false;
     int dropIndex_ = -1;
     int current_ = 0;
-    bool keyboardUsed_ = false;
 };

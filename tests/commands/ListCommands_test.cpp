@@ -270,6 +270,21 @@ TEST_F(ListCommands, OpenAsksAboutAChangedListFirst) {
     EXPECT_TRUE(editor.dateigeladen);
 }
 
+// The browser's keyboard frame starts on the entry picked last while it lies in the list
+// shown, else on the first; the close box hands back the number as it was.
+TEST_F(ListCommands, TheBrowserStartsOnThePickedEntry) {
+    openList(3, 2);
+    ASSERT_EQ(editor.nummer, 2);
+    EXPECT_EQ(platform.browsers.back().currentSlot, 1);  // nothing picked before
+    platform.browserClicks.push_back(std::nullopt);
+    showBrowser(editor);
+    EXPECT_EQ(platform.browsers.back().currentSlot, 2);
+    EXPECT_EQ(editor.nummer, 2);
+    // A one-entry list: number 2 lies outside it.
+    open(write(QStringLiteral("b.txt"), listBytes(1)));
+    EXPECT_EQ(platform.browsers.back().currentSlot, 1);
+}
+
 // ---- Save -------------------------------------------------------------------------------
 
 TEST_F(ListCommands, FirstSaveProposesNoNameInTheProgramFolder) {

@@ -173,12 +173,12 @@ TEST_F(BrowserEdit_, EachEntryEditsTheListAndTheWindowShowsItAtOnce) {
 
 TEST_F(BrowserEdit_, TheKeyboardOpensTheMenuAndDeletesAtTheFocusedThumbnail) {
     open(3);
-    // Before the focus frame shows a thumbnail, the keys act on none.
+    // The focus frame is on the first thumbnail from the start: the keys act on it at once.
     QTest::keyClick(grid(), Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_EQ(entries(window->contextMenu()), QStringList{"browserAppend"});
+    EXPECT_EQ(entries(window->contextMenu()).size(), 7);
+    EXPECT_TRUE(ThumbnailGrid::placeInPixels(1).contains(
+        grid()->mapFromGlobal(window->contextMenu()->pos())));
     window->contextMenu()->hide();
-    QTest::keyClick(grid(), Qt::Key_Delete);
-    EXPECT_TRUE(platform.boxes.empty());
 
     QTest::keyClick(grid(), Qt::Key_Right);  // the frame on thumbnail 2
     QTest::keyClick(grid(), Qt::Key_Menu);
