@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QWindow>
 
 #include "core/Failure.h"
 #include "core/Texts.h"
@@ -116,6 +117,14 @@ void setAcceptMode(QFileDialog& dialog, QFileDialog::AcceptMode mode) {
 }
 
 }  // namespace
+
+void releaseFocusConnection(QWidget& window) {
+    QWindow* handle = window.windowHandle();
+    if (handle != nullptr && QGuiApplication::focusWindow() != handle) {
+        QObject::disconnect(handle, SIGNAL(focusObjectChanged(QObject*)), qApp,
+                            SLOT(_q_updateFocusObject(QObject*)));
+    }
+}
 
 void hideCompletionList(QFileDialog& dialog) {
     for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
@@ -237,6 +246,7 @@ bool QtPlatform::showFileDialog(FileDialogState& cdo, FileDialogMode mode) {
     QFileDialog& dialog = fileDialog();
     configureFileDialog(dialog, cdo, mode);
     const bool accepted = dialog.exec() == QDialog::Accepted;
+    releaseFocusConnection(dialog);
     const QStringList chosen = accepted ? dialog.selectedFiles() : QStringList();
     if (chosen.isEmpty()) {
         if (cdo.cancelError) {

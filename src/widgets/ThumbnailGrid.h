@@ -47,9 +47,15 @@ public:
     static QRect placeInPixels(int k);
     // The index into thumbnails() of the thumbnail under a point of the widget, or -1.
     int indexAt(QPoint pos) const;
-    // The index of the grid place nearest a point (where a dragged thumbnail goes), within
-    // the thumbnails shown; -1 when there are none.
-    int placeIndexNear(QPoint pos) const;
+    // The gap between thumbnails nearest a point, where a dragged thumbnail goes: g stands
+    // before the thumbnail of index g, and the thumbnails' count is the end (also beyond the
+    // last one and below the last row). The end of a row is the gap before the first of the
+    // next. -1 when there are no thumbnails.
+    int gapNear(QPoint pos) const;
+    // Where the thumbnail of index `from` ends up when dropped in gap `gap`.
+    static int targetOfDrop(int from, int gap) { return gap > from ? gap - 1 : gap; }
+    // The insertion mark of a gap, in logical pixels.
+    QRect gapMark(int gap) const;
     // The index of the thumbnail being dragged, or -1.
     int draggedIndex() const { return dragging_ ? pressed_ : -1; }
 
@@ -88,6 +94,6 @@ private:
     int pressed_ = -1;
     QPoint pressPos_;
     bool dragging_ = false;
-    int dropIndex_ = -1;
+    int dropGap_ = -1;
     int current_ = 0;
 };
