@@ -5,6 +5,7 @@
 
 #include "commands/ChangedOnDisk.h"
 #include "commands/Platform.h"
+#include "commands/StepHistory.h"
 #include "core/Icon.h"
 #include "core/IconList.h"
 #include "core/Texts.h"
@@ -32,6 +33,8 @@ public:
     // over one that another program changed since asks first.
     KnownFile listFile;
     KnownFile iconFile;
+    // Ctrl+Z and Ctrl+Y: every action a step.
+    StepHistory history;
 
     // What the window shows besides the icon.
     QString windowTitle = texts::appTitle;

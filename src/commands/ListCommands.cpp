@@ -68,6 +68,8 @@ BrowserContent browserContent(int sprache, const Bilingual& title, const QString
 void runBrowser(Editor& editor, BrowserContent content) {
     content.currentSlot =
         editor.nummer >= 1 && editor.nummer <= editor.zeilen.count() ? editor.nummer : 1;
+    content.canStepBack = editor.history.canStepBack(true);
+    content.canStepForward = editor.history.canStepForward(true);
     takeOver(editor, editor.platform().showBrowser(content, browserEditor(editor, content)));
 }
 
@@ -134,6 +136,7 @@ void openChosenList(Editor& editor) {
     editor.listControlsEnabled = true;
     editor.showIconsEntryEnabled = true;
     editor.windowTitle = texts::titlePrefix + editor.cdo.fileTitle;
+    editor.history.restart(editor);  // a new list: its own history
     const BrowserContent content = browserContent(editor.sprache, texts::browserTitleOpen,
                                                   texts::browserHintOpenEn, std::move(thumbnails));
     wait.reset();
@@ -195,6 +198,7 @@ bool saveList(Editor& editor) {
         const QByteArray bytes = editor.zeilen.fileBytes();
         writeFileSafely(editor.cdo.fileName, bytes);
         remember(editor.listFile, editor.cdo.fileName, digestOfBytes(bytes));
+        editor.history.markSaved(editor);
     } catch (const Failure& failure) {
         reportFailure(editor, failure, FailureWording::Save);
         return false;
@@ -219,6 +223,7 @@ void closeList(Editor& editor) {
     editor.listControlsEnabled = false;
     editor.showIconsEntryEnabled = false;
     editor.windowTitle = texts::appTitle;
+    editor.history.restart(editor);
 }
 
 void copyList(Editor& editor) {
@@ -259,6 +264,7 @@ void readListFromClipboard(Editor& editor) {
     editor.listControlsEnabled = true;  // mnuIconsDerDATEBK3DateiAnzeigen keeps its state
     editor.windowTitle = texts::titlePrefix + texts::fromClipboard;
     editor.dateigeladen = true;
+    editor.history.restart(editor);
     runBrowser(editor, content);
 }
 

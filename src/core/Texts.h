@@ -138,6 +138,12 @@ inline const Bilingual menuMoveEarlier{QStringLiteral("Eine Stelle nach &vorn"),
 inline const Bilingual menuMoveLater{QStringLiteral("Eine Stelle nach &hinten"),
                                      QStringLiteral("Move &later")};
 
+// The step history: the first entries of the grid's and the browser's context menus.
+inline const Bilingual stepBackCaption{QStringLiteral("Schritt zurück"),
+                                       QStringLiteral("Step back")};
+inline const Bilingual stepForwardCaption{QStringLiteral("Schritt vor"),
+                                          QStringLiteral("Step forward")};
+
 // ---- Single icons --------------------------------------------------------------------
 inline const QString loadIconTitle = QStringLiteral("Z.O.F. Laden eines ZOF-Icons");
 inline const Bilingual saveIconTitle{QStringLiteral("Z.O.F Speichern eines ZOF-Icons"),

@@ -25,6 +25,9 @@ struct BrowserContent {
     // The slot of the thumbnail that the keyboard's frame starts on; the first one when no
     // thumbnail has it.
     int currentSlot = 1;
+    // Whether the browser's step back and step forward have a list edit to step to.
+    bool canStepBack = false;
+    bool canStepForward = false;
 };
 
 // `browserbild`: the thumbnail of one entry. Row i shows the pair at characters 2i + 1 and

@@ -64,6 +64,9 @@ private:
 
     BrowserEditor editor_;
     int sprache_ = 1;
+    // Whether the history has a list edit to step back or forward to.
+    bool canStepBack_ = false;
+    bool canStepForward_ = false;
     ThumbnailGrid* grid_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QLabel* hint_ = nullptr;
