@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds every libFuzzer target (fuzz/CMakeLists.txt: the list file reader in short reads,
 # the clipboard text reader, the icon file reader, the language file reader, the clipboard
-# list with thumbnails and take-over, the code-line paste, apply, the safe writer and the
-# file dialog filter, and the older target over the list readers) with clang into
+# list with thumbnails and take-over, the code-line paste, apply, the safe writer, the
+# file dialog filter, the command line, files and drops from outside, the list edits, the
+# picture operations and the choice of the user's folders, and the older target over the
+# list readers) with clang into
 # build-fuzz/, and runs all of them at once for the given time (60 seconds unless the first
 # argument says otherwise), each on its seed corpus fuzz/corpus/<target> and on what earlier
 # runs found (build-fuzz/corpus/<target>). Prints executions, edges and findings per target
@@ -23,7 +25,8 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 cmake --build build-fuzz --parallel
 
 targets=(readers list_file clipboard_text icon_file language_file clipboard_list code_paste
-  apply safe_writer file_dialog_filter)
+  apply safe_writer file_dialog_filter command_line outside_files list_edits transforms
+  user_folders)
 
 logs=build-fuzz/logs
 mkdir -p "$logs"
@@ -32,13 +35,16 @@ for target in "${targets[@]}"; do
   corpus=build-fuzz/corpus/$target
   artifacts=build-fuzz/artifacts/$target
   mkdir -p "$corpus" "$artifacts"
+  # A target with tokens of its own has its own dictionary; the others share the list's.
+  dict=fuzz/$target.dict
+  [ -f "$dict" ] || dict=fuzz/readers.dict
   # libFuzzer exits non-zero on a crash, a leak, a timeout or a sanitizer report, and zero
   # when the time is up. New inputs go to the first corpus folder, the seeds stay as they are.
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   QT_QPA_PLATFORM=offscreen \
     "build-fuzz/fuzz/zof_fuzz_$target" "$corpus" "fuzz/corpus/$target" \
-      -dict=fuzz/readers.dict -max_total_time="$seconds" -max_len=20000 -timeout=10 \
+      -dict="$dict" -max_total_time="$seconds" -max_len=20000 -timeout=10 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$PWD/$artifacts/" \
       >"$logs/$target.log" 2>&1 &
   pids+=($!)
