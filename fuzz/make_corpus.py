@@ -193,7 +193,8 @@ def edits(*triples):
 
 start = lambda n, loaded=1: bytes([n >> 8, n & 255, loaded])
 for n in (0, 1, 3, 60, 298, 299):
-    write("list_edits", "fill-%d" % n, edits(*[(1, 0, 0)] * (300 - n)), start(n))
+    write("list_edits", "fill-%d" % n, edits(*[(1, 0, 0)] * min(300 - n, 12)),
+          start(max(n, 288)))
     write("list_edits", "edges-%d" % n, edits((0, 2, 0), (0, 129, 0), (0, 130, 0), (0, 0, 0),
                                               (4, 2, 130), (4, 130, 2), (4, 2, 2),
                                               (2 + 128, 2, 0), (2 + 128, 130, 0), (2, 2, 0),

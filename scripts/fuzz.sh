@@ -1,21 +1,36 @@
 #!/usr/bin/env bash
 # Builds every libFuzzer target (fuzz/CMakeLists.txt: the list file reader in short reads,
 # the clipboard text reader, the icon file reader, the language file reader, the clipboard
-# list with thumbnails and take-over, the code-line paste, apply, the safe writer, the
-# file dialog filter, the command line, files and drops from outside, the list edits, the
-# picture operations and the choice of the user's folders, and the older target over the
-# list readers) with clang into
-# build-fuzz/, and runs all of them at once for the given time (60 seconds unless the first
-# argument says otherwise), each on its seed corpus fuzz/corpus/<target> and on what earlier
-# runs found (build-fuzz/corpus/<target>). Prints executions, edges and findings per target
-# and in total; fails when any target found a crash, a broken invariant, a leak, a timeout
-# or a sanitizer report. The inputs that caused them stay in build-fuzz/artifacts/<target>/.
+# list with thumbnails and take-over, the code-line paste, apply, the safe writer, the file
+# dialog filter, the command line, files and drops from outside, the list edits, the picture
+# operations, the choice of the user's folders, and the older target over the list readers)
+# with clang into build-fuzz/, and runs all of them at once, or only those named after the
+# seconds, for the given time (60 seconds unless the first argument says otherwise), each on
+# its seed corpus fuzz/corpus/<target> and on what earlier runs found
+# (build-fuzz/corpus/<target>). Prints executions, edges and findings per target and in
+# total; fails when any target found a crash, a broken invariant, a leak, a timeout or a
+# sanitizer report. The inputs that caused them stay in build-fuzz/artifacts/<target>/.
 # Installs the Debian packages it needs only when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 
-seconds=$(positive_seconds "scripts/fuzz.sh [seconds]" "${1:-60}")
+usage="scripts/fuzz.sh [seconds [target...]]"
+seconds=$(positive_seconds "$usage" "${1:-60}")
+
+all=(readers list_file clipboard_text icon_file language_file clipboard_list code_paste
+  apply safe_writer file_dialog_filter command_line outside_files list_edits transforms
+  user_folders)
+targets=("${all[@]}")
+if [ $# -gt 1 ]; then
+  targets=("${@:2}")
+  for target in "${targets[@]}"; do
+    if [[ " ${all[*]} " != *" $target "* ]]; then
+      echo "usage: $usage (targets: ${all[*]})" >&2
+      exit 2
+    fi
+  done
+fi
 
 packages=(clang libclang-rt-14-dev cmake ninja-build qt6-base-dev)
 install_missing "${packages[@]}"
@@ -23,10 +38,6 @@ install_missing "${packages[@]}"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZOF_FUZZ=ON >/dev/null
 cmake --build build-fuzz --parallel
-
-targets=(readers list_file clipboard_text icon_file language_file clipboard_list code_paste
-  apply safe_writer file_dialog_filter command_line outside_files list_edits transforms
-  user_folders)
 
 logs=build-fuzz/logs
 mkdir -p "$logs"

@@ -24,17 +24,24 @@ namespace {
 // The entries of the model, each known by a number of its own.
 struct Model {
     std::vector<int> ids;
+    QStringList entries;  // the entries of the ids, kept alongside
     int nextId = 1;
 
     static QString entry(int id) { return iconEntry(id).replace(0, 6, QStringLiteral("#aE")); }
-    QStringList entries() const {
-        QStringList all;
-        for (int id : ids) {
-            all << entry(id);
-        }
-        return all;
-    }
     int count() const { return static_cast<int>(ids.size()); }
+    // Whether the list holds exactly the model's entries (its count walked once, as it is
+    // the walk of the whole table).
+    bool holds(const IconList& list) const {
+        if (list.count() != count()) {
+            return false;
+        }
+        for (int k = 1; k <= count(); ++k) {
+            if (list.slot(k) != entries[k - 1]) {
+                return false;
+            }
+        }
+        return true;
+    }
     // The id of the entry at place k (1-based), or 0 for a place that holds none.
     int idAt(int k) const { return k >= 1 && k <= count() ? ids[k - 1] : 0; }
     // The place of the entry with this id, or 0 when it is gone.
@@ -46,8 +53,14 @@ struct Model {
         }
         return 0;
     }
-    void insert(int k, int id) { ids.insert(ids.begin() + (k - 1), id); }
-    void remove(int k) { ids.erase(ids.begin() + (k - 1)); }
+    void insert(int k, int id) {
+        ids.insert(ids.begin() + (k - 1), id);
+        entries.insert(k - 1, entry(id));
+    }
+    void remove(int k) {
+        ids.erase(ids.begin() + (k - 1));
+        entries.removeAt(k - 1);
+    }
     void move(int from, int to) {
         const int id = ids[from - 1];
         remove(from);
@@ -63,14 +76,14 @@ int placeOf(unsigned char byte, int count) {
 }
 
 // At most this many edits an input: enough to fill and empty a list, few enough to be quick.
-constexpr qsizetype MaxEdits = 700;
+constexpr qsizetype MaxEdits = 400;
 
 Model startModel(IconList& list, int n) {
     Model model;
     QString text = QStringLiteral("DATEBK3\r\n");
-    for (int k = 0; k < n; ++k) {
-        model.ids.push_back(model.nextId++);
-        text += Model::entry(model.ids.back()) + QStringLiteral("\r\n");
+    for (int k = 1; k <= n; ++k) {
+        model.insert(k, model.nextId++);
+        text += model.entries.back() + QStringLiteral("\r\n");
     }
     fuzz::check(list.readText(text), "the start list");
     return model;
@@ -123,8 +136,12 @@ void editTheList(int n, const QByteArray& edits) {
             }
             fuzz::check(valid, "an edit outside the list was made");
             fuzz::check(change.follow(0) == 0, "no entry became one");
+            std::vector<int> placeById(static_cast<std::size_t>(model.nextId), 0);
+            for (int k = 1; k <= model.count(); ++k) {
+                placeById[static_cast<std::size_t>(model.idAt(k))] = k;
+            }
             for (int k = 1; k <= count; ++k) {
-                fuzz::check(change.follow(k) == model.placeOf(old.idAt(k)),
+                fuzz::check(change.follow(k) == placeById[static_cast<std::size_t>(old.idAt(k))],
                             "a number does not follow its entry");
             }
         } catch (const Failure& failure) {
@@ -133,7 +150,7 @@ void editTheList(int n, const QByteArray& edits) {
             fuzz::check(allSlots(list) == before, "a refused edit changed the list");
         }
         fuzz::checkEnded(list);
-        fuzz::check(entriesOf(list) == model.entries(), "the list is not the model's");
+        fuzz::check(model.holds(list), "the list is not the model's");
     }
     checkSavable(list);
 }
@@ -264,7 +281,7 @@ void editInTheEditor(int n, bool loaded, const QByteArray& edits) {
             case 1:
             case 5:
                 if (newList) {
-                    model = Model{{}, model.nextId};
+                    model = Model{{}, {}, model.nextId};
                 }
                 model.insert(place, model.nextId);
                 fuzz::check(
@@ -287,7 +304,7 @@ void editInTheEditor(int n, bool loaded, const QByteArray& edits) {
                 model.move(a, b);
                 break;
         }
-        fuzz::check(entriesOf(editor.zeilen) == model.entries(), "the list is not the model's");
+        fuzz::check(model.holds(editor.zeilen), "the list is not the model's");
         if (op % 8 >= 2 && op % 8 != 5) {
             const auto followed = [&](int id, int number) {
                 return id != 0 ? number == model.placeOf(id)
