@@ -27,7 +27,7 @@ const auto* const qtApp = addCoreTestApp();
 const QString kHeader = QStringLiteral("Ein Windows-Fehler ist aufgetreten:\r");
 
 QString openFailure(int number) {
-    return kHeader + standardDescription(number) + QStringLiteral("\rFehlernummer: ") +
+    return kHeader + standardDescription(number).de + QStringLiteral("\rFehlernummer: ") +
            QLatin1Char(' ') + QString::number(number) + QLatin1Char('\r');
 }
 
@@ -449,8 +449,9 @@ TEST_F(FailedSave, OntoANearlyFullFileSystemNamesTheFullDisk) {
         texts << platform.boxes.at(0).text;
     }
     EXPECT_EQ(texts.value(1), texts.value(0));
-    EXPECT_EQ(texts.value(1), QStringLiteral("Windows:\r\rNo space left on device (list.txt)\r"
-                                             "Fehlernummer/Error Number:  75"));
+    EXPECT_EQ(texts.value(1),
+              QStringLiteral("Windows:\r\rKein Platz mehr auf dem Datenträger (list.txt)\r"
+                             "Fehlernummer/Error Number:  75"));
 }
 
 TEST_F(FailedSave, ACharacterOutsideTheCodePage) {
@@ -576,7 +577,8 @@ TEST_F(ListCommands, CopyReportsAClipboardThatCannotBeWritten) {
     copyList(editor);
     ASSERT_EQ(platform.boxes.size(), 1u);
     EXPECT_EQ(platform.boxes[0].text,
-              QStringLiteral("Windows:\rCan't open Clipboard\rFehlernummer/Error Number:  521\r"));
+              QStringLiteral("Windows:\rZwischenablage kann nicht geöffnet werden\r"
+                             "Fehlernummer/Error Number:  521\r"));
     EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Critical);
     EXPECT_EQ(platform.clipboard, QStringLiteral("before"));
 }
