@@ -81,15 +81,14 @@ bool namesUndecodableEntry(const QString& path) {
 }
 
 // The cause of a failed call on the file at `path`, from the system's error number and, where
-// it misleads, from a look at the disk.
+// it misleads, from a look at the disk: a write into a folder that is gone fails for the
+// folder, whatever number the call left.
 Cause causeAt(const QString& path, int systemError, bool writing) {
-    if (systemError == ENOENT || systemError == ENOTDIR) {
-        if (namesUndecodableEntry(path)) {
-            return Cause::NameNotDecodable;
-        }
-        if (systemError == ENOENT && writing && !isFolder(QFileInfo(path).absolutePath())) {
-            return Cause::FolderMissing;
-        }
+    if ((systemError == ENOENT || systemError == ENOTDIR) && namesUndecodableEntry(path)) {
+        return Cause::NameNotDecodable;
+    }
+    if (writing && !isFolder(QFileInfo(path).absolutePath())) {
+        return systemError == ENOTDIR ? Cause::NotAFolder : Cause::FolderMissing;
     }
     return causeOfSystemError(systemError);
 }
