@@ -34,6 +34,12 @@ const std::vector<CauseText>& causeTexts() {
         {Cause::TooManyOpenFiles, EMFILE, {"Zu viele offene Dateien", "Too many open files"}},
         {Cause::Busy, EBUSY, {"Gerät oder Datei belegt", "Device or resource busy"}},
         {Cause::LineTooLong, 0, {"Zeile länger als %1 Zeichen", "Line longer than %1 characters"}},
+        {Cause::CharacterNot1252,
+         0,
+         {"Das Zeichen \u201E%1\u201C (U+%2) lässt sich in der Codepage Windows-1252 nicht "
+          "schreiben.",
+          "The character \u201C%1\u201D (U+%2) cannot be written in the Windows-1252 code "
+          "page."}},
         {Cause::InvalidArgument,
          0,
          {"Unzulässiger Prozeduraufruf oder ungültiges Argument",

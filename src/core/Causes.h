@@ -29,6 +29,7 @@ enum class Cause {
     TooManyOpenFiles,    // the program or the system has no file handle left
     Busy,                // the file or the device is in use
     LineTooLong,         // a line longer than the readers take: %1 the limit
+    CharacterNot1252,    // a character a list file cannot hold: %1 it, %2 its code point
     // The standard descriptions of the failure numbers (Failure::Number).
     InvalidArgument,
     SubscriptOutOfRange,

@@ -463,6 +463,10 @@ TEST_F(FailedSave, ACharacterOutsideTheCodePage) {
     const QByteArray old = "#aOld=0000000000000000\r\n";
     expectFailedSaveKeeps(write(QStringLiteral("list.txt"), old), old, Failure::InvalidArgument);
     EXPECT_TRUE(platform.boxes[0].text.contains(QStringLiteral("U+03A9")));
+    EXPECT_EQ(platform.boxes[0].text,
+              QStringLiteral("Windows:\r\rDas Zeichen \u201E\u03A9\u201C (U+03A9) lässt sich in "
+                             "der Codepage Windows-1252 nicht schreiben.\r"
+                             "Fehlernummer/Error Number:  5"));
 }
 
 // ---- Close ------------------------------------------------------------------------------
