@@ -190,19 +190,20 @@ void openForReading(QFile& file) {
     if (!S_ISREG(info.st_mode)) {
         throw fileFailure(path, S_ISDIR(info.st_mode) ? Cause::IsAFolder : Cause::NotARegularFile);
     }
-    // Without waiting, should a pipe have taken the file's place since.
+    // Opened first without waiting (should a pipe have taken the file's place since), for
+    // the system's own reason of a failure; QFile then opens it by name, which it keeps.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         throw readFailure(path, errno);
     }
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    const bool plain = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    if (!plain) {
         throw fileFailure(path, Cause::NotARegularFile);
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        throw fileFailure(path, Cause::IoError);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw readFailure(path, errno != 0 ? errno : EIO);
     }
 }
 
