@@ -18,7 +18,8 @@ bool nextLine(LineReader& reader, QByteArray& line) {
     try {
         return reader.next(line);
     } catch (const LineTooLong& tooLong) {
-        throw Failure::of(Failure::InvalidArgument, tooLong.description, tooLong.descriptionDe);
+        throw Failure::of(Failure::InvalidArgument,
+                          Bilingual{tooLong.descriptionDe, tooLong.description});
     }
 }
 

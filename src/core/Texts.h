@@ -168,14 +168,7 @@ QString windowsFailureCopy(const QString& description, int number);
 QString windowsFailurePaste(const QString& description, int number);
 // Writing the language file: the description, CR, the number.
 QString languageFileFailure(const QString& description, int number);
-
-// Descriptions of failures that the program words itself (the system's own descriptions
-// come from the system).
-// A path that names a folder, a pipe or a device where a file is to be read or written.
-inline const Bilingual notARegularFile{QStringLiteral("Keine reguläre Datei"),
-                                       QStringLiteral("Not a regular file")};
-// A line longer than the readers take.
-Bilingual lineTooLong(qsizetype limit);
+// The descriptions that these messages hold come from the table of causes (core/Causes.h).
 
 // ---- Start-up, language window, About window ----------------------------------------
 inline const QString languagePromptDe = QStringLiteral("Bitte wählen Sie Ihre Sprache aus.");

@@ -205,8 +205,11 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogState& cdo, FileDi
                           : filters);
     dialog.setDefaultSuffix(cdo.defaultExt);
     const ProposedName proposed = splitProposedName(cdo.fileName);
-    if (!proposed.folder.isEmpty() && QFileInfo(proposed.folder).isDir()) {
-        dialog.setDirectory(proposed.folder);
+    // A folder deleted since it was chosen opens at the nearest one above it that is left:
+    // the dialog would otherwise stay at the working folder, and a save land there.
+    const QString folder = nearestExistingFolder(proposed.folder);
+    if (!folder.isEmpty()) {
+        dialog.setDirectory(folder);
     }
     if (!proposed.name.isEmpty()) {
         dialog.selectFile(proposed.name);

@@ -27,7 +27,7 @@ const auto* const qtApp = addCoreTestApp();
 const QString kHeader = QStringLiteral("Ein Windows-Fehler ist aufgetreten:\r");
 
 QString openFailure(int number) {
-    return kHeader + standardDescription(number) + QStringLiteral("\rFehlernummer: ") +
+    return kHeader + standardDescription(number).de + QStringLiteral("\rFehlernummer: ") +
            QLatin1Char(' ') + QString::number(number) + QLatin1Char('\r');
 }
 
@@ -494,8 +494,9 @@ TEST_F(FailedSave, OntoANearlyFullFileSystemNamesTheFullDisk) {
         texts << platform.boxes.at(0).text;
     }
     EXPECT_EQ(texts.value(1), texts.value(0));
-    EXPECT_EQ(texts.value(1), QStringLiteral("Windows:\r\rNo space left on device (list.txt)\r"
-                                             "Fehlernummer/Error Number:  75"));
+    EXPECT_EQ(texts.value(1),
+              QStringLiteral("Windows:\r\rKein Platz mehr auf dem Datenträger (list.txt)\r"
+                             "Fehlernummer/Error Number:  75"));
 }
 
 TEST_F(FailedSave, ACharacterOutsideTheCodePage) {
@@ -507,6 +508,10 @@ TEST_F(FailedSave, ACharacterOutsideTheCodePage) {
     const QByteArray old = "#aOld=0000000000000000\r\n";
     expectFailedSaveKeeps(write(QStringLiteral("list.txt"), old), old, Failure::InvalidArgument);
     EXPECT_TRUE(platform.boxes[0].text.contains(QStringLiteral("U+03A9")));
+    EXPECT_EQ(platform.boxes[0].text,
+              QStringLiteral("Windows:\r\rDas Zeichen \u201E\u03A9\u201C (U+03A9) lässt sich in "
+                             "der Codepage Windows-1252 nicht schreiben.\r"
+                             "Fehlernummer/Error Number:  5"));
 }
 
 // ---- Close ------------------------------------------------------------------------------
@@ -621,7 +626,8 @@ TEST_F(ListCommands, CopyReportsAClipboardThatCannotBeWritten) {
     copyList(editor);
     ASSERT_EQ(platform.boxes.size(), 1u);
     EXPECT_EQ(platform.boxes[0].text,
-              QStringLiteral("Windows:\rCan't open Clipboard\rFehlernummer/Error Number:  521\r"));
+              QStringLiteral("Windows:\rZwischenablage kann nicht geöffnet werden\r"
+                             "Fehlernummer/Error Number:  521\r"));
     EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Critical);
     EXPECT_EQ(platform.clipboard, QStringLiteral("before"));
 }
