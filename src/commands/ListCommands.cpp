@@ -73,6 +73,16 @@ void runBrowser(Editor& editor, BrowserContent content) {
     takeOver(editor, editor.platform().showBrowser(content, browserEditor(editor, content)));
 }
 
+// The browser of a list just opened or read: its list edits are steps of the new history;
+// without any, the take-over belongs to the opening, and the history starts after it.
+void runBrowserOfNewList(Editor& editor, const BrowserContent& content) {
+    editor.history.restart(editor);
+    runBrowser(editor, content);
+    if (!editor.history.canStepBack()) {
+        editor.history.restart(editor);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -136,11 +146,10 @@ void openChosenList(Editor& editor) {
     editor.listControlsEnabled = true;
     editor.showIconsEntryEnabled = true;
     editor.windowTitle = texts::titlePrefix + editor.cdo.fileTitle;
-    editor.history.restart(editor);  // a new list: its own history
     const BrowserContent content = browserContent(editor.sprache, texts::browserTitleOpen,
                                                   texts::browserHintOpenEn, std::move(thumbnails));
     wait.reset();
-    runBrowser(editor, content);
+    runBrowserOfNewList(editor, content);
 }
 
 }  // namespace
@@ -264,8 +273,7 @@ void readListFromClipboard(Editor& editor) {
     editor.listControlsEnabled = true;  // mnuIconsDerDATEBK3DateiAnzeigen keeps its state
     editor.windowTitle = texts::titlePrefix + texts::fromClipboard;
     editor.dateigeladen = true;
-    editor.history.restart(editor);
-    runBrowser(editor, content);
+    runBrowserOfNewList(editor, content);
 }
 
 bool refuseUnfitName(Editor& editor) {
