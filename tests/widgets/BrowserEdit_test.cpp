@@ -390,3 +390,49 @@ TEST_F(BrowserEdit_, WithoutAnEditorTheWindowOnlyShowsAndChooses) {
 }
 
 }  // namespace
+
+namespace {
+
+// In the browser, Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z) step through the list edits, and the
+// context menu shows both steps with their state, in the window's language.
+TEST_F(BrowserEdit_, TheHistoryStepsThroughListEditsInTheBrowser) {
+    for (const int sprache : {1, 2}) {
+        open(4, sprache);
+        editor.history.restart(editor);
+        QMenu* menu = rightClick(centreOf(1));
+        EXPECT_EQ(entries(menu).mid(0, 2),
+                  (QStringList{"(browserStepBack)", "(browserStepForward)"}));
+        EXPECT_EQ(entry(menu, "browserStepBack")->text(),
+                  sprache == 1 ? QStringLiteral("Schritt zurück") : QStringLiteral("Step back"));
+        EXPECT_EQ(entry(menu, "browserStepForward")->text(),
+                  sprache == 1 ? QStringLiteral("Schritt vor") : QStringLiteral("Step forward"));
+        EXPECT_EQ(entry(menu, "browserStepBack")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        entry(menu, "browserMoveLater")->trigger();
+        menu->hide();
+        ASSERT_EQ(shownNames(), (QStringList{"E2", "E1", "E3", "E4"}));
+        EXPECT_EQ(entries(rightClick(centreOf(1))).mid(0, 2),
+                  (QStringList{"browserStepBack", "(browserStepForward)"}));
+        window->contextMenu()->hide();
+
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(shownNames(), (QStringList{"E1", "E2", "E3", "E4"}));
+        EXPECT_FALSE(editor.dateigeaendert);
+        QMenu* again = rightClick(centreOf(1));
+        EXPECT_EQ(entries(again).mid(0, 2),
+                  (QStringList{"(browserStepBack)", "browserStepForward"}));
+        entry(again, "browserStepForward")->trigger();
+        again->hide();
+        EXPECT_EQ(shownNames(), (QStringList{"E2", "E1", "E3", "E4"}));
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(shownNames(), (QStringList{"E2", "E1", "E3", "E4"}));
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(shownNames(), (QStringList{"E2", "E1", "E3", "E4"}));
+        EXPECT_TRUE(editor.dateigeaendert);
+        EXPECT_TRUE(window->isVisible());
+        window.reset();
+    }
+}
+
+}  // namespace

@@ -424,3 +424,46 @@ TEST_F(MainWindowGrid, EveryControlHasANameInTheCurrentLanguage) {
                 QStringLiteral("Preview of row 5"));
     EXPECT_EQ(row2->text(QAccessible::Description), QStringLiteral("Code of row 3"));
 }
+
+namespace {
+
+// The grid's context menu shows the two steps first, greyed while there is nothing to step
+// to; choosing them steps as the keys do, and what is painted follows.
+TEST_F(MainWindowGrid, TheGridMenuStepsBackAndForward) {
+    auto* menu = find<QMenu>(QStringLiteral("mnuRaster"));
+    auto* back = find<QAction>(QStringLiteral("mnuRasterSchrittZurueck"));
+    auto* forward = find<QAction>(QStringLiteral("mnuRasterSchrittVor"));
+    const auto openMenu = [&] {
+        QWidget* corner = pixel(7, 0);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                corner->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(corner, &click);
+        EXPECT_TRUE(menu->isVisible());
+    };
+    openMenu();
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+    menu->hide();
+
+    QTest::mouseClick(pixel(0, 7), Qt::LeftButton);
+    ASSERT_TRUE(pixel(0, 7)->isOn());
+    openMenu();
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+    back->trigger();
+    menu->hide();
+    EXPECT_FALSE(pixel(0, 7)->isOn());
+    EXPECT_EQ(pixel(0, 7)->grab().toImage().pixelColor(16, 16), PixelButton::Off);
+    EXPECT_EQ(codeLine(), QStringLiteral("0000000000000000"));
+    openMenu();
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_TRUE(forward->isEnabled());
+    forward->trigger();
+    menu->hide();
+    EXPECT_TRUE(pixel(0, 7)->isOn());
+    EXPECT_EQ(pixel(0, 7)->grab().toImage().pixelColor(16, 16), PixelButton::On);
+    EXPECT_EQ(rowLabel(0)->text(), QStringLiteral("80"));
+    EXPECT_EQ(codeLine(), QStringLiteral("8000000000000000"));
+}
+
+}  // namespace
