@@ -70,6 +70,9 @@ StepHistory::ListDiff StepHistory::diffOf(const IconList& before, const IconList
 }
 
 void StepHistory::apply(IconList& list, const ListDiff& diff, bool forward) {
+    if (diff.isEmpty()) {
+        return;
+    }
     if (diff.moveFrom != 0) {
         forward ? list.move(diff.moveFrom, diff.moveTo) : list.move(diff.moveTo, diff.moveFrom);
         return;
@@ -101,16 +104,21 @@ void StepHistory::checkpoint(const Editor& editor) {
     // A list that is not loaded counts as empty: what a closed list left in the table is
     // nothing the user sees, and a step back must not show it again.
     const IconList& list = editor.zeilen;
-    const bool listChanged = !(base_.dateigeladen ? baseList_ : IconList())
-                                  .sameEntries(now.dateigeladen ? list : IconList());
+    const bool listChanged = base_.dateigeladen != now.dateigeladen ||
+                             (now.dateigeladen && list.revision() != baseList_.revision() &&
+                              !baseList_.sameEntries(list));
     if (!listChanged && sameView(base_, now)) {
         base_ = std::move(now);  // the flags alone, or nothing, changed
-        baseList_ = list;
+        if (baseList_.revision() != list.revision()) {
+            baseList_ = list;
+        }
         return;
     }
     Step step;
-    step.list =
-        diffOf(base_.dateigeladen ? baseList_ : IconList(), now.dateigeladen ? list : IconList());
+    if (listChanged) {
+        const IconList none;
+        step.list = diffOf(base_.dateigeladen ? baseList_ : none, now.dateigeladen ? list : none);
+    }
     step.before = std::move(base_);
     step.after = now;
     steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(position_), steps_.end());
@@ -120,7 +128,9 @@ void StepHistory::checkpoint(const Editor& editor) {
     }
     position_ = steps_.size();
     base_ = std::move(now);
-    baseList_ = list;
+    if (baseList_.revision() != list.revision()) {
+        baseList_ = list;
+    }
 }
 
 bool StepHistory::canStepBack(bool listOnly) const {
@@ -147,9 +157,13 @@ void StepHistory::restore(Editor& editor, const IconState& state) {
         editor.windowTitle =
             state.dateigeladen ? texts::untitledListTitle.pick(editor.sprache) : texts::appTitle;
     }
-    editor.dateigeaendert = editor.dateigeladen && !editor.zeilen.sameEntries(savedList_);
+    editor.dateigeaendert = editor.dateigeladen &&
+                            editor.zeilen.revision() != savedList_.revision() &&
+                            !editor.zeilen.sameEntries(savedList_);
     base_ = iconStateOf(editor);
-    baseList_ = editor.zeilen;
+    if (baseList_.revision() != editor.zeilen.revision()) {
+        baseList_ = editor.zeilen;
+    }
 }
 
 bool StepHistory::stepBack(Editor& editor, bool listOnly) {

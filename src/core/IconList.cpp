@@ -1,12 +1,19 @@
 #include "core/IconList.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "core/Codepage.h"
 #include "core/Failure.h"
 #include "core/LineReader.h"
 
 const QString IconList::EndMarker = QStringLiteral("***");
+
+std::atomic<std::uint64_t> IconList::lastRevision_{0};
+
+void IconList::changed() {
+    revision_ = ++lastRevision_;
+}
 
 namespace {
 
@@ -81,6 +88,7 @@ bool IconList::readFile(QIODevice& file, const EntryCallback& onEntry,
     }
     next.slots_[k] = EndMarker;
     slots_ = std::move(next.slots_);
+    changed();
     return true;
 }
 
@@ -112,6 +120,7 @@ bool IconList::readText(const QString& original) {
     }
     next.slots_[n + 1] = EndMarker;
     slots_ = std::move(next.slots_);
+    changed();
     return true;
 }
 
@@ -138,6 +147,7 @@ void IconList::replace(int n, const QString& name, const QString& code) {
         throw Failure::of(Failure::SubscriptOutOfRange);
     }
     slots_[n] = slots_[n].left(2) + name + QLatin1Char('=') + code;
+    changed();
 }
 
 int ListChange::follow(int number) const {
@@ -181,6 +191,7 @@ ListChange IconList::insert(int k, const QString& entry) {
         slots_[i + 1] = slots_[i];
     }
     slots_[k] = entry;
+    changed();
     return ListChange{ListChange::Kind::Insert, k, k};
 }
 
@@ -192,6 +203,7 @@ ListChange IconList::remove(int k) {
     for (int i = k; i <= n; ++i) {
         slots_[i] = slots_[i + 1];  // slot n + 1 holds the end marker
     }
+    changed();
     return ListChange{ListChange::Kind::Remove, k, k};
 }
 
@@ -211,6 +223,7 @@ ListChange IconList::move(int from, int to) {
         }
     }
     slots_[to] = std::move(moving);
+    changed();
     return ListChange{ListChange::Kind::Move, from, to};
 }
 
@@ -230,6 +243,7 @@ void IconList::splice(int start, int count, const std::vector<QString>& entries)
     for (QString& entry : tail) {
         slots_[k++] = std::move(entry);
     }
+    changed();
 }
 
 bool IconList::sameEntries(const IconList& other) const {

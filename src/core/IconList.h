@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -106,7 +108,14 @@ public:
     void splice(int start, int count, const std::vector<QString>& entries);
     // Whether both lists hold the same entries in the same order.
     bool sameEntries(const IconList& other) const;
+    // Changes with every change of the table; a copy keeps it. Two lists of one revision hold
+    // the same slots, so a look for a change costs nothing when there was none.
+    std::uint64_t revision() const { return revision_; }
 
 private:
+    void changed();
+
     std::array<QString, SlotCount> slots_;
+    std::uint64_t revision_ = ++lastRevision_;
+    static std::atomic<std::uint64_t> lastRevision_;
 };
