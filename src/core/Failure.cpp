@@ -18,6 +18,8 @@ QString standardDescription(int number) {
             return QStringLiteral("Out of memory");
         case Failure::Internal:
             return QStringLiteral("Internal error");
+        case Failure::BadFileFormat:
+            return QStringLiteral("Invalid file format");
         case Failure::ClipboardLocked:
             return QStringLiteral("Can't open Clipboard");
         case Failure::DialogCancelled:
