@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include "commands/Platform.h"
@@ -27,6 +28,9 @@ public:
     bool dateigeladen = false;
     bool dateigeaendert = false;
     FileDialogState cdo;
+    // The memo databases (absolute paths) whose ".bak" this run has kept: only the first
+    // save into one keeps the file as it was.
+    QSet<QString> memoBackupsKept;
 
     // What the window shows besides the icon.
     QString windowTitle = texts::appTitle;

@@ -7,6 +7,8 @@
 #include "commands/Editor.h"
 #include "commands/FileChoice.h"
 #include "commands/ListEditCommands.h"
+#include "commands/MemoCommands.h"
+#include "commands/MemoDatabaseFile.h"
 #include "commands/Report.h"
 #include "commands/UserFolders.h"
 #include "core/Codepage.h"
@@ -89,7 +91,7 @@ bool mayDropListChanges(Editor& editor) {
 void setOpenDialog(Editor& editor) {
     editor.cdo.title = texts::openListTitle;
     editor.cdo.defaultExt = QStringLiteral("txt");
-    editor.cdo.filter = texts::openListFilter;
+    editor.cdo.filter = texts::openListFilter + QLatin1Char('|') + texts::memoDatabaseFilter.de;
 }
 
 // Reads the file that `cdo` names and shows the browser on it.
@@ -102,9 +104,9 @@ void openChosenList(Editor& editor) {
         return;  // missing or inaccessible: the dialog's choice is dropped silently
     }
     std::vector<Thumbnail> thumbnails;
-    bool isList = false;
+    ListSource source = ListSource::NotAList;
     try {
-        isList = readListFile(editor.zeilen, file, thumbnails);  // all or nothing
+        source = readListOrMemoDatabase(editor.zeilen, file, thumbnails);  // all or nothing
     } catch (const Failure& failure) {
         file.close();
         wait.reset();
@@ -116,7 +118,7 @@ void openChosenList(Editor& editor) {
         return;
     }
     file.close();
-    if (!isList) {
+    if (source == ListSource::NotAList) {
         wait.reset();
         editor.message(texts::notADatebkFile, MsgIcon::Critical);
         return;
@@ -129,6 +131,9 @@ void openChosenList(Editor& editor) {
     const BrowserContent content = browserContent(editor.sprache, texts::browserTitleOpen,
                                                   texts::browserHintOpenEn, std::move(thumbnails));
     wait.reset();
+    if (source == ListSource::MemoDatabaseWithoutMemo) {
+        noteMissingIconMemo(editor, editor.cdo.fileTitle);
+    }
     runBrowser(editor, content);
 }
 
@@ -163,7 +168,8 @@ void openListFile(Editor& editor, const QString& path) {
 bool saveList(Editor& editor) {
     editor.cdo.title = texts::saveListTitle.pick(editor.sprache);
     editor.cdo.defaultExt = QStringLiteral("txt");
-    editor.cdo.filter = texts::saveListFilter.pick(editor.sprache);
+    editor.cdo.filter = texts::saveListFilter.pick(editor.sprache) + QLatin1Char('|') +
+                        texts::memoDatabaseFilter.pick(editor.sprache);
     editor.cdo.flags = FileDialogState::OverwritePrompt;
     editor.cdo.cancelError = true;
     if (editor.cdo.fileTitle.isEmpty()) {
@@ -176,7 +182,9 @@ bool saveList(Editor& editor) {
         }
         // The bytes are made first: a character that Windows-1252 cannot hold fails before
         // anything is written, and the old file stays as it was on any failure.
-        writeFileSafely(editor.cdo.fileName, editor.zeilen.fileBytes());
+        if (!writeListTo(editor, editor.cdo.fileName)) {
+            return false;  // the checks for the handheld answered No
+        }
     } catch (const Failure& failure) {
         reportFailure(editor, failure, FailureWording::Save);
         return false;

@@ -22,6 +22,7 @@ using palmtest::get16;
 using palmtest::get32;
 using palmtest::memo;
 using palmtest::Record;
+using palmtest::withRecords;
 
 const QByteArray kBall = "#aBall=003C7E7E7E7E3C00";
 const QByteArray kLeer = "#aLeer=0000000000000000";
@@ -32,12 +33,6 @@ const QStringList kEntries{QString::fromLatin1(kBall), QString::fromLatin1(kLeer
 template <std::size_t N>
 QByteArray raw(const char (&text)[N]) {
     return QByteArray(text, N - 1);
-}
-
-Database withRecords(std::vector<Record> records) {
-    Database db;
-    db.records = std::move(records);
-    return db;
 }
 
 IconList listOf(const QStringList& entries) {

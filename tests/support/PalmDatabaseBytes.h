@@ -123,4 +123,11 @@ inline Record memo(const QByteArray& text, quint32 id, quint8 attributes = 0) {
     return Record{attributes, id, text + '\0'};
 }
 
+// The database of Database's defaults with these records.
+inline Database withRecords(std::vector<Record> records) {
+    Database db;
+    db.records = std::move(records);
+    return db;
+}
+
 }  // namespace palmtest
