@@ -309,9 +309,58 @@ inline const Bilingual dropRefused{
 inline const QString commandLineDescription =
     QStringLiteral("An icon editor for the Palm Pilot application DATEBK3.");
 inline const QString commandLineFileName = QStringLiteral("file");
-inline const QString commandLineFile =
-    QStringLiteral("A DATEBK3 icon list, or a single icon (.zof), to open at the start.");
+inline const QString commandLineFile = QStringLiteral(
+    "A DATEBK3 icon list, a Palm memo database (.pdb) or a single icon (.zof), "
+    "to open at the start.");
 inline const QString commandLineTooManyFiles = QStringLiteral("Only one file can be opened.");
+// `zofograf convert`: its help (English, like the rest of the command line's help) and its
+// messages on standard error in the language of the environment.
+inline const QString commandLineConvert = QStringLiteral(
+    "'zofograf convert INPUT OUTPUT' converts a list without a window: see "
+    "'zofograf convert --help'.");
+inline const QString convertHelp = QStringLiteral(
+    "Usage: zofograf convert INPUT OUTPUT\n"
+    "\n"
+    "Converts a DATEBK3 icon list without a window.\n"
+    "\n"
+    "INPUT   a DATEBK3 icon list file, or a Palm memo database (by its header, whatever\n"
+    "        its name: MemoDB.pdb, MemosDB-PMem.pdb) holding a DATEBK3 memo.\n"
+    "OUTPUT  a Palm memo database when it is one or its name ends in .pdb: the list is\n"
+    "        written into its DATEBK3 memo, every other memo kept byte for byte and the\n"
+    "        file as it was kept as OUTPUT.bak, or a new MemoDB is made; otherwise a\n"
+    "        DATEBK3 icon list file (Windows-1252, CR LF, no header).\n"
+    "\n"
+    "Warnings and errors go to standard error, in German when LC_ALL, LC_MESSAGES or\n"
+    "LANG (the first one set) begins with \"de\". On any failure OUTPUT is left as it was.\n"
+    "\n"
+    "Exit status: 0 written (warnings allowed), 1 usage error, 2 INPUT cannot be read or\n"
+    "holds no list, 3 OUTPUT cannot be written.\n"
+    "\n"
+    "A file named \"convert\" is opened in the editor with: zofograf ./convert\n");
+inline const Bilingual convertUsage{
+    QStringLiteral("Aufruf: zofograf convert EINGABE AUSGABE (siehe zofograf convert --help)"),
+    QStringLiteral("usage: zofograf convert INPUT OUTPUT (see zofograf convert --help)")};
+// %1 the option.
+inline const Bilingual convertUnknownOption{QStringLiteral("unbekannte Option %1"),
+                                            QStringLiteral("unknown option %1")};
+// %1 the file, %2 why.
+inline const Bilingual convertCannotRead{QStringLiteral("%1 kann nicht gelesen werden: %2"),
+                                         QStringLiteral("cannot read %1: %2")};
+inline const Bilingual convertCannotWrite{QStringLiteral("%1 kann nicht geschrieben werden: %2"),
+                                          QStringLiteral("cannot write %1: %2")};
+// Why an input holds no list.
+inline const Bilingual convertNoList{QStringLiteral("keine gültige DATEBK3-Liste"),
+                                     QStringLiteral("not a valid DATEBK3 list")};
+inline const Bilingual convertNoMemo{QStringLiteral("die Memodatenbank hat kein DATEBK3-Memo"),
+                                     QStringLiteral("the memo database holds no DATEBK3 memo")};
+inline const Bilingual convertEmptyFile{QStringLiteral("die Datei ist leer"),
+                                        QStringLiteral("the file is empty")};
+inline const Bilingual convertTooManyLines{QStringLiteral("die Datei hat mehr als 299 Zeilen"),
+                                           QStringLiteral("the file has more than 299 lines")};
+inline const Bilingual convertBadCode{QStringLiteral("eine Codezeile ist keine Hexadezimalzahl"),
+                                      QStringLiteral("a code line is not a hexadecimal number")};
+// %1 the warning.
+inline const Bilingual convertWarning{QStringLiteral("Warnung: %1"), QStringLiteral("warning: %1")};
 
 // ---- Captions and tool tips of the main window ----------------------------------------
 enum class TextKind { Caption, ToolTip };
