@@ -32,6 +32,7 @@ QByteArray readWhole(QFile& file) {
             file.fileName());
     }
     QByteArray bytes;
+    bytes.reserve(file.size());
     char chunk[65536];
     while (const qint64 n = readChecked(file, chunk, sizeof chunk)) {
         bytes.append(chunk, n);

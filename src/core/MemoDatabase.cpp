@@ -259,6 +259,11 @@ QByteArray MemoDatabase::bytes() const {
     put16(header, kRecordCount, static_cast<quint16>(recordCount()));
 
     QByteArray out = header;
+    qsizetype total = offset;  // where the records' data start
+    for (const PalmRecord& record : records_) {
+        total += record.data.size();
+    }
+    out.reserve(total);
     for (const PalmRecord& record : records_) {
         append32(out, offset);
         append32(out, (quint32(record.attributes) << 24) | (record.uniqueId & MaxUniqueId));
