@@ -1,11 +1,12 @@
 // Memory over many opens and closes of a DATEBK3 icon list of 299 entries: the real main
 // window, Qt's own file dialog and the browser window on the offscreen platform, each modal
 // window answered by a timer as a user would (the file chosen in the dialog, the browser
-// closed by its close box). Prints the resident set size after 100 and after 1000 cycles
-// (or the counts given as arguments) and the growth between them per cycle. Nothing is
-// asserted here: the figures are read by a person.
+// closed by its close box). Prints the resident set size and the heap in use after 100, 1000
+// and 3000 cycles (or the counts given as arguments, in rising order) and the growth per cycle
+// between each count and the one before. Nothing is asserted here: the figures are read by a
+// person.
 //
-//   build/bench/zof_memory_cycle [first] [last] [--browser-only] [--exit-at-once]
+//   build/bench/zof_memory_cycle [count...] [--browser-only] [--exit-at-once]
 //
 // --browser-only leaves out the main window and the file dialog: only the list is read
 // and the browser window shown and closed, to tell where memory goes. --exit-at-once ends
@@ -22,10 +23,12 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -110,26 +113,25 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    int first = 100;
-    int last = 1000;
+    std::vector<int> counts;
     bool browserOnly = false;
     bool exitAtOnce = false;
-    int number = 0;
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
         if (argument == QLatin1String("--browser-only")) {
             browserOnly = true;
         } else if (argument == QLatin1String("--exit-at-once")) {
             exitAtOnce = true;
-        } else if (number++ == 0) {
-            first = argument.toInt();
         } else {
-            last = argument.toInt();
+            counts.push_back(argument.toInt());
         }
     }
-    if (first < 1 || last < first) {
+    if (counts.empty()) {
+        counts = {100, 1000, 3000};
+    }
+    if (!std::is_sorted(counts.begin(), counts.end()) || counts.front() < 1) {
         std::fprintf(stderr,
-                     "usage: zof_memory_cycle [first] [last] [--browser-only] [--exit-at-once]\n");
+                     "usage: zof_memory_cycle [count...] [--browser-only] [--exit-at-once]\n");
         return 2;
     }
 
@@ -170,32 +172,38 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
     };
 
-    const long start = residentKb();
-    const long heapAtStart = heapKb();
-    for (int k = 1; k <= first; ++k) {
-        cycle();
-    }
-    if (!browserOnly && (editor.windowTitle != QStringLiteral("Z.O.F. - Zofograf") ||
-                         editor.zeilen.count() != 299)) {
-        std::fprintf(stderr, "the cycle did not open and close the list\n");
-        return 1;
-    }
-    const long atFirst = residentKb();
-    const long heapAtFirst = heapKb();
-    for (int k = first + 1; k <= last; ++k) {
-        cycle();
-    }
-    const long atLast = residentKb();
-    const long heapAtLast = heapKb();
     std::printf("memory cycle (%s, 299 entries)\n",
                 browserOnly ? "browser window only" : "open and close through the main window");
-    std::printf("                     RSS kB   heap in use kB\n");
-    std::printf("at start         %10ld %12ld\n", start, heapAtStart);
-    std::printf("after %5d      %10ld %12ld\n", first, atFirst, heapAtFirst);
-    std::printf("after %5d      %10ld %12ld\n", last, atLast, heapAtLast);
-    std::printf("per cycle        %10.2f %12.2f\n",
-                static_cast<double>(atLast - atFirst) / (last - first),
-                static_cast<double>(heapAtLast - heapAtFirst) / (last - first));
+    std::printf("                     RSS kB   heap in use kB   per cycle: RSS kB  heap kB\n");
+    long rss = residentKb();
+    long heap = heapKb();
+    std::printf("at start         %10ld %12ld\n", rss, heap);
+    int done = 0;
+    int previous = 0;
+    for (const int count : counts) {
+        for (; done < count; ++done) {
+            cycle();
+        }
+        if (!browserOnly && (editor.windowTitle != QStringLiteral("Z.O.F. - Zofograf") ||
+                             editor.zeilen.count() != 299)) {
+            std::fprintf(stderr, "the cycle did not open and close the list\n");
+            return 1;
+        }
+        const long nowRss = residentKb();
+        const long nowHeap = heapKb();
+        if (count == counts.front()) {
+            std::printf("after %5d      %10ld %12ld\n", count, nowRss, nowHeap);
+        } else {
+            const double cycles = count - previous;
+            std::printf("after %5d      %10ld %12ld %18.3f %8.3f\n", count, nowRss, nowHeap,
+                        static_cast<double>(nowRss - rss) / cycles,
+                        static_cast<double>(nowHeap - heap) / cycles);
+        }
+        std::fflush(stdout);
+        rss = nowRss;
+        heap = nowHeap;
+        previous = count;
+    }
     if (exitAtOnce) {
         std::fflush(stdout);
         std::_Exit(0);  // what is still held shows as unfreed in a heap profiler

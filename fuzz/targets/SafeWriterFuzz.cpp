@@ -48,9 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::check(contents(path) == input.text, "the file does not read back as written");
     } catch (const Failure& failure) {
         fuzz::check(target >= 2, "a plain file was not written");
-        fuzz::check(failure.number == Failure::PathFileAccess &&
-                        failure.describedIn(2).startsWith(QStringLiteral("Not a regular file")),
-                    "refused with another failure");
+        const QString reason =
+            target == 2 ? QStringLiteral("Not a regular file") : QStringLiteral("Is a folder");
+        fuzz::check(
+            failure.number == Failure::PathFileAccess && failure.describedIn(2).startsWith(reason),
+            "refused with another failure");
     }
     if (target == 1) {
         QFile::remove(path);

@@ -54,8 +54,11 @@ CommandLineRequest readCommandLine(const QStringList& arguments, const QString& 
     addToolkitOptions(parser);
 
     CommandLineRequest request;
-    const QString program =
-        arguments.isEmpty() ? QStringLiteral("zofograf") : QFileInfo(arguments.first()).fileName();
+    // The name the program was started by; whoever started it may have given none.
+    QString program = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).fileName();
+    if (program.isEmpty()) {
+        program = QStringLiteral("zofograf");
+    }
     const auto failWith = [&](const QString& reason) {
         request.exit = true;
         request.exitCode = 1;
@@ -76,7 +79,10 @@ CommandLineRequest readCommandLine(const QStringList& arguments, const QString& 
         request.output = program + QLatin1Char(' ') + version + QLatin1Char('\n');
         return request;
     }
-    const QStringList files = parser.positionalArguments();
+    QStringList files = parser.positionalArguments();
+    // An empty argument (a script's unset variable) names no file: it neither opens nor
+    // counts against the one file.
+    files.removeAll(QString());
     if (files.size() > 1) {
         return failWith(texts::commandLineTooManyFiles);
     }

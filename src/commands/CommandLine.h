@@ -5,8 +5,8 @@
 
 // What the command line asks for. `--help` and `--version` print and end the program before
 // any window is shown; otherwise the program starts, and opens `file` once its window is up
-// when one is given. The window system's own options (-platform, -display, -style, ...)
-// are accepted and left to the toolkit.
+// when one is given (an empty argument names none). The window system's own options
+// (-platform, -display, -style, ...) are accepted and left to the toolkit.
 struct CommandLineRequest {
     bool exit = false;  // print `output` (to stdout, or stderr when `exitCode` is not 0), end
     int exitCode = 0;

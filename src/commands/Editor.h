@@ -4,7 +4,9 @@
 #include <QSet>
 #include <QString>
 
+#include "commands/ChangedOnDisk.h"
 #include "commands/Platform.h"
+#include "commands/StepHistory.h"
 #include "core/Icon.h"
 #include "core/IconList.h"
 #include "core/Texts.h"
@@ -28,6 +30,12 @@ public:
     bool dateigeladen = false;
     bool dateigeaendert = false;
     FileDialogState cdo;
+    // The list file and the icon file as the editor last read or wrote them, so that a save
+    // over one that another program changed since asks first.
+    KnownFile listFile;
+    KnownFile iconFile;
+    // Ctrl+Z and Ctrl+Y: every action a step.
+    StepHistory history;
     // The memo databases (absolute paths) whose ".bak" this run has kept: only the first
     // save into one keeps the file as it was.
     QSet<QString> memoBackupsKept;

@@ -6,6 +6,7 @@
 #include "commands/Report.h"
 #include "commands/UserFolders.h"
 #include "core/Failure.h"
+#include "core/FileDigest.h"
 #include "core/Icon.h"
 #include "core/IconFile.h"
 #include "core/TextFile.h"
@@ -34,6 +35,8 @@ void loadChosenIcon(Editor& editor) {
     // the name field and the change flag as they were.
     setName(editor, iconNameFromFileTitle(editor.cdo.fileTitle));
     editor.icon.icongeaendert = true;
+    remember(editor.iconFile, editor.cdo.fileName,
+             digestOfFile(editor.cdo.fileName).value_or(QByteArray()));
 }
 
 }  // namespace
@@ -73,7 +76,12 @@ bool saveIcon(Editor& editor) {
         }
         // The bytes are made before the file is touched, and the file is replaced only
         // when all of them are written: a failure leaves the previous file as it was.
-        writeFileSafely(editor.cdo.fileName, iconFileBytes(editor.icon.codeLabel));
+        if (!mayOverwrite(editor, editor.iconFile, editor.cdo.fileName)) {
+            return false;
+        }
+        const QByteArray bytes = iconFileBytes(editor.icon.codeLabel);
+        writeFileSafely(editor.cdo.fileName, bytes);
+        remember(editor.iconFile, editor.cdo.fileName, digestOfBytes(bytes));
         return true;
     } catch (const Failure& failure) {
         reportFailure(editor, failure, FailureWording::Copy);

@@ -13,6 +13,7 @@
 #include "commands/UserFolders.h"
 #include "core/Codepage.h"
 #include "core/Failure.h"
+#include "core/FileDigest.h"
 #include "core/TextFile.h"
 #include "core/Texts.h"
 #include "core/Thumbnails.h"
@@ -64,8 +65,13 @@ BrowserContent browserContent(int sprache, const Bilingual& title, const QString
     return content;
 }
 
-// Shows the browser with the list edits of its context menu and does the take-over.
-void runBrowser(Editor& editor, const BrowserContent& content) {
+// Shows the browser with the list edits of its context menu and does the take-over. The
+// keyboard's frame starts on the entry picked last, so that every key acts at once.
+void runBrowser(Editor& editor, BrowserContent content) {
+    content.currentSlot =
+        editor.nummer >= 1 && editor.nummer <= editor.zeilen.count() ? editor.nummer : 1;
+    content.canStepBack = editor.history.canStepBack(true);
+    content.canStepForward = editor.history.canStepForward(true);
     takeOver(editor, editor.platform().showBrowser(content, browserEditor(editor, content)));
 }
 
@@ -117,6 +123,10 @@ void openChosenList(Editor& editor) {
         }
         return;
     }
+    if (source != ListSource::NotAList) {
+        // What a later save over this file compares it with.
+        remember(editor.listFile, editor.cdo.fileName, digestOfDevice(file).value_or(QByteArray()));
+    }
     file.close();
     if (source == ListSource::NotAList) {
         wait.reset();
@@ -128,6 +138,7 @@ void openChosenList(Editor& editor) {
     editor.listControlsEnabled = true;
     editor.showIconsEntryEnabled = true;
     editor.windowTitle = texts::titlePrefix + editor.cdo.fileTitle;
+    editor.history.restart(editor);  // a new list: its own history
     const BrowserContent content = browserContent(editor.sprache, texts::browserTitleOpen,
                                                   texts::browserHintOpenEn, std::move(thumbnails));
     wait.reset();
@@ -166,6 +177,9 @@ void openListFile(Editor& editor, const QString& path) {
 }
 
 bool saveList(Editor& editor) {
+    if (refusesEmptyListFile(editor, editor.cdo.fileName)) {
+        return false;
+    }
     editor.cdo.title = texts::saveListTitle.pick(editor.sprache);
     editor.cdo.defaultExt = QStringLiteral("txt");
     editor.cdo.filter = texts::saveListFilter.pick(editor.sprache) + QLatin1Char('|') +
@@ -180,11 +194,17 @@ bool saveList(Editor& editor) {
         if (!chooseFile(editor.platform(), editor.cdo, FileDialogMode::Save)) {
             return false;
         }
+        if (!mayOverwrite(editor, editor.listFile, editor.cdo.fileName)) {
+            return false;
+        }
         // The bytes are made first: a character that Windows-1252 cannot hold fails before
         // anything is written, and the old file stays as it was on any failure.
-        if (!writeListTo(editor, editor.cdo.fileName)) {
+        const std::optional<QByteArray> written = writeListTo(editor, editor.cdo.fileName);
+        if (!written) {
             return false;  // the checks for the handheld answered No
         }
+        remember(editor.listFile, editor.cdo.fileName, digestOfBytes(*written));
+        editor.history.markSaved(editor);
     } catch (const Failure& failure) {
         reportFailure(editor, failure, FailureWording::Save);
         return false;
@@ -209,6 +229,7 @@ void closeList(Editor& editor) {
     editor.listControlsEnabled = false;
     editor.showIconsEntryEnabled = false;
     editor.windowTitle = texts::appTitle;
+    editor.history.restart(editor);
 }
 
 void copyList(Editor& editor) {
@@ -249,6 +270,7 @@ void readListFromClipboard(Editor& editor) {
     editor.listControlsEnabled = true;  // mnuIconsDerDATEBK3DateiAnzeigen keeps its state
     editor.windowTitle = texts::titlePrefix + texts::fromClipboard;
     editor.dateigeladen = true;
+    editor.history.restart(editor);
     runBrowser(editor, content);
 }
 

@@ -98,6 +98,8 @@ void appendIcon(Editor& editor) {
 std::optional<BrowserContent> editList(Editor& editor, const BrowserContent& shown,
                                        const BrowserEdit& edit) {
     std::optional<BrowserContent> next;
+    // Each edit is a step of its own, however many questions it asked.
+    editor.history.checkpoint(editor);
     guarded(editor, [&] {
         bool changed = false;
         switch (edit.kind) {
@@ -113,6 +115,12 @@ std::optional<BrowserContent> editList(Editor& editor, const BrowserContent& sho
             case BrowserEdit::Kind::Move:
                 changed = moveEntry(editor, edit.slot, edit.target);
                 break;
+            case BrowserEdit::Kind::StepBack:
+                changed = editor.history.stepBack(editor, true);
+                break;
+            case BrowserEdit::Kind::StepForward:
+                changed = editor.history.stepForward(editor, true);
+                break;
         }
         if (!changed) {
             return;
@@ -121,6 +129,11 @@ std::optional<BrowserContent> editList(Editor& editor, const BrowserContent& sho
         content.thumbnails = buildThumbnails(editor.zeilen);
         next = std::move(content);
     });
+    editor.history.checkpoint(editor);
+    if (next) {
+        next->canStepBack = editor.history.canStepBack(true);
+        next->canStepForward = editor.history.canStepForward(true);
+    }
     return next;
 }
 

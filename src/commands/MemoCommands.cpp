@@ -37,21 +37,33 @@ bool mayWriteForHandheld(Editor& editor, const MemoDatabaseSave& save) {
 
 }  // namespace
 
-bool writeListTo(Editor& editor, const QString& path) {
-    if (!savesAsMemoDatabase(path)) {
-        writeFileSafely(path, editor.zeilen.fileBytes());
-        return true;
+std::optional<QByteArray> writeListTo(Editor& editor, const QString& path) {
+    if (refusesEmptyListFile(editor, path)) {
+        return std::nullopt;
     }
-    const MemoDatabaseSave save =
+    if (!savesAsMemoDatabase(path)) {
+        QByteArray bytes = editor.zeilen.fileBytes();
+        writeFileSafely(path, bytes);
+        return bytes;
+    }
+    MemoDatabaseSave save =
         prepareMemoDatabaseSave(editor.zeilen, path, palmTime(QDateTime::currentDateTime()));
     if (!mayWriteForHandheld(editor, save)) {
-        return false;
+        return std::nullopt;
     }
     // One backup a run: the file as it was before the editor first wrote into it, not the
     // editor's own earlier save.
     const QString key = QFileInfo(path).absoluteFilePath();
     commitMemoDatabaseSave(save, !editor.memoBackupsKept.contains(key));
     editor.memoBackupsKept.insert(key);
+    return std::move(save.bytes);
+}
+
+bool refusesEmptyListFile(Editor& editor, const QString& path) {
+    if (editor.zeilen.count() > 0 || savesAsMemoDatabase(path)) {
+        return false;
+    }
+    editor.message(texts::emptyListNotSaved.pick(editor.sprache), MsgIcon::Exclamation);
     return true;
 }
 

@@ -16,11 +16,11 @@ Failure namingFile(const Failure& failure, const QString& path) {
     const auto named = [&](const QString& text) {
         return text.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, name);
     };
-    return Failure::of(failure.number, named(failure.description), named(failure.descriptionDe));
+    return Failure{failure.number, named(failure.description), named(failure.descriptionDe)};
 }
 
 Failure badFormat(const Bilingual& reason, const QString& path) {
-    return namingFile(Failure::of(Failure::BadFileFormat, reason.en, reason.de), path);
+    return namingFile(Failure::of(Failure::BadFileFormat, reason), path);
 }
 
 // The whole of an open file, refused beyond MaxMemoDatabaseBytes before anything is read.
@@ -90,8 +90,9 @@ MemoDatabaseSave prepareMemoDatabaseSave(const IconList& list, const QString& pa
         // Checked first: the safe writer's temporary file would fail there with a reason that
         // names no folder.
         const QString shown = QDir::toNativeSeparators(info.absolutePath());
-        throw Failure::of(Failure::PathFileAccess, texts::folderNotWritable.en.arg(shown),
-                          texts::folderNotWritable.de.arg(shown));
+        throw Failure::of(Failure::PathFileAccess,
+                          Bilingual{texts::folderNotWritable.de.arg(shown),
+                                    texts::folderNotWritable.en.arg(shown)});
     }
     MemoDatabaseSave save;
     save.path = path;
@@ -128,9 +129,10 @@ void commitMemoDatabaseSave(const MemoDatabaseSave& save, bool keepBackup) {
             writeFileSafely(backup, *save.previous);
         } catch (const Failure& failure) {
             const QString name = QFileInfo(backup).fileName();
-            throw Failure::of(Failure::PathFileAccess,
-                              texts::backupNotWritten.en.arg(name, failure.describedIn(2)),
-                              texts::backupNotWritten.de.arg(name, failure.describedIn(1)));
+            throw Failure::of(
+                Failure::PathFileAccess,
+                Bilingual{texts::backupNotWritten.de.arg(name, failure.describedIn(1)),
+                          texts::backupNotWritten.en.arg(name, failure.describedIn(2))});
         }
     }
     writeFileSafely(save.path, save.bytes);

@@ -46,7 +46,7 @@ enum class FileDialogMode { Open, Save };
 
 // An edit of the list that the user asks for in the open browser window.
 struct BrowserEdit {
-    enum class Kind { Insert, Append, Delete, Move };
+    enum class Kind { Insert, Append, Delete, Move, StepBack, StepForward };
     Kind kind = Kind::Append;
     int slot = 0;    // Insert: before this entry; Delete and Move: this entry
     int target = 0;  // Move: the place the entry goes to

@@ -1,10 +1,10 @@
 #include "commands/UserFolders.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include "commands/Platform.h"
 #include "core/LanguageFile.h"
+#include "core/TextFile.h"
 
 QString proposalFolder(Platform& platform) {
     return platform.programDirectoryWritable() ? platform.programDirectory()
@@ -42,7 +42,6 @@ void writeLanguageFileFor(Platform& platform, int sprache) {
         return;
     }
     const QString folder = platform.configDirectory();
-    // A folder that cannot be made shows as the file that cannot be written.
-    QDir().mkpath(folder);
+    makeFolders(folder);  // a folder that cannot be made is named with its cause
     writeLanguageFile(languageFilePath(folder), sprache);
 }

@@ -28,5 +28,5 @@ bool languageFolderWritable(Platform& platform, const QString& path);
 
 // Writes the language file for a language number: beside the program when its folder can be
 // written, else in the configuration folder, which is created when missing. Throws Failure
-// when it cannot be written.
+// when it cannot be written, or when the configuration folder cannot be made.
 void writeLanguageFileFor(Platform& platform, int sprache);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/Causes.h"
 #include "core/Failure.h"
 
 namespace {
@@ -51,10 +52,10 @@ QByteArray encode1252(QStringView text) {
             const QString hex = QStringLiteral("%1")
                                     .arg(static_cast<uint>(code), 4, 16, QLatin1Char('0'))
                                     .toUpper();
+            const Bilingual text = describe(Cause::CharacterNot1252);
+            const QString character = QString::fromUcs4(&code, 1);
             throw Failure::of(Failure::InvalidArgument,
-                              QStringLiteral("The character \u201C%1\u201D (U+%2) cannot be "
-                                             "written in the Windows-1252 code page.")
-                                  .arg(QString::fromUcs4(&code, 1), hex));
+                              Bilingual{text.de.arg(character, hex), text.en.arg(character, hex)});
         }
         bytes[i] = static_cast<char>(b);
     }

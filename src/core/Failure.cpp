@@ -1,44 +1,46 @@
 #include "core/Failure.h"
 
-QString standardDescription(int number) {
+#include "core/Causes.h"
+
+Bilingual standardDescription(int number) {
     switch (number) {
         case Failure::InvalidArgument:
-            return QStringLiteral("Invalid procedure call or argument");
+            return describe(Cause::InvalidArgument);
         case Failure::SubscriptOutOfRange:
-            return QStringLiteral("Subscript out of range");
+            return describe(Cause::SubscriptOutOfRange);
         case Failure::TypeMismatch:
-            return QStringLiteral("Type mismatch");
+            return describe(Cause::TypeMismatch);
         case Failure::FileNotFound:
-            return QStringLiteral("File not found");
+            return describe(Cause::NotFound);
         case Failure::InputPastEnd:
-            return QStringLiteral("Input past end of file");
+            return describe(Cause::InputPastEnd);
         case Failure::PathFileAccess:
-            return QStringLiteral("Path/File access error");
+            return describe(Cause::PathFileAccess);
         case Failure::OutOfMemory:
-            return QStringLiteral("Out of memory");
+            return describe(Cause::OutOfMemory);
         case Failure::Internal:
-            return QStringLiteral("Internal error");
+            return describe(Cause::Internal);
         case Failure::BadFileFormat:
-            return QStringLiteral("Invalid file format");
+            return describe(Cause::InvalidFileFormat);
         case Failure::ClipboardLocked:
-            return QStringLiteral("Can't open Clipboard");
+            return describe(Cause::ClipboardLocked);
         case Failure::DialogCancelled:
-            return QStringLiteral("Cancel was selected.");
+            return describe(Cause::DialogCancelled);
         default:
-            return QStringLiteral("Unexpected error");
+            return describe(Cause::Unexpected);
     }
 }
 
 Failure Failure::of(int number) {
-    return Failure{number, standardDescription(number), QString()};
+    return of(number, standardDescription(number));
 }
 
 Failure Failure::of(int number, const QString& description) {
     return Failure{number, description, QString()};
 }
 
-Failure Failure::of(int number, const QString& description, const QString& descriptionDe) {
-    return Failure{number, description, descriptionDe};
+Failure Failure::of(int number, const Bilingual& description) {
+    return Failure{number, description.en, description.de};
 }
 
 QString Failure::describedIn(int sprache) const {

@@ -2,22 +2,24 @@
 
 #include <QString>
 
+#include "core/Texts.h"
+
 // A failure of the editor's operations: the number that tells the cases apart and a
 // description for the user. Core code throws it; every command catches it at its own edge
 // and words its message from number and description.
 struct Failure {
     int number = 0;
     QString description;
-    // The German wording of a description that the program words itself ("Keine reguläre
-    // Datei"); empty for a description from the system, which then stands in both languages.
+    // The German wording of the description; empty for a text that stands in both languages
+    // (a message that a library gave in its own words).
     QString descriptionDe;
 
     // The failure with its standard description, e.g. Failure::of(Failure::TypeMismatch).
     static Failure of(int number);
-    // The failure with a description of its own, e.g. the name of a file that cannot be read.
+    // The failure with a description that stands in both languages.
     static Failure of(int number, const QString& description);
-    // The failure with a description of the program's own in English and German.
-    static Failure of(int number, const QString& description, const QString& descriptionDe);
+    // The failure with a description in both languages (from the table of causes).
+    static Failure of(int number, const Bilingual& description);
 
     // The description for the interface language: German for language 1 where there is a
     // German wording, the description itself otherwise.
@@ -38,5 +40,5 @@ struct Failure {
     };
 };
 
-// The standard description of a failure number, in the program's words.
-QString standardDescription(int number);
+// The standard description of a failure number, in both languages.
+Bilingual standardDescription(int number);

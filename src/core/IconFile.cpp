@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "core/Causes.h"
 #include "core/Codepage.h"
 #include "core/Failure.h"
 #include "core/Icon.h"
@@ -35,7 +36,7 @@ QString readIconFileLine(const QString& path) {
         }
     } catch (const LineTooLong&) {
         // Read no further than the limit: the file cannot be read as an icon file.
-        throw fileAccessFailure(path, texts::lineTooLong(LineReader::MaxLineLength));
+        throw fileFailure(path, lineTooLong(LineReader::MaxLineLength));
     }
     return decode1252(line);
 }

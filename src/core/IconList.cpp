@@ -1,5 +1,7 @@
 #include "core/IconList.h"
 
+#include <algorithm>
+
 #include "core/Codepage.h"
 #include "core/Failure.h"
 #include "core/LineReader.h"
@@ -16,7 +18,8 @@ bool nextLine(LineReader& reader, QByteArray& line) {
     try {
         return reader.next(line);
     } catch (const LineTooLong& tooLong) {
-        throw Failure::of(Failure::InvalidArgument, tooLong.description, tooLong.descriptionDe);
+        throw Failure::of(Failure::InvalidArgument,
+                          Bilingual{tooLong.descriptionDe, tooLong.description});
     }
 }
 
@@ -220,4 +223,35 @@ ListChange IconList::move(int from, int to) {
     }
     slots_[to] = std::move(moving);
     return ListChange{ListChange::Kind::Move, from, to};
+}
+
+void IconList::splice(int start, int count, const std::vector<QString>& entries) {
+    const int n = this->count();
+    const int added = static_cast<int>(entries.size());
+    if (start < 1 || count < 0 || start + count > n + 1 || n - count + added > MaxEntries) {
+        throw Failure::of(Failure::SubscriptOutOfRange);
+    }
+    // The entries after the replaced ones, and the end marker, move by the difference.
+    std::vector<QString> tail(slots_.begin() + start + count,
+                              slots_.begin() + std::min(n + 2, SlotCount));
+    int k = start;
+    for (const QString& entry : entries) {
+        slots_[k++] = entry;
+    }
+    for (QString& entry : tail) {
+        slots_[k++] = std::move(entry);
+    }
+}
+
+bool IconList::sameEntries(const IconList& other) const {
+    const int n = count();
+    if (n != other.count()) {
+        return false;
+    }
+    for (int k = 1; k <= n; ++k) {
+        if (slots_[k] != other.slots_[k]) {
+            return false;
+        }
+    }
+    return true;
 }

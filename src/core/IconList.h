@@ -7,6 +7,7 @@
 #include <QStringView>
 #include <array>
 #include <functional>
+#include <vector>
 
 // An icon entry split into its name and code line.
 struct EntryParts {
@@ -103,6 +104,13 @@ public:
     // Takes entry `from` out and puts it in at place `to` (both 1 to count()); the entries
     // between move one place towards `from`.
     ListChange move(int from, int to);
+
+    // Entries `start` to `start + count - 1` become `entries`, as they stand; the end marker
+    // follows the last entry. Throws Failure 9, with nothing changed, for a place outside the
+    // list or a list of more than 299 entries.
+    void splice(int start, int count, const std::vector<QString>& entries);
+    // Whether both lists hold the same entries in the same order.
+    bool sameEntries(const IconList& other) const;
 
 private:
     std::array<QString, SlotCount> slots_;

@@ -102,17 +102,17 @@ QByteArray languageFileBytes(int sprache) {
 
 void writeLanguageFile(const QString& path, int sprache) {
     // Never opened in place when it is a pipe (which would wait for a reader for ever), a
-    // device or a folder: such a language file cannot be written.
-    if (existsAsOtherThanFile(path)) {
-        throw Failure::of(Failure::PathFileAccess, texts::notARegularFile.en,
-                          texts::notARegularFile.de);
+    // device or a folder: such a language file cannot be written. The user does not choose
+    // where the file lies, so its failures name the whole path.
+    if (const std::optional<Cause> other = otherThanFileAt(path)) {
+        throw fileFailure(path, *other, true);
     }
     QSaveFile file(path);
     // A program folder that users may not change can still hold a language file that they
     // may write.
     file.setDirectWriteFallback(true);
-    if (const std::optional<QString> reason = writeAndCommit(file, languageFileBytes(sprache))) {
-        throw Failure::of(Failure::PathFileAccess, *reason);
+    if (const std::optional<int> systemError = writeAndCommit(file, languageFileBytes(sprache))) {
+        throw writeFailure(path, *systemError, true);
     }
 }
 

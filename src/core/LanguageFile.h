@@ -15,9 +15,9 @@ QByteArray languageFileBytes(int sprache);
 
 // Writes the file for a language number. The bytes go to a temporary file that replaces the
 // old one only when complete; where the folder allows no new file but the file itself may be
-// written, the file is written in place. Throws Failure (path/file access) with the system's
-// description when it cannot be written, and "Not a regular file" without touching it when
-// a folder, a pipe or a device stands at the path.
+// written, the file is written in place. Throws Failure (path/file access) with the cause and
+// the file's whole path when it cannot be written, without touching it when a folder, a pipe
+// or a device stands at the path.
 void writeLanguageFile(const QString& path, int sprache);
 
 // The start of the language file at `path`: its first 64 KiB at most, of which only the first

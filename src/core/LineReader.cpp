@@ -2,12 +2,11 @@
 
 #include <QBuffer>
 
+#include "core/Causes.h"
 #include "core/TextFile.h"
-#include "core/Texts.h"
 
 LineTooLong::LineTooLong()
-    : Failure(Failure::of(Failure::PathFileAccess, texts::lineTooLong(LineReader::MaxLineLength).en,
-                          texts::lineTooLong(LineReader::MaxLineLength).de)) {}
+    : Failure(Failure::of(Failure::PathFileAccess, lineTooLong(LineReader::MaxLineLength))) {}
 
 std::optional<QByteArray> LineReader::firstLineOf(const QByteArray& bytes) {
     QBuffer buffer;

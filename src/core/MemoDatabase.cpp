@@ -45,8 +45,8 @@ void append32(QByteArray& bytes, quint32 value) {
 }
 
 [[noreturn]] void refuse(const Bilingual& reason) {
-    throw Failure::of(Failure::BadFileFormat, texts::notAPalmDatabase.en.arg(reason.en),
-                      texts::notAPalmDatabase.de.arg(reason.de));
+    throw Failure::of(Failure::BadFileFormat, Bilingual{texts::notAPalmDatabase.de.arg(reason.de),
+                                                        texts::notAPalmDatabase.en.arg(reason.en)});
 }
 
 Bilingual withArgs(const Bilingual& text, const QString& a) {
@@ -207,7 +207,7 @@ void MemoDatabase::replaceRecordData(int k, const QByteArray& data) {
 
 int MemoDatabase::addRecord(const QByteArray& data) {
     if (recordCount() == MaxRecords) {
-        throw Failure::of(Failure::BadFileFormat, texts::pdbFull.en, texts::pdbFull.de);
+        throw Failure::of(Failure::BadFileFormat, texts::pdbFull);
     }
     std::set<quint32> used;
     for (const PalmRecord& record : records_) {

@@ -1,53 +1,209 @@
 #include "core/TextFile.h"
 
-#include <QBuffer>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 
-#include "core/Texts.h"
+namespace {
 
-Failure fileNotFound(const QString& path) {
-    return Failure::of(Failure::FileNotFound,
-                       QStringLiteral("File not found (%1)").arg(QFileInfo(path).fileName()));
+QString nativePath(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-Failure fileAccessFailure(const QString& path, const QString& reason) {
+// The description of a reason with the place it concerns in parentheses.
+Bilingual at(const Bilingual& reason, const QString& place) {
+    return {QStringLiteral("%1 (%2)").arg(reason.de, place),
+            QStringLiteral("%1 (%2)").arg(reason.en, place)};
+}
+
+// Where a cause lies, as the description names it.
+QString placeOf(const QString& path, Cause cause, bool fullPath) {
+    switch (cause) {
+        case Cause::FolderMissing:
+        case Cause::NotAFolder:
+            return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+        case Cause::LinkLoop:
+        case Cause::NameNotDecodable:
+            return nativePath(path);
+        default:
+            return fullPath ? nativePath(path) : QFileInfo(path).fileName();
+    }
+}
+
+bool isFolder(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Whether the folder `folder` holds an entry that the system's encoding cannot decode and
+// that reads as `name` once decoded (its bad bytes as replacement characters).
+bool holdsUndecodableEntry(const QString& folder, const QString& name) {
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) {
+        return false;
+    }
+    const QByteArray asWritten = QFile::encodeName(name);
+    bool found = false;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray raw(entry->d_name);
+        if (raw != asWritten && QFile::decodeName(raw) == name) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+// Whether a part of the path is the decoded name of an entry on disk whose own name is not
+// valid in the system's encoding: the path as given then names nothing. Only the first part
+// that holds a replacement character is looked up; the folder above it must exist.
+bool namesUndecodableEntry(const QString& path) {
+    if (!path.contains(QChar::ReplacementCharacter)) {
+        return false;
+    }
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const qsizetype bad = absolute.indexOf(QChar::ReplacementCharacter);
+    const qsizetype partStart = absolute.lastIndexOf(QLatin1Char('/'), bad) + 1;
+    qsizetype partEnd = absolute.indexOf(QLatin1Char('/'), bad);
+    if (partEnd < 0) {
+        partEnd = absolute.size();
+    }
+    const QString folder = partStart <= 1 ? QStringLiteral("/") : absolute.left(partStart - 1);
+    return holdsUndecodableEntry(folder, absolute.mid(partStart, partEnd - partStart));
+}
+
+// The cause of a failed call on the file at `path`, from the system's error number and, where
+// it misleads, from a look at the disk: a write into a folder that is gone fails for the
+// folder, whatever number the call left.
+Cause causeAt(const QString& path, int systemError, bool writing) {
+    if ((systemError == ENOENT || systemError == ENOTDIR) && namesUndecodableEntry(path)) {
+        return Cause::NameNotDecodable;
+    }
+    if (writing && !isFolder(QFileInfo(path).absolutePath())) {
+        return systemError == ENOTDIR ? Cause::NotAFolder : Cause::FolderMissing;
+    }
+    return causeOfSystemError(systemError);
+}
+
+Failure systemFailure(const QString& path, int systemError, bool writing, bool fullPath) {
+    const Cause cause = causeAt(path, systemError, writing);
+    if (cause == Cause::Unexpected) {
+        // A number the table does not know: the system's own words.
+        return fileFailure(path, describeSystemError(systemError), fullPath);
+    }
+    return fileFailure(path, cause, fullPath);
+}
+
+}  // namespace
+
+Failure fileFailure(const QString& path, Cause cause, bool fullPath) {
+    const int number = cause == Cause::NotFound ? Failure::FileNotFound : Failure::PathFileAccess;
+    return Failure::of(number, at(describe(cause), placeOf(path, cause, fullPath)));
+}
+
+Failure fileFailure(const QString& path, const Bilingual& reason, bool fullPath) {
     return Failure::of(Failure::PathFileAccess,
-                       QStringLiteral("%1 (%2)").arg(reason, QFileInfo(path).fileName()));
+                       at(reason, fullPath ? nativePath(path) : QFileInfo(path).fileName()));
 }
 
-Failure fileAccessFailure(const QString& path, const Bilingual& reason) {
-    const QString name = QFileInfo(path).fileName();
-    return Failure::of(Failure::PathFileAccess, QStringLiteral("%1 (%2)").arg(reason.en, name),
-                       QStringLiteral("%1 (%2)").arg(reason.de, name));
+Failure readFailure(const QString& path, int systemError, bool fullPath) {
+    return systemFailure(path, systemError, false, fullPath);
 }
 
-bool existsAsOtherThanFile(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() && !info.isFile();
+Failure writeFailure(const QString& path, int systemError, bool fullPath) {
+    return systemFailure(path, systemError, true, fullPath);
+}
+
+std::optional<Cause> otherThanFileAt(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    return S_ISDIR(info.st_mode) ? Cause::IsAFolder : Cause::NotARegularFile;
+}
+
+void makeFolders(const QString& folder) {
+    const QString absolute = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const auto cannot = [&absolute](int systemError) {
+        const Bilingual reason = describeSystemError(systemError);
+        const Bilingual what =
+            at(describe(Cause::FolderCannotBeMade), QDir::toNativeSeparators(absolute));
+        return Failure::of(Failure::PathFileAccess,
+                           Bilingual{what.de + QStringLiteral(": ") + reason.de,
+                                     what.en + QStringLiteral(": ") + reason.en});
+    };
+    // From the top down: each folder that is missing is made, and the first one that cannot
+    // be made ends it with the system's reason.
+    for (qsizetype end = absolute.indexOf(QLatin1Char('/'), 1);;
+         end = absolute.indexOf(QLatin1Char('/'), end + 1)) {
+        const QString part = end < 0 ? absolute : absolute.left(end);
+        const QByteArray name = QFile::encodeName(part);
+        struct stat info {};
+        if (::stat(name.constData(), &info) == 0) {
+            if (!S_ISDIR(info.st_mode)) {
+                throw cannot(ENOTDIR);
+            }
+        } else if (errno != ENOENT) {
+            throw cannot(errno);
+        } else if (::mkdir(name.constData(), 0777) != 0 && errno != EEXIST) {
+            throw cannot(errno);
+        }
+        if (end < 0) {
+            return;
+        }
+    }
 }
 
 qint64 readChecked(QIODevice& device, char* buffer, qint64 size) {
+    errno = 0;
     const qint64 n = device.read(buffer, size);
     if (n < 0) {
-        throw Failure::of(Failure::PathFileAccess, device.errorString());
+        const int systemError = errno;
+        if (const auto* file = qobject_cast<const QFileDevice*>(&device)) {
+            throw readFailure(file->fileName(), systemError != 0 ? systemError : EIO);
+        }
+        // A device of the program's own may fail without the system: then in its own words.
+        throw systemError != 0
+            ? Failure::of(Failure::PathFileAccess, describeSystemError(systemError))
+            : Failure::of(Failure::PathFileAccess, device.errorString());
     }
     return n;
 }
 
 void openForReading(QFile& file) {
     const QString path = file.fileName();
-    if (!file.exists()) {
-        throw fileNotFound(path);
+    const QByteArray name = QFile::encodeName(path);
+    // Looked at before the file is opened: opening a pipe waits for a writer, and opening a
+    // device may do what the device does on opening.
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0) {
+        throw readFailure(path, errno);
     }
-    // Checked before the file is opened: opening a pipe waits for a writer.
-    if (!QFileInfo(path).isFile()) {
-        throw fileAccessFailure(path, texts::notARegularFile);
+    if (!S_ISREG(info.st_mode)) {
+        throw fileFailure(path, S_ISDIR(info.st_mode) ? Cause::IsAFolder : Cause::NotARegularFile);
     }
+    // Opened first without waiting (should a pipe have taken the file's place since), for
+    // the system's own reason of a failure; QFile then opens it by name, which it keeps.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        throw readFailure(path, errno);
+    }
+    const bool plain = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    if (!plain) {
+        throw fileFailure(path, Cause::NotARegularFile);
+    }
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        throw fileAccessFailure(path, file.errorString());
+        throw readFailure(path, errno != 0 ? errno : EIO);
     }
 }
 
@@ -72,29 +228,21 @@ std::optional<int> writeAll(QSaveFile& file, const QByteArray& bytes) {
 
 }  // namespace
 
-std::optional<QString> writeAndCommit(QSaveFile& file, const QByteArray& bytes) {
+std::optional<int> writeAndCommit(QSaveFile& file, const QByteArray& bytes) {
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
+        return errno != 0 ? errno : EIO;
     }
     if (const std::optional<int> systemError = writeAll(file, bytes)) {
-        // After a write that the disk cut short, Qt names no reason ("Unknown error"), where
-        // it says "No space left on device" when not a single byte could be written. The
-        // system's reason is taken then, and a short write without any is one onto a full
-        // disk.
-        QString reason = file.errorString();
-        if (file.error() != QFileDevice::ResourceError) {
-            if (*systemError != 0) {
-                reason = qt_error_string(*systemError);
-            } else if (reason == QBuffer().errorString()) {  // Qt's "Unknown error"
-                reason = qt_error_string(ENOSPC);
-            }
-        }
         file.cancelWriting();
         file.commit();
-        return reason;
+        // After a write that the disk cut short, the system names no reason: the disk is
+        // full.
+        return *systemError != 0 ? *systemError : ENOSPC;
     }
+    errno = 0;
     if (!file.commit()) {
-        return file.errorString();
+        return errno != 0 ? errno : EIO;
     }
     return std::nullopt;
 }
@@ -102,11 +250,11 @@ std::optional<QString> writeAndCommit(QSaveFile& file, const QByteArray& bytes) 
 void writeFileSafely(const QString& path, const QByteArray& bytes) {
     // A folder, a pipe or a device is never written: the temporary file would take the place
     // of a pipe, and a device node would be replaced by a file.
-    if (existsAsOtherThanFile(path)) {
-        throw fileAccessFailure(path, texts::notARegularFile);
+    if (const std::optional<Cause> other = otherThanFileAt(path)) {
+        throw fileFailure(path, *other);
     }
     QSaveFile file(path);
-    if (const std::optional<QString> reason = writeAndCommit(file, bytes)) {
-        throw fileAccessFailure(path, *reason);
+    if (const std::optional<int> systemError = writeAndCommit(file, bytes)) {
+        throw writeFailure(path, *systemError);
     }
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "core/Causes.h"
 #include "core/Failure.h"
 #include "core/Texts.h"
 
@@ -15,36 +16,47 @@ class QSaveFile;
 // Plain files as the editor reads and writes them: 8-bit, with CR LF line ends, every read
 // and write checked and a failure reported as a Failure.
 
-// The failures of a file as the readers and writers report them, naming the file without
-// its folder: 53 for a file that does not exist, 75 with the system's reason otherwise, or
-// with a reason of the program's own in both languages.
-Failure fileNotFound(const QString& path);
-Failure fileAccessFailure(const QString& path, const QString& reason);
-Failure fileAccessFailure(const QString& path, const Bilingual& reason);
+// The failures of a file as the readers and writers report them: 53 for a file that does not
+// exist, 75 for every other cause. The description gives the cause in both languages and
+// where it lies: the file without its folder; the whole path where a link or a name on the way
+// may be the cause; the folder itself where the folder is missing or is none. `fullPath` names
+// the whole path in every case, for a file whose place the user does not choose.
+Failure fileFailure(const QString& path, Cause cause, bool fullPath = false);
+Failure fileFailure(const QString& path, const Bilingual& reason, bool fullPath = false);
+// The same after a system call on the file failed with `systemError` (errno, taken right
+// after the call), made precise where the number alone misleads: a name that exists on disk
+// but could not be decoded, and, for a write, a folder that does not exist.
+Failure readFailure(const QString& path, int systemError, bool fullPath = false);
+Failure writeFailure(const QString& path, int systemError, bool fullPath = false);
 
-// Whether something other than a plain file (a folder, a pipe, a device) stands at the
-// path, the target of a link included. Such a path is never opened for writing: opening a
-// pipe waits for a reader, and a device or a folder is nothing the editor's files go to.
-bool existsAsOtherThanFile(const QString& path);
+// What other than a plain file stands at the path, the target of a link included: a folder,
+// or a pipe or a device. Such a path is never opened for writing: opening a pipe waits for a
+// reader, and a device or a folder is nothing the editor's files go to. Nothing for a plain
+// file and for a path where nothing is.
+std::optional<Cause> otherThanFileAt(const QString& path);
+
+// Makes the folder and every missing folder above it. Throws Failure 75 naming the folder and
+// the cause when one of them cannot be made.
+void makeFolders(const QString& folder);
 
 // Reads at most `size` bytes of an open device into `buffer`: the number read, 0 at its end.
-// Throws Failure (path/file access) with the device's description when the read fails.
+// Throws Failure (path/file access) with the system's cause when the read fails.
 qint64 readChecked(QIODevice& device, char* buffer, qint64 size);
 
 // Opens a file for reading. Only plain files count: a pipe or a device (/dev/zero) could
-// block or never end. Throws Failure 53 when the file does not exist, 75 "Not a regular
-// file" for a folder, pipe or device, 75 with the system's reason when it cannot be opened.
+// block or never end. Throws Failure 53 when the file does not exist (a link to nothing
+// included), 75 for a folder, a pipe or a device, and 75 with the system's cause when it
+// cannot be opened.
 void openForReading(QFile& file);
 
 // Opens the save file, writes the bytes and commits them, checking every step (commit()
-// alone can report success after a short write). Returns the system's description of the
+// alone can report success after a short write). Returns the system's error number of the
 // first failure, with the temporary file dropped and the old file as it was; nothing on
-// success. A write cut short on a full disk is described as one that could not write a
-// single byte: "No space left on device".
-std::optional<QString> writeAndCommit(QSaveFile& file, const QByteArray& bytes);
+// success. A write cut short without a reason is one onto a full disk (ENOSPC).
+std::optional<int> writeAndCommit(QSaveFile& file, const QByteArray& bytes);
 
 // Replaces the file with the bytes, or leaves it as it was: the bytes go to a temporary
 // file beside it, which takes the file's place only when every byte is written and flushed.
-// Throws Failure (path/file access) with the system's description on any failure, and
-// "Not a regular file" when a folder, pipe or device stands at the path.
+// Throws Failure (path/file access) with the cause of any failure, also when a folder, a
+// pipe or a device stands at the path.
 void writeFileSafely(const QString& path, const QByteArray& bytes);

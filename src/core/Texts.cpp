@@ -30,11 +30,6 @@ QString languageFileFailure(const QString& description, int number) {
     return description + QLatin1Char('\r') + QString::number(number);
 }
 
-Bilingual lineTooLong(qsizetype limit) {
-    return {QStringLiteral("Zeile länger als %1 Zeichen").arg(limit),
-            QStringLiteral("Line longer than %1 characters").arg(limit)};
-}
-
 const std::vector<ControlText>& switchedTexts() {
     using K = TextKind;
     static const std::vector<ControlText> table = {
@@ -80,7 +75,7 @@ const std::vector<ControlText>& switchedTexts() {
         {"cmdEinfügen",
          K::ToolTip,
          {"Icon aus der Zwischenablage einfügen.", "Insert icon from clipboard."}},
-        {"cmdAllesLoeschen", K::ToolTip, {"Icon löschen.", "Delete icon."}},
+        {"cmdAllesLöschen", K::ToolTip, {"Icon löschen.", "Delete icon."}},
         {"cmdBrowser",
          K::ToolTip,
          {"Icons der geladenen DATEBK3-Datei anzeigen.", "Show icons from loaded DATEBK3 file."}},

@@ -115,6 +115,14 @@ inline const Bilingual emptyListNotSaved{
                    "(Strg+Umschalt+A), oder schließen Sie die Liste."),
     QStringLiteral("The list holds no icons. An empty DATEBK3 file cannot be opened again, so "
                    "it is not saved.\rAdd an icon (Ctrl+Shift+A), or close the list.")};
+// Before a save over a file that another program changed since the editor read or wrote it:
+// %1 the file's name.
+inline const Bilingual changedOnDisk{
+    QStringLiteral("Die Datei \u201E%1\u201C wurde seit dem letzten Öffnen oder Speichern von "
+                   "einem anderen Programm geändert, ersetzt oder entfernt.\rSoll sie trotzdem "
+                   "überschrieben werden?"),
+    QStringLiteral("The file \u201C%1\u201D was changed, replaced or removed by another program "
+                   "since it was last opened or saved here.\rOverwrite it anyway?")};
 // %1 the entry's number, %2 its name.
 inline const Bilingual deleteEntryQuestion{
     QStringLiteral("Soll das Icon %1 (\u201E%2\u201C) aus der Liste gelöscht werden?"),
@@ -228,6 +236,11 @@ inline const Bilingual backupNotWritten{
     QStringLiteral("Die Sicherungskopie %1 kann nicht geschrieben werden (%2); nichts wurde "
                    "geschrieben"),
     QStringLiteral("The backup copy %1 cannot be written (%2); nothing was written")};
+// The step history: the first entries of the grid's and the browser's context menus.
+inline const Bilingual stepBackCaption{QStringLiteral("Schritt zurück"),
+                                       QStringLiteral("Step back")};
+inline const Bilingual stepForwardCaption{QStringLiteral("Schritt vor"),
+                                          QStringLiteral("Step forward")};
 
 // ---- Single icons --------------------------------------------------------------------
 inline const QString loadIconTitle = QStringLiteral("Z.O.F. Laden eines ZOF-Icons");
@@ -253,14 +266,7 @@ QString windowsFailureCopy(const QString& description, int number);
 QString windowsFailurePaste(const QString& description, int number);
 // Writing the language file: the description, CR, the number.
 QString languageFileFailure(const QString& description, int number);
-
-// Descriptions of failures that the program words itself (the system's own descriptions
-// come from the system).
-// A path that names a folder, a pipe or a device where a file is to be read or written.
-inline const Bilingual notARegularFile{QStringLiteral("Keine reguläre Datei"),
-                                       QStringLiteral("Not a regular file")};
-// A line longer than the readers take.
-Bilingual lineTooLong(qsizetype limit);
+// The descriptions that these messages hold come from the table of causes (core/Causes.h).
 
 // ---- Start-up, language window, About window ----------------------------------------
 inline const QString languagePromptDe = QStringLiteral("Bitte wählen Sie Ihre Sprache aus.");

@@ -22,6 +22,12 @@ struct BrowserContent {
     QString hint;     // empty: the window's own hint
     int sprache = 1;  // the language of the window's context menu
     std::vector<Thumbnail> thumbnails;
+    // The slot of the thumbnail that the keyboard's frame starts on; the first one when no
+    // thumbnail has it.
+    int currentSlot = 1;
+    // Whether the browser's step back and step forward have a list edit to step to.
+    bool canStepBack = false;
+    bool canStepForward = false;
 };
 
 // `browserbild`: the thumbnail of one entry. Row i shows the pair at characters 2i + 1 and

@@ -1,5 +1,6 @@
 #include "widgets/BrowserWindow.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
@@ -27,7 +28,9 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
       editor_(std::move(editor)),
-      sprache_(content.sprache) {
+      sprache_(content.sprache),
+      canStepBack_(content.canStepBack),
+      canStepForward_(content.canStepForward) {
     setObjectName(QStringLiteral("frmBrowser"));
     setWindowTitle(content.title);
     setFixedSize(twips(WidthTwips), twips(HeightTwips));
@@ -51,7 +54,13 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
     scroll_->hide();
 
     // Above the hint: the seventh row would cover it.
-    grid_ = new ThumbnailGrid(content.thumbnails, this);
+    int current = 0;
+    for (std::size_t i = 0; i < content.thumbnails.size(); ++i) {
+        if (content.thumbnails[i].slot == content.currentSlot) {
+            current = static_cast<int>(i);
+        }
+    }
+    grid_ = new ThumbnailGrid(content.thumbnails, current, this);
     connect(grid_, &ThumbnailGrid::chosen, this, [this](int slot) {
         chosen_ = slot;
         accept();
@@ -75,6 +84,22 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
         });
         connect(grid_, &ThumbnailGrid::dragMovedTo, this, &BrowserWindow::dragAt);
         connect(grid_, &ThumbnailGrid::dragEnded, autoScroll_, &QTimer::stop);
+        // The history's keys, as in the main window; here they step through list edits.
+        const auto addStepKeys = [this](BrowserEdit::Kind kind, const QList<QKeySequence>& keys,
+                                        const char* name) {
+            auto* action = new QAction(this);
+            action->setObjectName(QString::fromLatin1(name));
+            action->setShortcuts(keys);
+            action->setShortcutContext(Qt::WindowShortcut);
+            connect(action, &QAction::triggered, this, [this, kind] { perform({kind, 0, 0}); });
+            addAction(action);
+        };
+        addStepKeys(BrowserEdit::Kind::StepBack, {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                    "browserStepBackShortcut");
+        addStepKeys(
+            BrowserEdit::Kind::StepForward,
+            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+            "browserStepForwardShortcut");
     }
     applyForm();
     grid_->setFocus();
@@ -83,6 +108,11 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
         const QRect frame = mainWindow->frameGeometry();
         move(frame.left(), frame.top() + twips(BelowMainWindowTwips));
     }
+}
+
+void BrowserWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    scrollIntoView(ThumbnailGrid::placeInPixels(grid_->currentIndex() + 1).adjusted(-2, -2, 1, 1));
 }
 
 bool BrowserWindow::isScrolled() const {
@@ -163,6 +193,20 @@ void BrowserWindow::showMenu(int index, QPoint globalPos) {
         connect(action, &QAction::triggered, this, [this, edit] { perform(edit); });
         return action;
     };
+    QAction* back = add(texts::stepBackCaption, "browserStepBack",
+                        BrowserEdit{BrowserEdit::Kind::StepBack, 0, 0});
+    back->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    back->setShortcutVisibleInContextMenu(true);
+    back->setEnabled(canStepBack_);
+    QAction* forward = add(texts::stepForwardCaption, "browserStepForward",
+                           BrowserEdit{BrowserEdit::Kind::StepForward, 0, 0});
+    forward->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    forward->setShortcutVisibleInContextMenu(true);
+    forward->setEnabled(canStepForward_);
+    // Shown in the menu only: the window's own actions take the keys.
+    back->setShortcutContext(Qt::WidgetShortcut);
+    forward->setShortcutContext(Qt::WidgetShortcut);
+    menu_->addSeparator();
     if (onThumbnail) {
         add(texts::menuInsertBefore, "browserInsert",
             BrowserEdit{BrowserEdit::Kind::Insert, slot, 0});
@@ -191,6 +235,8 @@ void BrowserWindow::perform(const BrowserEdit& edit) {
         return;
     }
     const int count = static_cast<int>(next->thumbnails.size());
+    canStepBack_ = next->canStepBack;
+    canStepForward_ = next->canStepForward;
     // The keyboard's place goes with the entry that the edit is about.
     int current = grid_->currentIndex();
     switch (edit.kind) {
@@ -206,6 +252,9 @@ void BrowserWindow::perform(const BrowserEdit& edit) {
         case BrowserEdit::Kind::Move:
             current = edit.target - 1;
             break;
+        case BrowserEdit::Kind::StepBack:
+        case BrowserEdit::Kind::StepForward:
+            break;  // kept where it stood, within the list as it now is
     }
     grid_->setThumbnails(std::move(next->thumbnails), current);
     applyForm();

@@ -51,6 +51,10 @@ public:
     // The slot clicked, or nothing while none was.
     std::optional<int> chosenSlot() const { return chosen_; }
 
+protected:
+    // Scrolls the keyboard's place into view once the window has its size.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void applyForm();
     void showMenu(int index, QPoint globalPos);
@@ -60,6 +64,9 @@ private:
 
     BrowserEditor editor_;
     int sprache_ = 1;
+    // Whether the history has a list edit to step back or forward to.
+    bool canStepBack_ = false;
+    bool canStepForward_ = false;
     ThumbnailGrid* grid_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QLabel* hint_ = nullptr;

@@ -1,5 +1,6 @@
 #include "widgets/FileDialogFilter.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -101,4 +102,19 @@ ProposedName splitProposedName(const QString& fileName) {
         folder = QStringLiteral("/");  // a name right below the root
     }
     return {folder, fileName.mid(cut + 1)};
+}
+
+QString nearestExistingFolder(const QString& folder) {
+    if (folder.isEmpty()) {
+        return {};
+    }
+    QString candidate = QDir::cleanPath(folder);
+    while (!QFileInfo(candidate).isDir()) {
+        const qsizetype slash = candidate.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0) {
+            return {};
+        }
+        candidate = slash == 0 ? QStringLiteral("/") : candidate.left(slash);
+    }
+    return candidate;
 }

@@ -24,3 +24,8 @@ struct ProposedName {
     QString name;
 };
 ProposedName splitProposedName(const QString& fileName);
+
+// The folder itself when it exists, else the nearest folder above it that does: where a
+// dialog opens for a proposal whose folder is gone. Empty for an empty or relative folder
+// with nothing of it left, so that the working folder is never taken for it.
+QString nearestExistingFolder(const QString& folder);

@@ -12,6 +12,7 @@
 
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
+#include "commands/HistoryCommands.h"
 #include "commands/Report.h"
 #include "commands/TransformCommands.h"
 #include "widgets/PixelButton.h"
@@ -59,7 +60,12 @@ void GridInput::buildMenu() {
         bool separatorBefore;
     };
     const Entry entries[] = {
-        {"mnuRasterInvertieren", texts::invertCaption, QKeySequence(Qt::Key_I), invertIcon, false},
+        // The window's own shortcuts run these; the menu only shows them.
+        {"mnuRasterSchrittZurueck", texts::stepBackCaption, QKeySequence(Qt::CTRL | Qt::Key_Z),
+         stepBack, false},
+        {"mnuRasterSchrittVor", texts::stepForwardCaption, QKeySequence(Qt::CTRL | Qt::Key_Y),
+         stepForward, false},
+        {"mnuRasterInvertieren", texts::invertCaption, QKeySequence(Qt::Key_I), invertIcon, true},
         {"mnuRasterNachLinks", texts::shiftLeftCaption, QKeySequence(Qt::SHIFT | Qt::Key_Left),
          shiftIconLeft, true},
         {"mnuRasterNachRechts", texts::shiftRightCaption, QKeySequence(Qt::SHIFT | Qt::Key_Right),
@@ -87,18 +93,25 @@ void GridInput::buildMenu() {
         action->setShortcutVisibleInContextMenu(true);
         // Only while a pixel has the focus: the name field keeps its letters and arrows.
         action->setShortcutContext(Qt::WidgetShortcut);
-        for (const auto& row : pixels_) {
-            for (PixelButton* pixel : row) {
-                pixel->addAction(action);
+        const Command command = entry.command;
+        if (command == stepBack || command == stepForward) {
+            (command == stepBack ? stepBackEntry_ : stepForwardEntry_) = action;
+        } else {
+            for (const auto& row : pixels_) {
+                for (PixelButton* pixel : row) {
+                    pixel->addAction(action);
+                }
             }
         }
-        const Command command = entry.command;
         connect(action, &QAction::triggered, this, [this, command] { run_(command); });
         menuEntries_.push_back({action, &entry.caption});
     }
 }
 
 void GridInput::showMenu(PixelButton* pixel, const QPoint& globalPos) {
+    editor_.history.checkpoint(editor_);
+    stepBackEntry_->setEnabled(editor_.history.canStepBack());
+    stepForwardEntry_->setEnabled(editor_.history.canStepForward());
     pixel->setFocus(Qt::PopupFocusReason);
     menu_->popup(globalPos);
 }
@@ -204,6 +217,7 @@ bool GridInput::pixelMouseEvent(PixelButton* pixel, QMouseEvent* event) {
                 // The pointer left the pressed pixel: the stroke begins there, and the
                 // release will be no click.
                 stroke_.drawing = true;
+                editor_.history.checkpoint(editor_);  // the whole stroke is one step
                 guarded(editor_, [&] {
                     stroke_.state = beginStroke(editor_, pixel->row(), pixel->index());
                 });
@@ -217,6 +231,7 @@ bool GridInput::pixelMouseEvent(PixelButton* pixel, QMouseEvent* event) {
                 const bool drew = stroke_.drawing;
                 stroke_ = Stroke{};
                 if (drew) {
+                    editor_.history.checkpoint(editor_);
                     return true;  // the stroke ends; nothing more turns over
                 }
             }

@@ -64,6 +64,8 @@ private:
         const Bilingual* caption;
     };
     std::vector<MenuEntry> menuEntries_;
+    QAction* stepBackEntry_ = nullptr;
+    QAction* stepForwardEntry_ = nullptr;
 
     // The stroke of a drag with the left button: the pixel pressed, whether the pointer has
     // left it (then the stroke draws), its state, and the last pointer position in the

@@ -19,6 +19,7 @@
 #include "commands/ClosingQuestions.h"
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
+#include "commands/HistoryCommands.h"
 #include "commands/IconClipboardCommands.h"
 #include "commands/IconFileCommands.h"
 #include "commands/LanguageCommands.h"
@@ -100,13 +101,21 @@ MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), e
         [this] { refreshIcon(); });  // a stroke changes only the icon
     setAcceptDrops(true);
 
-    // Undo as every editor has it; the menu does not show it, the name field keeps its own.
-    undoShortcut_ = new QAction(this);
-    undoShortcut_->setObjectName(QStringLiteral("undoShortcut"));
-    undoShortcut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    undoShortcut_->setShortcutContext(Qt::WindowShortcut);
-    connect(undoShortcut_, &QAction::triggered, this, [this] { run(undo); });
-    addAction(undoShortcut_);
+    // The step history as every editor has it: Ctrl+Z back, Ctrl+Y or Ctrl+Shift+Z forward.
+    // No menu bar entry shows them; in the name field the keys undo and redo the typing.
+    stepBackShortcut_ = new QAction(this);
+    stepBackShortcut_->setObjectName(QStringLiteral("stepBackShortcut"));
+    stepBackShortcut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    stepBackShortcut_->setShortcutContext(Qt::WindowShortcut);
+    connect(stepBackShortcut_, &QAction::triggered, this, [this] { run(stepBack); });
+    addAction(stepBackShortcut_);
+    auto* stepForwardShortcut = new QAction(this);
+    stepForwardShortcut->setObjectName(QStringLiteral("stepForwardShortcut"));
+    stepForwardShortcut->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    stepForwardShortcut->setShortcutContext(Qt::WindowShortcut);
+    connect(stepForwardShortcut, &QAction::triggered, this, [this] { run(stepForward); });
+    addAction(stepForwardShortcut);
 
     // Appending the icon to the list: a shortcut of the window, not shown in any menu.
     auto* appendShortcut = new QAction(this);
@@ -212,7 +221,9 @@ void MainWindow::buildGrid(QWidget* client) {
             button->setObjectName(QStringLiteral("cmdZeile%1(%2)").arg(r).arg(i));
             button->setGeometry(twipsRect(3480 - 480 * i, 1500 + 480 * r, 495, 495));
             connect(button, &QAbstractButton::clicked, this, [this, r, i] {
+                editor_.history.checkpoint(editor_);
                 guarded(editor_, [&] { toggle(editor_, r, i); });
+                editor_.history.checkpoint(editor_);
                 // The change shows at once rather than after whatever else waits in the event
                 // queue: the pixel under the pointer first, then the codes and the preview.
                 PixelButton* pixel = pixels_[r][i];
@@ -325,7 +336,10 @@ void MainWindow::buildMenus() {
 // ---- Running ------------------------------------------------------------------------------
 
 void MainWindow::run(Command command) {
+    // One action, one step, however many questions it asked.
+    editor_.history.checkpoint(editor_);
     guarded(editor_, [this, command] { command(editor_); });
+    editor_.history.checkpoint(editor_);
     refresh();
 }
 
@@ -405,10 +419,26 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         });
         return false;
     }
+    if (watched == txtName_ && event->type() == QEvent::FocusOut) {
+        // A name typed becomes a step of its own once the field is left.
+        editor_.history.checkpoint(editor_);
+    }
+    if (watched == txtName_ &&
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+        QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) ==
+            QKeySequence(Qt::CTRL | Qt::Key_Y)) {
+        // The field's own redo, as Ctrl+Shift+Z is, rather than the window's step forward.
+        event->accept();
+        if (event->type() == QEvent::KeyPress) {
+            txtName_->redo();
+        }
+        return true;
+    }
     if (watched == txtName_ && event->type() == QEvent::ShortcutOverride) {
         // The field would take Ctrl+C, Ctrl+X, Ctrl+V (and others) for its own text; the
         // window's shortcuts win, so they run the icon commands wherever the focus is.
-        // Ctrl+Z is not among them: in the field it undoes the typing.
+        // Ctrl+Z and Ctrl+Shift+Z are not among them: in the field they undo and redo the
+        // typing.
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
         for (const QAction* action : std::as_const(actions_)) {
@@ -437,7 +467,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // ---- Files from outside --------------------------------------------------------------------
 
 void MainWindow::openFile(const QString& path) {
+    editor_.history.checkpoint(editor_);
     guarded(editor_, [this, &path] { openFileFromOutside(editor_, path); });
+    editor_.history.checkpoint(editor_);
     refresh();
 }
 
@@ -464,7 +496,9 @@ void MainWindow::dropUrls(const QList<QUrl>& urls) {
     // Opened once the drop has finished, so that the program that the file came from is not
     // kept waiting by the questions and the browser.
     QTimer::singleShot(0, this, [this, urls] {
+        editor_.history.checkpoint(editor_);
         guarded(editor_, [this, &urls] { openDroppedUrls(editor_, urls); });
+        editor_.history.checkpoint(editor_);
         refresh();
     });
 }

@@ -34,8 +34,9 @@ class ToolbarButton;
 // refreshes what it shows from the editor's state; it repaints only what differs.
 //
 // The grid's keys, pointer and context menu are a GridInput's, which runs its commands through
-// the window. Ctrl+Z runs undo wherever the focus is, except in the name field, where it undoes
-// the typing. A file dropped on the window opens as a file named on the command line does.
+// the window. Ctrl+Z steps back through the history and Ctrl+Y (Ctrl+Shift+Z) forward wherever
+// the focus is, except in the name field, where they undo and redo the typing. A file dropped on
+// the window opens as a file named on the command line does.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -108,9 +109,9 @@ private:
     QHash<QString, QMenu*> menus_;
     QHash<QString, QWidget*> controls_;
 
-    GridInput* grid_ = nullptr;        // the pixels' keys, pointer and context menu
-    QAction* undoShortcut_ = nullptr;  // Ctrl+Z, in no menu
-    int namesLanguage_ = -1;           // the language of the accessible names shown
+    GridInput* grid_ = nullptr;            // the pixels' keys, pointer and context menu
+    QAction* stepBackShortcut_ = nullptr;  // Ctrl+Z, in no menu
+    int namesLanguage_ = -1;               // the language of the accessible names shown
 
     // The list group.
     ToolbarButton* cmdBrowser_ = nullptr;

@@ -1,8 +1,10 @@
 #include "widgets/QtPlatform.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QWindow>
 
 #include "core/Failure.h"
 #include "core/Texts.h"
@@ -48,10 +51,13 @@ QMessageBox::Icon qtIcon(MsgIcon icon) {
 }
 
 // Gives the keyboard focus back to the window that had it once a modal window has closed;
-// without a window manager nothing else would, and the shortcuts would go nowhere.
+// without a window manager nothing else would, and the shortcuts would go nowhere. Where no
+// window had it (the browser opens right after the open dialog has gone), the main window
+// gets it.
 class FocusReturn {
 public:
-    FocusReturn() : window_(QApplication::activeWindow()) {}
+    explicit FocusReturn(QWidget* mainWindow)
+        : window_(QApplication::activeWindow() ? QApplication::activeWindow() : mainWindow) {}
     ~FocusReturn() {
         if (window_) {
             window_->activateWindow();
@@ -112,6 +118,24 @@ void setAcceptMode(QFileDialog& dialog, QFileDialog::AcceptMode mode) {
 
 }  // namespace
 
+void releaseFocusConnection(QWidget& window) {
+    QWindow* handle = window.windowHandle();
+    if (handle != nullptr && QGuiApplication::focusWindow() != handle) {
+        QObject::disconnect(handle, SIGNAL(focusObjectChanged(QObject*)), qApp,
+                            SLOT(_q_updateFocusObject(QObject*)));
+    }
+}
+
+void hideCompletionList(QFileDialog& dialog) {
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+        if (QCompleter* completer = edit->completer()) {
+            if (completer->popup() != nullptr) {
+                completer->popup()->hide();
+            }
+        }
+    }
+}
+
 QString messageBoxText(const QString& text) {
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -122,7 +146,7 @@ QString messageBoxText(const QString& text) {
 MsgAnswer QtPlatform::messageBox(const QString& text, const QString& title, MsgIcon icon,
                                  MsgButtons buttons) {
     refreshWindow();
-    const FocusReturn focus;
+    const FocusReturn focus(mainWindow_);
     QMessageBox box(mainWindow_);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(title.isEmpty() ? texts::appTitle : title);
@@ -192,8 +216,11 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogState& cdo, FileDi
                          dialog.setDefaultSuffix(defaultSuffixFor(filter, index, ext));
                      });
     const ProposedName proposed = splitProposedName(cdo.fileName);
-    if (!proposed.folder.isEmpty() && QFileInfo(proposed.folder).isDir()) {
-        dialog.setDirectory(proposed.folder);
+    // A folder deleted since it was chosen opens at the nearest one above it that is left:
+    // the dialog would otherwise stay at the working folder, and a save land there.
+    const QString folder = nearestExistingFolder(proposed.folder);
+    if (!folder.isEmpty()) {
+        dialog.setDirectory(folder);
     }
     if (!proposed.name.isEmpty()) {
         dialog.selectFile(proposed.name);
@@ -216,19 +243,24 @@ QFileDialog& QtPlatform::fileDialog() {
         // Only Qt's own dialog has a model of its own; the proxy is set before it is shown.
         fileDialog_->setOption(QFileDialog::DontUseNativeDialog, true);
         fileDialog_->setProxyModel(new SteadyHeaderModel(fileDialog_));
+        // The dialog is hidden, not ended, after each use; the list of matching names that
+        // typing a path opened would stay on the screen with the keyboard. Connected once.
+        QObject::connect(fileDialog_, &QDialog::finished, fileDialog_,
+                         [dialog = fileDialog_] { hideCompletionList(*dialog); });
     }
     return *fileDialog_;
 }
 
 bool QtPlatform::showFileDialog(FileDialogState& cdo, FileDialogMode mode) {
     refreshWindow();
-    const FocusReturn focus;
+    const FocusReturn focus(mainWindow_);
     // The same dialog serves every use: it is not ended after a choice, so the end's work
     // (writing Qt's dialog settings, waiting for its file information thread) comes only
     // once, with the main window.
     QFileDialog& dialog = fileDialog();
     configureFileDialog(dialog, cdo, mode);
     const bool accepted = dialog.exec() == QDialog::Accepted;
+    releaseFocusConnection(dialog);
     const QStringList chosen = accepted ? dialog.selectedFiles() : QStringList();
     if (chosen.isEmpty()) {
         if (cdo.cancelError) {
@@ -296,7 +328,7 @@ QString QtPlatform::homeDirectory() {
 std::optional<int> QtPlatform::showBrowser(const BrowserContent& content,
                                            const BrowserEditor& editor) {
     refreshWindow();
-    const FocusReturn focus;
+    const FocusReturn focus(mainWindow_);
     BrowserEditor refreshing;
     if (editor) {
         // Every edit shows in the main window too (title, list controls) while the browser
@@ -317,7 +349,7 @@ int QtPlatform::showLanguageWindow() {
 
 void QtPlatform::showAbout(int sprache, const std::function<void()>& sysInfo) {
     refreshWindow();
-    const FocusReturn focus;
+    const FocusReturn focus(mainWindow_);
     runAboutWindow(mainWindow_, sprache, sysInfo);
 }
 

@@ -56,6 +56,15 @@ void preloadWaitPointer();
 // The text of a message as the box shows it: every CR (or CR LF) line break as a new line.
 QString messageBoxText(const QString& text);
 
+// Drops the toolkit's connection from a hidden window's focus to the application. The
+// toolkit makes one each time the window takes the focus and drops it only when another
+// window takes the focus from it; the one file dialog, hidden after each use, would keep one
+// more connection per use for the whole run.
+void releaseFocusConnection(QWidget& window);
+
+// Hides the lists of matching names that typing into the dialog's fields brought up.
+void hideCompletionList(QFileDialog& dialog);
+
 // Sets up Qt's own (not the desktop's) file dialog from the settings of `cdo`: title,
 // filters, default extension, proposed folder and name, overwrite question, and for an
 // open dialog a file that must exist. Whatever an earlier use set is set anew, so one

@@ -24,8 +24,10 @@ int toPixel(int twip) {
 
 }  // namespace
 
-ThumbnailGrid::ThumbnailGrid(std::vector<Thumbnail> thumbnails, QWidget* parent)
-    : QWidget(parent), thumbnails_(std::move(thumbnails)) {
+ThumbnailGrid::ThumbnailGrid(std::vector<Thumbnail> thumbnails, int current, QWidget* parent)
+    : QWidget(parent),
+      thumbnails_(std::move(thumbnails)),
+      current_(std::clamp(current, 0, std::max(static_cast<int>(thumbnails_.size()) - 1, 0))) {
     setObjectName(QStringLiteral("picBrowser"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
@@ -37,7 +39,7 @@ void ThumbnailGrid::setThumbnails(std::vector<Thumbnail> thumbnails, int current
     current_ = std::clamp(current, 0, std::max(count - 1, 0));
     pressed_ = -1;
     dragging_ = false;
-    dropIndex_ = -1;
+    dropGap_ = -1;
     update();
 }
 
@@ -79,18 +81,31 @@ int ThumbnailGrid::indexAt(QPoint pos) const {
     return index < static_cast<int>(thumbnails_.size()) ? index : -1;
 }
 
-int ThumbnailGrid::placeIndexNear(QPoint pos) const {
+int ThumbnailGrid::gapNear(QPoint pos) const {
     const int count = static_cast<int>(thumbnails_.size());
     if (count == 0) {
         return -1;
     }
-    // Each place owns its thumbnail and half the gap around it.
-    const int gap = Pitch - Side;
-    const double x = (pos.x() + 0.5) * TwipsPerPixel - Margin + gap / 2.0;
-    const double y = (pos.y() + 0.5) * TwipsPerPixel - Margin + gap / 2.0;
-    const int c = std::clamp(static_cast<int>(std::floor(x / Pitch)), 0, PerRow - 1);
-    const int r = std::max(static_cast<int>(std::floor(y / Pitch)), 0);
-    return std::min(r * PerRow + c, count - 1);
+    // Over the left half of a thumbnail is the gap before it, over the right half the gap
+    // after it; the gap below a row still belongs to it.
+    const int rowGap = Pitch - Side;
+    const double x = (pos.x() + 0.5) * TwipsPerPixel - Margin;
+    const double y = (pos.y() + 0.5) * TwipsPerPixel - Margin;
+    const int column =
+        std::clamp(static_cast<int>(std::floor((x - Side / 2.0) / Pitch)) + 1, 0, PerRow);
+    const int row = std::max(static_cast<int>(std::floor((y + rowGap / 2.0) / Pitch)), 0);
+    return std::min(row * PerRow + column, count);
+}
+
+QRect ThumbnailGrid::gapMark(int gap) const {
+    const int count = static_cast<int>(thumbnails_.size());
+    const int halfGap = twips(Pitch - Side) / 2;
+    if (gap < count) {
+        const QRect before = placeInPixels(gap + 1);
+        return QRect(before.left() - halfGap - 1, before.top() - 2, 2, before.height() + 4);
+    }
+    const QRect after = placeInPixels(count);
+    return QRect(after.right() + halfGap, after.top() - 2, 2, after.height() + 4);
 }
 
 int ThumbnailGrid::reachableCount() const {
@@ -132,17 +147,16 @@ void ThumbnailGrid::paintEvent(QPaintEvent* event) {
             }
         }
     }
-    if (keyboardUsed_ && hasFocus() && current_ < count) {
+    if (hasFocus() && current_ < count) {
         // The keyboard's place, drawn in the gap around the thumbnail.
         painter.resetTransform();
         painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
         painter.drawRect(placeInPixels(current_ + 1).adjusted(-2, -2, 1, 1));
     }
-    if (dragging_ && dropIndex_ >= 0 && dropIndex_ < count) {
-        // Where the dragged thumbnail would go: a solid frame in the gap.
+    if (dragging_ && dropGap_ >= 0 && dropGap_ <= count) {
+        // Where the dragged thumbnail would go: an insertion mark in the gap.
         painter.resetTransform();
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.drawRect(placeInPixels(dropIndex_ + 1).adjusted(-3, -3, 2, 2));
+        painter.fillRect(gapMark(dropGap_), palette().color(QPalette::Highlight));
     }
 }
 
@@ -165,7 +179,7 @@ bool ThumbnailGrid::event(QEvent* event) {
 void ThumbnailGrid::mousePressEvent(QMouseEvent* event) {
     pressPos_ = event->position().toPoint();
     dragging_ = false;
-    dropIndex_ = -1;
+    dropGap_ = -1;
     pressed_ = event->button() == Qt::LeftButton ? indexAt(pressPos_) : -1;
 }
 
@@ -177,13 +191,18 @@ void ThumbnailGrid::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_ && (pos - pressPos_).manhattanLength() < QApplication::startDragDistance()) {
         return;  // still a click
     }
-    const int index = placeIndexNear(pos);
-    // Repainted only when the drop place moves: the grid is redrawn whole.
-    if (!dragging_ || index != dropIndex_) {
+    const int gap = gapNear(pos);
+    // Repainted only when the drop place moves, and only the marks that change.
+    if (!dragging_ || gap != dropGap_) {
+        if (dragging_) {
+            update(gapMark(dropGap_));
+        } else {
+            update();
+        }
         dragging_ = true;
         setCursor(Qt::ClosedHandCursor);
-        dropIndex_ = index;
-        update();
+        dropGap_ = gap;
+        update(gapMark(gap));
     }
     emit dragMovedTo(pos);
 }
@@ -191,11 +210,12 @@ void ThumbnailGrid::mouseMoveEvent(QMouseEvent* event) {
 void ThumbnailGrid::mouseReleaseEvent(QMouseEvent* event) {
     if (dragging_) {
         const int from = pressed_;
-        const int to =
-            event->button() == Qt::LeftButton ? placeIndexNear(event->position().toPoint()) : -1;
+        const int gap =
+            event->button() == Qt::LeftButton ? gapNear(event->position().toPoint()) : -1;
+        const int to = gap < 0 ? -1 : targetOfDrop(from, gap);
         pressed_ = -1;
         dragging_ = false;
-        dropIndex_ = -1;
+        dropGap_ = -1;
         unsetCursor();
         update();
         emit dragEnded();
@@ -223,7 +243,7 @@ void ThumbnailGrid::contextMenuEvent(QContextMenuEvent* event) {
 
 void ThumbnailGrid::requestKeyboardMenu() {
     const int count = reachableCount();
-    if (keyboardUsed_ && current_ < count) {
+    if (current_ < count) {
         const QRect place = placeInPixels(current_ + 1);
         emit menuRequested(current_, mapToGlobal(place.center()));
     } else {
@@ -265,13 +285,10 @@ void ThumbnailGrid::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            if (!keyboardUsed_) {
-                return;  // no thumbnail shown as chosen yet: a stray key picks nothing
-            }
             emit chosen(thumbnails_[static_cast<std::size_t>(std::min(current_, count - 1))].slot);
             return;
         case Qt::Key_Delete:
-            if (keyboardUsed_ && current_ < count) {
+            if (current_ < count) {
                 emit deleteRequested(current_);
             }
             return;
@@ -279,7 +296,6 @@ void ThumbnailGrid::keyPressEvent(QKeyEvent* event) {
             QWidget::keyPressEvent(event);
             return;
     }
-    keyboardUsed_ = true;
     if (next >= 0 && next < count) {
         current_ = next;
     }

@@ -26,14 +26,16 @@ public:
     static constexpr int Box = 35;      // twips, side of a set pixel's box
     static const QColor Background;     // light green, &HC0FFC0
 
-    explicit ThumbnailGrid(std::vector<Thumbnail> thumbnails, QWidget* parent = nullptr);
+    // The keyboard's frame starts at index `current` (kept within the thumbnails).
+    explicit ThumbnailGrid(std::vector<Thumbnail> thumbnails, int current = 0,
+                           QWidget* parent = nullptr);
 
     const std::vector<Thumbnail>& thumbnails() const { return thumbnails_; }
     // Shows other thumbnails, with the keyboard's place at index `current` (kept within them).
     void setThumbnails(std::vector<Thumbnail> thumbnails, int current);
-    // The index of the keyboard's place, and whether the focus frame shows it.
+    // The index of the keyboard's place; the focus frame shows it while the grid has the
+    // focus.
     int currentIndex() const { return current_; }
-    bool keyboardUsed() const { return keyboardUsed_; }
 
     // The height, in logical pixels, that shows every row of `count` thumbnails with the
     // margin below the last one as above the first.
@@ -45,9 +47,15 @@ public:
     static QRect placeInPixels(int k);
     // The index into thumbnails() of the thumbnail under a point of the widget, or -1.
     int indexAt(QPoint pos) const;
-    // The index of the grid place nearest a point (where a dragged thumbnail goes), within
-    // the thumbnails shown; -1 when there are none.
-    int placeIndexNear(QPoint pos) const;
+    // The gap between thumbnails nearest a point, where a dragged thumbnail goes: g stands
+    // before the thumbnail of index g, and the thumbnails' count is the end (also beyond the
+    // last one and below the last row). The end of a row is the gap before the first of the
+    // next. -1 when there are no thumbnails.
+    int gapNear(QPoint pos) const;
+    // Where the thumbnail of index `from` ends up when dropped in gap `gap`.
+    static int targetOfDrop(int from, int gap) { return gap > from ? gap - 1 : gap; }
+    // The insertion mark of a gap, in logical pixels.
+    QRect gapMark(int gap) const;
     // The index of the thumbnail being dragged, or -1.
     int draggedIndex() const { return dragging_ ? pressed_ : -1; }
 
@@ -80,13 +88,12 @@ private:
     int reachableCount() const;
 
     std::vector<Thumbnail> thumbnails_;
-    // The context menu of the keyboard: at the focused thumbnail once the frame shows it.
+    // The context menu of the keyboard: at the focused thumbnail.
     void requestKeyboardMenu();
 
     int pressed_ = -1;
     QPoint pressPos_;
     bool dragging_ = false;
-    int dropIndex_ = -1;
+    int dropGap_ = -1;
     int current_ = 0;
-    bool keyboardUsed_ = false;
 };

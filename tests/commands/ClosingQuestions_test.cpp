@@ -138,6 +138,7 @@ TEST_F(ClosingSave, YesWithFailedIconSaveKeepsTheWindowOpen) {
 // and the test is skipped with that reason.
 TEST_F(ClosingSave, YesWithListSavedCloses) {
     setFlags({true, true, false});
+    editor.zeilen.readText(QStringLiteral("DATEBK3\r\n#aStern=0000000000000000\r\n"));
     const QString path = QDir(dir.path()).filePath(QStringLiteral("list.txt"));
     platform.answers = {MsgAnswer::Yes};
     platform.fileChoices = {path};

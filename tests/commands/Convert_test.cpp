@@ -154,7 +154,7 @@ TEST_F(Convert, FailuresOfTheInputEndWith2AndLeaveTheOutputAsItWas) {
          QStringLiteral("the memo database holds no DATEBK3 memo")},
         {"a broken database", file(QStringLiteral("broken.pdb"), broken.bytes()),
          QStringLiteral("Not a valid Palm database: ")},
-        {"a folder", dir.path(), QStringLiteral("Not a regular file")},
+        {"a folder", dir.path(), QStringLiteral("Is a folder")},
     };
     const QString output = file(QStringLiteral("out.txt"), "#aAlt=0000000000000000\r\n");
     for (const auto& c : cases) {

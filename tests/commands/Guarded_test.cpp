@@ -20,12 +20,13 @@ TEST(Guarded, EveryEscapingFailureBecomesABox) {
 
     EXPECT_TRUE(ran);
     ASSERT_EQ(platform.boxes.size(), 3u);
-    EXPECT_EQ(
-        platform.boxes[0].text,
-        QStringLiteral("Ein Windows-Fehler ist aufgetreten:\rType mismatch\rFehlernummer:  13\r"));
+    EXPECT_EQ(platform.boxes[0].text,
+              QStringLiteral(
+                  "Ein Windows-Fehler ist aufgetreten:\rTypen unverträglich\rFehlernummer:  13\r"));
     EXPECT_EQ(
         platform.boxes[1].text,
-        QStringLiteral("Ein Windows-Fehler ist aufgetreten:\rOut of memory\rFehlernummer:  7\r"));
+        QStringLiteral(
+            "Ein Windows-Fehler ist aufgetreten:\rNicht genügend Speicher\rFehlernummer:  7\r"));
     EXPECT_EQ(platform.boxes[2].text,
               QStringLiteral("Ein Windows-Fehler ist aufgetreten:\rkaputt\rFehlernummer:  51\r"));
     for (const FakePlatform::Box& box : platform.boxes) {

@@ -46,9 +46,9 @@ TEST_F(IconClipboardCommands, CopyFailureShowsTheWindowsBoxAndChangesNothing) {
     const EditorSnapshot before = EditorSnapshot::of(editor);
     copyIcon(editor);
     ASSERT_EQ(platform.boxes.size(), 1u);
-    expectErrorBox(
-        platform.boxes[0],
-        QStringLiteral("Windows:\rCan't open Clipboard\rFehlernummer/Error Number:  521\r"));
+    expectErrorBox(platform.boxes[0],
+                   QStringLiteral("Windows:\rZwischenablage kann nicht geöffnet werden\r"
+                                  "Fehlernummer/Error Number:  521\r"));
     EXPECT_EQ(EditorSnapshot::of(editor), before);
 }
 
@@ -81,9 +81,9 @@ TEST_F(IconClipboardCommands, CutWithAnUnwritableClipboardKeepsTheIcon) {
     const EditorSnapshot before = EditorSnapshot::of(editor);
     cutIcon(editor);
     ASSERT_EQ(platform.boxes.size(), 1u);
-    expectErrorBox(
-        platform.boxes[0],
-        QStringLiteral("Windows:\rCan't open Clipboard\rFehlernummer/Error Number:  521\r"));
+    expectErrorBox(platform.boxes[0],
+                   QStringLiteral("Windows:\rZwischenablage kann nicht geöffnet werden\r"
+                                  "Fehlernummer/Error Number:  521\r"));
     EXPECT_EQ(EditorSnapshot::of(editor), before);
 }
 
@@ -153,7 +153,7 @@ TEST_F(IconClipboardCommands, ANonHexadecimalPasteIsRefusedBeforeTheQuestion) {
         pasteIcon(e);
         ASSERT_EQ(platform.boxes.size(), 1u);
         expectErrorBox(platform.boxes[0],
-                       QStringLiteral("Windows:\r\rType mismatch\rFehler/Error:  13"));
+                       QStringLiteral("Windows:\r\rTypen unverträglich\rFehler/Error:  13"));
         EXPECT_EQ(EditorSnapshot::of(e), before);
         platform.answers.clear();
     }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <tuple>
 
 #include "commands/EditingCommands.h"
 #include "commands/IconFileCommands.h"
@@ -248,8 +249,8 @@ TEST_F(IconFileCommands, AFileNameOfThreeCharactersFailsAfterTheIconIsShown) {
     setName(editor, QStringLiteral("Alt"));
     loadBytes("abc", "FF00FF00FF00FF00\r\n");
     expectOneBox(
-        QStringLiteral("Ein Windows-Fehler ist aufgetreten:\rInvalid procedure call or argument\r"
-                       "Fehlernummer:  5\r"));
+        QStringLiteral("Ein Windows-Fehler ist aufgetreten:\rUnzulässiger Prozeduraufruf oder "
+                       "ungültiges Argument\rFehlernummer:  5\r"));
     EXPECT_EQ(editor.icon.codezeile, QStringLiteral("FF00FF00FF00FF00"));
     EXPECT_EQ(editor.icon.codeLabel, QStringLiteral("FF00FF00FF00FF00"));
     EXPECT_EQ(editor.icon.rowByte(0), 0xFF);
@@ -302,8 +303,11 @@ TEST_F(IconFileCommands, FailuresBeforeDrawingLeaveTheEditorAsItWas) {
             EXPECT_EQ(box.icon, MsgIcon::Critical);
             EXPECT_EQ(box.buttons, MsgButtons::Ok);
             if (c.number == Failure::TypeMismatch) {
-                EXPECT_EQ(box.text, QStringLiteral("Ein Windows-Fehler ist aufgetreten:\r"
-                                                   "Type mismatch\rFehlernummer:  13\r"));
+                // The description speaks the interface language, in the German frame.
+                EXPECT_EQ(box.text, QStringLiteral("Ein Windows-Fehler ist aufgetreten:\r%1\r"
+                                                   "Fehlernummer:  13\r")
+                                        .arg(sprache == 1 ? QStringLiteral("Typen unverträglich")
+                                                          : QStringLiteral("Type mismatch")));
             }
             EXPECT_EQ(EditorSnapshot::of(e), before);
         }
@@ -311,18 +315,21 @@ TEST_F(IconFileCommands, FailuresBeforeDrawingLeaveTheEditorAsItWas) {
 }
 
 // A device that never ends, a pipe and a folder are no icon files: refused at once as no
-// regular file, in the interface language, nothing drawn. A pipe is not even opened (which
-// would wait for a writer for ever); the load runs under a time limit to show it.
+// regular file or as a folder, in the interface language, nothing drawn. A pipe is not even opened
+// (which would wait for a writer for ever); the load runs under a time limit to show it.
 TEST_F(IconFileCommands, DevicesPipesAndFoldersAreRefusedWithoutReading) {
     const QString fifo = path("fifo.zof");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString folder = QFileInfo(dir.path()).fileName();
     for (const int sprache : {1, 2}) {
-        const QString reason = sprache == 1 ? QStringLiteral("Keine reguläre Datei")
-                                            : QStringLiteral("Not a regular file");
-        for (const auto& [chosen, name] :
-             {std::pair{QStringLiteral("/dev/zero"), QStringLiteral("zero")},
-              std::pair{fifo, QStringLiteral("fifo.zof")}, std::pair{dir.path(), folder}}) {
+        const QString notAFile = sprache == 1 ? QStringLiteral("Keine reguläre Datei")
+                                              : QStringLiteral("Not a regular file");
+        const QString aFolder =
+            sprache == 1 ? QStringLiteral("Ist ein Ordner") : QStringLiteral("Is a folder");
+        for (const auto& [chosen, name, reason] :
+             {std::tuple{QStringLiteral("/dev/zero"), QStringLiteral("zero"), notAFile},
+              std::tuple{fifo, QStringLiteral("fifo.zof"), notAFile},
+              std::tuple{dir.path(), folder, aFolder}}) {
             SCOPED_TRACE(chosen.toStdString() + " language " + std::to_string(sprache));
             platform.boxes.clear();
             editor.sprache = sprache;

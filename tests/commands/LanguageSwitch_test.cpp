@@ -52,7 +52,7 @@ const Row table[] = {
     {"cmdAusschneiden", true, "Icon in die Zwischenablage verschieben.", "Move icon to clipboard."},
     {"cmdInClipBoard", true, "Icon in die Zwischenablage kopieren.", "Copy icon to clipboard."},
     {"cmdEinfügen", true, "Icon aus der Zwischenablage einfügen.", "Insert icon from clipboard."},
-    {"cmdAllesLoeschen", true, "Icon löschen.", "Delete icon."},
+    {"cmdAllesLöschen", true, "Icon löschen.", "Delete icon."},
     {"cmdBrowser", true, "Icons der geladenen DATEBK3-Datei anzeigen.",
      "Show icons from loaded DATEBK3 file."},
     {"cmdDATEBK3inZwischenablageKopieren", true,

@@ -27,7 +27,7 @@ const auto* const qtApp = addCoreTestApp();
 const QString kHeader = QStringLiteral("Ein Windows-Fehler ist aufgetreten:\r");
 
 QString openFailure(int number) {
-    return kHeader + standardDescription(number) + QStringLiteral("\rFehlernummer: ") +
+    return kHeader + standardDescription(number).de + QStringLiteral("\rFehlernummer: ") +
            QLatin1Char(' ') + QString::number(number) + QLatin1Char('\r');
 }
 
@@ -272,9 +272,25 @@ TEST_F(ListCommands, OpenAsksAboutAChangedListFirst) {
     EXPECT_TRUE(editor.dateigeladen);
 }
 
+// The browser's keyboard frame starts on the entry picked last while it lies in the list
+// shown, else on the first; the close box hands back the number as it was.
+TEST_F(ListCommands, TheBrowserStartsOnThePickedEntry) {
+    openList(3, 2);
+    ASSERT_EQ(editor.nummer, 2);
+    EXPECT_EQ(platform.browsers.back().currentSlot, 1);  // nothing picked before
+    platform.browserClicks.push_back(std::nullopt);
+    showBrowser(editor);
+    EXPECT_EQ(platform.browsers.back().currentSlot, 2);
+    EXPECT_EQ(editor.nummer, 2);
+    // A one-entry list: number 2 lies outside it.
+    open(write(QStringLiteral("b.txt"), listBytes(1)));
+    EXPECT_EQ(platform.browsers.back().currentSlot, 1);
+}
+
 // ---- Save -------------------------------------------------------------------------------
 
 TEST_F(ListCommands, FirstSaveProposesNoNameInTheProgramFolder) {
+    editor.zeilen.readText(QStringLiteral("DATEBK3\r\n#aStern=0000000000000000\r\n"));
     platform.fileChoices.push_back(std::nullopt);
     EXPECT_FALSE(saveList(editor));
     ASSERT_EQ(platform.dialogs.size(), 1u);
@@ -344,15 +360,44 @@ TEST_F(ListCommands, SaveWritesEveryEntryAndClearsTheFlags) {
     EXPECT_TRUE(saveList(editor));
     EXPECT_EQ(read(dir.filePath(QStringLiteral("plain.txt"))), expected);
     EXPECT_EQ(editor.windowTitle, QStringLiteral("Z.O.F. - plain.txt"));
+}
 
-    // An empty list writes an empty file.
-    FakePlatform other;
-    other.directory = dir.path();
-    Editor empty(other);
-    empty.zeilen.readText(QStringLiteral("DATEBK3\r\n"));
-    other.fileChoices.push_back(dir.filePath(QStringLiteral("empty.txt")));
-    EXPECT_TRUE(saveList(empty));
-    EXPECT_EQ(read(dir.filePath(QStringLiteral("empty.txt"))), QByteArray());
+// An empty file is one the open command refuses (62): a list with no entries is not saved,
+// before any dialog, in either language, and the file on disk stays as it was.
+TEST_F(ListCommands, AnEmptyListIsRefusedBeforeTheDialog) {
+    const QString target = write(QStringLiteral("list.txt"), listBytes(2));
+    open(target);
+    for (const int slot : {2, 1}) {
+        editor.zeilen.remove(slot);
+    }
+    ASSERT_EQ(editor.zeilen.count(), 0);
+    editor.dateigeaendert = true;
+    for (const int language : {1, 2}) {
+        editor.sprache = language;
+        platform.fileChoices.push_back(target);
+        EXPECT_FALSE(saveList(editor));
+        EXPECT_EQ(platform.dialogs.size(), 1u);  // the open dialog alone
+        EXPECT_EQ(platform.fileChoices.size(), 1u);
+        platform.fileChoices.clear();
+        ASSERT_FALSE(platform.boxes.empty());
+        const FakePlatform::Box& box = platform.boxes.back();
+        EXPECT_EQ(box.text, texts::emptyListNotSaved.pick(language));
+        EXPECT_EQ(box.title, QStringLiteral("Z.O.F."));
+        EXPECT_EQ(box.icon, MsgIcon::Exclamation);
+        EXPECT_EQ(box.buttons, MsgButtons::Ok);
+    }
+    EXPECT_EQ(read(target), listBytes(2));
+    EXPECT_TRUE(editor.dateigeaendert);
+
+    // Closing the list and answering Yes goes on as after a cancelled save: the list stays.
+    platform.answers = {MsgAnswer::Yes};
+    closeList(editor);
+    EXPECT_TRUE(editor.dateigeladen);
+    EXPECT_EQ(platform.boxes.back().text, texts::emptyListNotSaved.en);
+
+    // The clipboard copy of an empty list is unchanged: the header line alone.
+    copyList(editor);
+    EXPECT_EQ(platform.clipboard, QStringLiteral("DATEBK3\r\n"));
 }
 
 // A failed save shows the save failure message, keeps flags and title, and leaves the old file as
@@ -453,8 +498,9 @@ TEST_F(FailedSave, OntoANearlyFullFileSystemNamesTheFullDisk) {
         texts << platform.boxes.at(0).text;
     }
     EXPECT_EQ(texts.value(1), texts.value(0));
-    EXPECT_EQ(texts.value(1), QStringLiteral("Windows:\r\rNo space left on device (list.txt)\r"
-                                             "Fehlernummer/Error Number:  75"));
+    EXPECT_EQ(texts.value(1),
+              QStringLiteral("Windows:\r\rKein Platz mehr auf dem Datenträger (list.txt)\r"
+                             "Fehlernummer/Error Number:  75"));
 }
 
 TEST_F(FailedSave, ACharacterOutsideTheCodePage) {
@@ -466,6 +512,10 @@ TEST_F(FailedSave, ACharacterOutsideTheCodePage) {
     const QByteArray old = "#aOld=0000000000000000\r\n";
     expectFailedSaveKeeps(write(QStringLiteral("list.txt"), old), old, Failure::InvalidArgument);
     EXPECT_TRUE(platform.boxes[0].text.contains(QStringLiteral("U+03A9")));
+    EXPECT_EQ(platform.boxes[0].text,
+              QStringLiteral("Windows:\r\rDas Zeichen \u201E\u03A9\u201C (U+03A9) lässt sich in "
+                             "der Codepage Windows-1252 nicht schreiben.\r"
+                             "Fehlernummer/Error Number:  5"));
 }
 
 // ---- Close ------------------------------------------------------------------------------
@@ -580,7 +630,8 @@ TEST_F(ListCommands, CopyReportsAClipboardThatCannotBeWritten) {
     copyList(editor);
     ASSERT_EQ(platform.boxes.size(), 1u);
     EXPECT_EQ(platform.boxes[0].text,
-              QStringLiteral("Windows:\rCan't open Clipboard\rFehlernummer/Error Number:  521\r"));
+              QStringLiteral("Windows:\rZwischenablage kann nicht geöffnet werden\r"
+                             "Fehlernummer/Error Number:  521\r"));
     EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Critical);
     EXPECT_EQ(platform.clipboard, QStringLiteral("before"));
 }

@@ -234,6 +234,18 @@ TEST_F(MemoCommands, SavingIntoADatabaseWithoutTheMemoAddsIt) {
     db.records.erase(db.records.begin() + 1);
     const QByteArray original = db.bytes();
     const QString path = write(QStringLiteral("MemoDB.pdb"), original);
+    {
+        // The empty list goes into no list file, also when one is chosen in the dialog that
+        // proposed the database.
+        FakePlatform other;
+        Editor elsewhere(other);
+        other.fileChoices = {path, dir.filePath(QStringLiteral("leer.txt"))};
+        ::openList(elsewhere);
+        EXPECT_FALSE(saveList(elsewhere));
+        ASSERT_EQ(other.boxes.size(), 2u);  // the note on opening, then the refusal
+        EXPECT_EQ(other.boxes[1].text, texts::emptyListNotSaved.pick(elsewhere.sprache));
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("leer.txt"))));
+    }
     open(path);
     ASSERT_TRUE(save(path));  // the empty list makes an empty memo
     EXPECT_EQ(MemoDatabase::parse(fileBytes(path)).record(3).data, QByteArray("DATEBK3\n\0", 9));
@@ -314,7 +326,7 @@ TEST_F(MemoCommands, ABackupThatCannotBeWrittenStopsTheSave) {
     EXPECT_FALSE(save(path));
     ASSERT_EQ(platform.boxes.size(), 1u);
     EXPECT_TRUE(platform.boxes[0].text.contains(QStringLiteral(
-        "The backup copy MemoDB.pdb.bak cannot be written (Not a regular file (MemoDB.pdb.bak)); "
+        "The backup copy MemoDB.pdb.bak cannot be written (Is a folder (MemoDB.pdb.bak)); "
         "nothing was written")))
         << platform.boxes[0].text.toStdString();
     EXPECT_EQ(fileBytes(path), original);

@@ -213,3 +213,32 @@ TEST(CommandLine, UnknownOptionsAndSecondFilesEndWithAnError) {
         EXPECT_TRUE(request.file.isEmpty());
     }
 }
+
+// An empty argument, as a script with an unset variable passes it, names no file: alone it
+// starts as usual, beside a file it neither counts as a second one nor hides the first.
+TEST(CommandLine, AnEmptyArgumentNamesNoFile) {
+    const CommandLineRequest alone =
+        readCommandLine({QStringLiteral("zofograf"), QString()}, QStringLiteral("1"));
+    EXPECT_FALSE(alone.exit);
+    EXPECT_TRUE(alone.file.isEmpty());
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("zofograf"), QString(), QStringLiteral("Liste.txt")},
+          QStringList{QStringLiteral("zofograf"), QStringLiteral("Liste.txt"), QString()}}) {
+        const CommandLineRequest request = readCommandLine(arguments, QStringLiteral("1"));
+        EXPECT_FALSE(request.exit) << request.output.toStdString();
+        EXPECT_EQ(request.file, QDir::current().absoluteFilePath(QStringLiteral("Liste.txt")));
+    }
+}
+
+// Whoever starts the program may give it no name, or a folder's; its messages still say whose.
+TEST(CommandLine, MessagesNameTheProgramAlsoWhenStartedByNoName) {
+    for (const QString& name : {QString(), QStringLiteral("/"), QStringLiteral("bin/")}) {
+        const CommandLineRequest error =
+            readCommandLine({name, QStringLiteral("--frobnicate")}, QStringLiteral("1"));
+        EXPECT_TRUE(error.output.startsWith(QStringLiteral("zofograf: ")))
+            << error.output.toStdString();
+        const CommandLineRequest version =
+            readCommandLine({name, QStringLiteral("--version")}, QStringLiteral("1.2.3"));
+        EXPECT_EQ(version.output, QStringLiteral("zofograf 1.2.3\n"));
+    }
+}

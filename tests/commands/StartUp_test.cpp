@@ -241,9 +241,10 @@ TEST_F(StartUp, ALanguageFileThatIsNoPlainFileIsNeitherReadNorWritten) {
         int choice;
         QString box;
     } cases[] = {
-        {"pipe", 2, QStringLiteral("Not a regular file\r75")},
-        {"pipe", 1, QStringLiteral("Keine reguläre Datei\r75")},
-        {"folder", 2, QStringLiteral("Not a regular file\r75")},
+        // The user does not choose where the language file lies: the box names its path.
+        {"pipe", 2, QStringLiteral("Not a regular file (%1)\r75")},
+        {"pipe", 1, QStringLiteral("Keine reguläre Datei (%1)\r75")},
+        {"folder", 2, QStringLiteral("Is a folder (%1)\r75")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.choice));
@@ -262,7 +263,7 @@ TEST_F(StartUp, ALanguageFileThatIsNoPlainFileIsNeitherReadNorWritten) {
             << "the start waits on lang.sel";
         EXPECT_EQ(run.languageWindowShown, 1);
         EXPECT_EQ(started.sprache, c.choice);
-        EXPECT_EQ(run.boxTexts(), QStringList{c.box});
+        EXPECT_EQ(run.boxTexts(), QStringList{c.box.arg(path)});
         const QFileInfo after(path);
         EXPECT_EQ(after.isDir(), std::string(c.kind) == "folder");
         EXPECT_FALSE(after.isFile());

@@ -16,6 +16,7 @@
 #include "support/CoreTestApp.h"
 #include "support/FakePlatform.h"
 #include "support/QStringPrinter.h"
+#include "support/SmallTmpfs.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ protected:
         ASSERT_TRUE(programDir.isValid());
         ASSERT_TRUE(configRoot.isValid());
         configure(platform);
+        // A list the save commands write: an empty one is never saved.
+        editor.zeilen.readText(QStringLiteral("DATEBK3\r\n#aStern=0000000000000000\r\n"));
     }
     // Every start of a test runs against the same folders.
     void configure(FakePlatform& p) const {
@@ -195,6 +198,37 @@ TEST_F(UserFolders, ConfigurationFolderThatCannotBeMadeIsReportedByTheSwitchOnly
     ASSERT_EQ(platform.boxes.size(), 1u);
     EXPECT_TRUE(platform.boxes[0].text.endsWith(QStringLiteral("\r75")))
         << platform.boxes[0].text.toStdString();
+    // The box names the folder and why it cannot be made, once, in the language chosen.
+    EXPECT_EQ(platform.boxTexts(), QStringList{"Folder cannot be created (" + platform.config +
+                                               "): A part of the path is not a folder\r75"});
+    // A switch from the menu that cannot write shows its own box, in its language.
+    switchToGerman(editor);
+    EXPECT_EQ(platform.boxTexts().value(1), "Ordner kann nicht angelegt werden (" +
+                                                platform.config +
+                                                "): Ein Teil des Pfades ist kein Ordner\r75");
+}
+
+// The home folder on a disk that is read-only: the start asks for the language and shows one
+// box that names the configuration folder and the cause, to the letter.
+TEST_F(UserFolders, ConfigurationFolderOnAReadOnlyDiskIsNamedOnceAtTheStart) {
+    SmallTmpfs home(configRoot.filePath(QStringLiteral("home")));
+    if (!home.mounted() || !home.remountReadOnly()) {
+        GTEST_SKIP() << "cannot mount a read-only tmpfs here (needs root)";
+    }
+    platform.config = home.folder() + QStringLiteral("/.config/Zofograf");
+    platform.directoryWritable = false;
+    platform.languageChoice = 1;
+    startUp(editor);
+    EXPECT_EQ(platform.languageWindowShown, 1);
+    EXPECT_EQ(editor.sprache, 1);
+    const FakePlatform::Box& box = platform.boxes.at(0);
+    EXPECT_EQ(platform.boxTexts(),
+              QStringList{"Ordner kann nicht angelegt werden (" + platform.config +
+                          "): Schreibgeschütztes Dateisystem\r75"});
+    EXPECT_EQ(box.title, QStringLiteral("Z.O.F."));
+    EXPECT_EQ(box.icon, MsgIcon::Critical);
+    EXPECT_EQ(box.buttons, MsgButtons::Ok);
+    EXPECT_FALSE(QFileInfo::exists(home.folder() + QStringLiteral("/.config")));
 }
 
 TEST_F(UserFolders, ReadOnlyFolderProposesTheHomeFolder) {

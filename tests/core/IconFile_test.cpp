@@ -95,8 +95,8 @@ TEST(IconFileRead, RefusesWhatIsNoPlainFileAndOverlongLines) {
     } cases[] = {
         {fifo, "Keine reguläre Datei (fifo.zof)", "Not a regular file (fifo.zof)"},
         {"/dev/zero", "Keine reguläre Datei (zero)", "Not a regular file (zero)"},
-        {dir.path(), "Keine reguläre Datei (" + QFileInfo(dir.path()).fileName() + ")",
-         "Not a regular file (" + QFileInfo(dir.path()).fileName() + ")"},
+        {dir.path(), "Ist ein Ordner (" + QFileInfo(dir.path()).fileName() + ")",
+         "Is a folder (" + QFileInfo(dir.path()).fileName() + ")"},
         {huge, "Zeile länger als 4096 Zeichen (huge.zof)",
          "Line longer than 4096 characters (huge.zof)"},
         {exact, "Zeile länger als 4096 Zeichen (exact.zof)",

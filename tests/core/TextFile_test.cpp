@@ -64,6 +64,8 @@ TEST(OpenForReading, OpensPlainFilesOrGivesANumberedFailure) {
     QFile file(path);
     openForReading(file);
     EXPECT_EQ(file.readAll(), bytes);
+    // The open file keeps its name, for the failures of later reads to name it.
+    EXPECT_EQ(file.fileName(), path);
     EXPECT_EQ(failureOf([&] {
                   QFile missing(dir.filePath("missing.txt"));
                   openForReading(missing);

@@ -65,13 +65,14 @@ append_named Zwei
 pixel 3 3      # row 3: 08
 append_named Drei
 
-# The browser: the frame to the second thumbnail, its context menu from the keyboard, and
+# The browser: its frame starts on the entry picked last (Drei, the last appended); Home and
+# Right take it to the second thumbnail; its context menu from the keyboard, and
 # "Eine Stelle nach vorn" by its access key; Escape closes the window with no choice.
 click_at $((X + 3090 / 15 + 15)) $((Y + menubar + 60 / 15 + 15))  # cmdBrowser
 wait_window '^Icons der geladenen DATEBK3-Datei$' "the browser"
 browser=$win
 focus "$browser"
-press Right
+press Home Right
 menu_choice shift+F10 v "the browser's menu"
 press Escape
 wait_gone '^Icons der geladenen DATEBK3-Datei$' "the browser"

@@ -33,6 +33,20 @@ QPoint centreOf(int k) {
     return ThumbnailGrid::placeInPixels(k).center();
 }
 
+// Half the gap between two thumbnails, in pixels.
+int twipsHalfGap() {
+    return (ThumbnailGrid::placeInPixels(2).left() - ThumbnailGrid::placeInPixels(1).right()) / 2;
+}
+
+// The names of a list of `count` entries as it was made.
+QStringList shownNamesOf(int count) {
+    QStringList names;
+    for (int k = 1; k <= count; ++k) {
+        names << QStringLiteral("E%1").arg(k);
+    }
+    return names;
+}
+
 void sendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button,
                Qt::MouseButtons buttons) {
     QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
@@ -111,20 +125,23 @@ TEST_F(BrowserEdit_, TheContextMenuOffersWhatFitsItsPlace) {
     QMenu* menu = rightClick(centreOf(2));
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(entries(menu), (QStringList{"browserInsert", "browserAppend", "-", "browserDelete",
+    // The history's two entries first, greyed while nothing was edited.
+    EXPECT_EQ(entries(menu), (QStringList{"(browserStepBack)", "(browserStepForward)", "-",
+                                          "browserInsert", "browserAppend", "-", "browserDelete",
                                           "-", "browserMoveEarlier", "browserMoveLater"}));
     EXPECT_EQ(entry(menu, "browserInsert")->text(),
               QStringLiteral("Icon des Editors &davor einfügen"));
     EXPECT_EQ(entry(menu, "browserDelete")->text(), QStringLiteral("Icon &löschen..."));
 
     // No place before the first, nor after the last.
-    EXPECT_EQ(entries(rightClick(centreOf(1))).mid(5),
+    EXPECT_EQ(entries(rightClick(centreOf(1))).mid(8),
               (QStringList{"(browserMoveEarlier)", "browserMoveLater"}));
-    EXPECT_EQ(entries(rightClick(centreOf(3))).mid(5),
+    EXPECT_EQ(entries(rightClick(centreOf(3))).mid(8),
               (QStringList{"browserMoveEarlier", "(browserMoveLater)"}));
-    // Outside every thumbnail: only the append.
-    EXPECT_EQ(entries(rightClick(QPoint(33, 10))), QStringList{"browserAppend"});
-    EXPECT_EQ(entries(rightClick(centreOf(20))), QStringList{"browserAppend"});
+    // Outside every thumbnail: the history and the append.
+    const QStringList outside{"(browserStepBack)", "(browserStepForward)", "-", "browserAppend"};
+    EXPECT_EQ(entries(rightClick(QPoint(33, 10))), outside);
+    EXPECT_EQ(entries(rightClick(centreOf(20))), outside);
     menu->hide();
 
     // English.
@@ -173,18 +190,18 @@ TEST_F(BrowserEdit_, EachEntryEditsTheListAndTheWindowShowsItAtOnce) {
 
 TEST_F(BrowserEdit_, TheKeyboardOpensTheMenuAndDeletesAtTheFocusedThumbnail) {
     open(3);
-    // Before the focus frame shows a thumbnail, the keys act on none.
+    // The focus frame is on the first thumbnail from the start: the keys act on it at once.
     QTest::keyClick(grid(), Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_EQ(entries(window->contextMenu()), QStringList{"browserAppend"});
+    EXPECT_EQ(entries(window->contextMenu()).size(), 10);
+    EXPECT_TRUE(ThumbnailGrid::placeInPixels(1).contains(
+        grid()->mapFromGlobal(window->contextMenu()->pos())));
     window->contextMenu()->hide();
-    QTest::keyClick(grid(), Qt::Key_Delete);
-    EXPECT_TRUE(platform.boxes.empty());
 
     QTest::keyClick(grid(), Qt::Key_Right);  // the frame on thumbnail 2
     QTest::keyClick(grid(), Qt::Key_Menu);
     QMenu* menu = window->contextMenu();
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(entries(menu).size(), 7);
+    EXPECT_EQ(entries(menu).size(), 10);
     EXPECT_TRUE(ThumbnailGrid::placeInPixels(2).contains(grid()->mapFromGlobal(menu->pos())));
     entry(menu, "browserMoveLater")->trigger();
     EXPECT_EQ(shownNames(), (QStringList{"E1", "E3", "E2"}));
@@ -194,7 +211,7 @@ TEST_F(BrowserEdit_, TheKeyboardOpensTheMenuAndDeletesAtTheFocusedThumbnail) {
     // The menu key as the desktop sends it: a context menu event of the keyboard.
     QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
     QApplication::sendEvent(grid(), &key);
-    EXPECT_EQ(entries(window->contextMenu()).size(), 7);
+    EXPECT_EQ(entries(window->contextMenu()).size(), 10);
     window->contextMenu()->hide();
 
     platform.answers = {MsgAnswer::Yes};
@@ -215,8 +232,10 @@ TEST_F(BrowserEdit_, DraggingAThumbnailMovesItAndAShortMoveIsStillAClick) {
     sendMouse(grid(), QEvent::MouseMove, centreOf(2) + QPoint(distance, 0), Qt::NoButton,
               Qt::LeftButton);
     EXPECT_EQ(grid()->draggedIndex(), 1);
-    sendMouse(grid(), QEvent::MouseMove, centreOf(5), Qt::NoButton, Qt::LeftButton);
-    sendMouse(grid(), QEvent::MouseButtonRelease, centreOf(5), Qt::LeftButton, Qt::NoButton);
+    // The right half of 5 is the gap after it.
+    const QPoint after5 = centreOf(5) + QPoint(6, 0);
+    sendMouse(grid(), QEvent::MouseMove, after5, Qt::NoButton, Qt::LeftButton);
+    sendMouse(grid(), QEvent::MouseButtonRelease, after5, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(shownNames().mid(0, 6), (QStringList{"E1", "E3", "E4", "E5", "E2", "E6"}));
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(editor.dateigeaendert);
@@ -246,6 +265,65 @@ TEST_F(BrowserEdit_, DraggingAThumbnailMovesItAndAShortMoveIsStillAClick) {
               Qt::LeftButton, Qt::NoButton);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->chosenSlot(), 4);
+}
+
+// Where a drop lands: the gap nearest the pointer, shown by an insertion mark while the drag
+// goes on. The end of a row is the gap before the first thumbnail of the next; beyond the
+// last thumbnail is the end; a drop on the thumbnail's own place changes nothing.
+TEST_F(BrowserEdit_, ADropLandsInTheGapItsMarkShows) {
+    const int halfGap = twipsHalfGap();
+    struct Case {
+        int count;
+        int from;   // the dragged thumbnail, from 1
+        QPoint at;  // where it is dropped
+        QStringList order;
+    };
+    const auto leftOf = [halfGap](int k) {
+        return QPoint(ThumbnailGrid::placeInPixels(k).left() - halfGap, centreOf(k).y());
+    };
+    const auto rightOf = [halfGap](int k) {
+        return QPoint(ThumbnailGrid::placeInPixels(k).right() + halfGap, centreOf(k).y());
+    };
+    const Case cases[] = {
+        {5, 1, leftOf(4), {"E2", "E3", "E1", "E4", "E5"}},
+        {5, 5, leftOf(2), {"E1", "E5", "E2", "E3", "E4"}},
+        {5, 2, rightOf(5), {"E1", "E3", "E4", "E5", "E2"}},
+        {5, 2, QPoint(5, 300), {"E1", "E3", "E4", "E5", "E2"}},  // below the last row: the end
+        {12,
+         1,
+         rightOf(10),
+         {"E2", "E3", "E4", "E5", "E6", "E7", "E8", "E9", "E10", "E1", "E11", "E12"}},
+        {12,
+         1,
+         leftOf(11),
+         {"E2", "E3", "E4", "E5", "E6", "E7", "E8", "E9", "E10", "E1", "E11", "E12"}},
+        {5, 3, leftOf(3), {"E1", "E2", "E3", "E4", "E5"}},   // its own place
+        {5, 3, rightOf(3), {"E1", "E2", "E3", "E4", "E5"}},  // the gap after it is the same
+    };
+    for (const Case& c : cases) {
+        open(c.count);
+        editor.dateigeaendert = false;
+        const int distance = QApplication::startDragDistance();
+        sendMouse(grid(), QEvent::MouseButtonPress, centreOf(c.from), Qt::LeftButton,
+                  Qt::LeftButton);
+        sendMouse(grid(), QEvent::MouseMove, centreOf(c.from) + QPoint(0, distance + 1),
+                  Qt::NoButton, Qt::LeftButton);
+        sendMouse(grid(), QEvent::MouseMove, c.at, Qt::NoButton, Qt::LeftButton);
+        // The mark: the highlight colour in the gap, and nowhere in the other gaps' marks.
+        const QImage image = grid()->grab().toImage();
+        const QColor highlight = grid()->palette().color(QPalette::Highlight);
+        const int gap = grid()->gapNear(c.at);
+        const QRect mark = grid()->gapMark(gap);
+        EXPECT_EQ(image.pixelColor(mark.center()), highlight) << c.from << " at gap " << gap;
+        const int elsewhere = gap == 0 ? 1 : 0;
+        EXPECT_NE(image.pixelColor(grid()->gapMark(elsewhere).center()), highlight);
+        sendMouse(grid(), QEvent::MouseButtonRelease, c.at, Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(shownNames(), c.order) << c.count << ": " << c.from << " to gap " << gap;
+        EXPECT_EQ(editor.dateigeaendert, c.order != shownNamesOf(c.count));
+        // The mark is gone with the drag.
+        EXPECT_NE(grid()->grab().toImage().pixelColor(mark.center()), highlight);
+        window.reset();
+    }
 }
 
 TEST_F(BrowserEdit_, ADragNearTheEdgeOfAScrolledBrowserScrollsIt) {

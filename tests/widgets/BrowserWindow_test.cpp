@@ -252,12 +252,51 @@ TEST(BrowserWindow, CloseBoxAndEscapeChooseNothing) {
               std::nullopt);
 }
 
+// The keyboard's frame stands on the entry picked last from the moment the window shows,
+// painted around it, so Return, Space, Delete and the menu keys act on it at once; in a
+// scrolled list it is scrolled into view. A close box still chooses nothing.
+TEST(BrowserWindow, TheFrameStartsOnThePickedEntry) {
+    struct Case {
+        int count;
+        int currentSlot;
+        Qt::Key key;
+        std::optional<int> chosen;
+    };
+    const Case cases[] = {
+        {3, 1, Qt::Key_Return, 1},
+        {12, 5, Qt::Key_Return, 5},
+        {12, 12, Qt::Key_Space, 12},
+        {299, 250, Qt::Key_Return, 250},
+        {12, 5, Qt::Key_Escape, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        BrowserContent content = contentOf(c.count);
+        content.currentSlot = c.currentSlot;
+        const std::optional<int> chosen = runWith(content, nullptr, [&c](QWidget* window) {
+            auto* grid = window->findChild<ThumbnailGrid*>(QStringLiteral("picBrowser"));
+            ASSERT_TRUE(grid->hasFocus());
+            EXPECT_EQ(grid->currentIndex(), c.currentSlot - 1);
+            // The dotted frame lies in the gap two pixels outside the thumbnail.
+            const QRect place = ThumbnailGrid::placeInPixels(c.currentSlot);
+            const QRect shown = grid->visibleRegion().boundingRect();
+            EXPECT_TRUE(shown.contains(place)) << c.currentSlot;
+            const QImage image = grid->grab().toImage();
+            const QRect frame = place.adjusted(-2, -2, 1, 1);
+            int dark = 0;
+            for (int x = frame.left(); x <= frame.right(); ++x) {
+                dark += qGray(image.pixel(x, frame.top())) < 128 ? 1 : 0;
+            }
+            EXPECT_GE(dark, frame.width() / 4) << "no frame painted at " << c.currentSlot;
+            QTest::keyClick(grid, c.key);
+        });
+        EXPECT_EQ(chosen, c.chosen) << c.count << " " << c.currentSlot;
+    }
+}
+
 TEST(BrowserWindow, KeyboardChoosesAThumbnail) {
     const std::optional<int> chosen = runWith(contentOf(75), nullptr, [](QWidget* window) {
         QWidget* grid = window->findChild<QWidget*>(QStringLiteral("picBrowser"));
         ASSERT_TRUE(grid->hasFocus());
-        QTest::keyClick(grid, Qt::Key_Return);  // nothing shown as chosen yet: no pick
-        EXPECT_TRUE(window->isVisible());
         for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left}) {
             QTest::keyClick(grid, key);
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "support/QStringPrinter.h"
@@ -95,5 +96,26 @@ TEST(FileDialogFilter, SplitsAProposedNameAtEitherSeparator) {
         const ProposedName split = splitProposedName(c.proposed);
         EXPECT_EQ(split.folder, c.folder) << c.proposed.toStdString();
         EXPECT_EQ(split.name, c.name) << c.proposed.toStdString();
+    }
+}
+
+TEST(NearestExistingFolder, WalksUpToAFolderThatExists) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("icons")));
+    const QString icons = dir.filePath(QStringLiteral("icons"));
+    const struct {
+        QString folder;
+        QString nearest;
+    } cases[] = {
+        {icons, icons},
+        {icons + "/gone", icons},
+        {icons + "/gone/deeper/", icons},
+        {"/", "/"},
+        // A relative folder is not looked for in the working folder.
+        {"gone/deeper", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(nearestExistingFolder(c.folder), c.nearest) << c.folder.toStdString();
     }
 }

@@ -89,11 +89,11 @@ TEST_F(MainWindowGrid, TheContextMenuAndAShortcutChangeTheIconLikeDrawing) {
     }
     EXPECT_EQ(
         entries,
-        QStringList({"&Invertieren\tI", "-", "Nach &links verschieben\tShift+Left",
-                     "Nach &rechts verschieben\tShift+Right", "Nach &oben verschieben\tShift+Up",
-                     "Nach &unten verschieben\tShift+Down", "-", "Links und rechts &spiegeln\tH",
-                     "Oben und unten s&piegeln\tV", "-", "Im Uhrzeigersinn &drehen\tR",
-                     "&Gegen den Uhrzeigersinn drehen\tShift+R"}));
+        QStringList({"Schritt zurück\tCtrl+Z", "Schritt vor\tCtrl+Y", "-", "&Invertieren\tI", "-",
+                     "Nach &links verschieben\tShift+Left", "Nach &rechts verschieben\tShift+Right",
+                     "Nach &oben verschieben\tShift+Up", "Nach &unten verschieben\tShift+Down", "-",
+                     "Links und rechts &spiegeln\tH", "Oben und unten s&piegeln\tV", "-",
+                     "Im Uhrzeigersinn &drehen\tR", "&Gegen den Uhrzeigersinn drehen\tShift+R"}));
     for (QAction* a : menu->actions()) {
         EXPECT_TRUE(a->isSeparator() || a->isShortcutVisibleInContextMenu());
     }
@@ -162,9 +162,9 @@ TEST_F(MainWindowGrid, TheMenuCaptionsFollowTheLanguage) {
         }
     }
     EXPECT_EQ(captions,
-              QStringList({"&Invert", "Shift &left", "Shift &right", "Shift &up", "Shift &down",
-                           "&Mirror left to right", "Mirror &top to bottom", "Rotate &clockwise",
-                           "Rotate &anticlockwise"}));
+              QStringList({"Step back", "Step forward", "&Invert", "Shift &left", "Shift &right",
+                           "Shift &up", "Shift &down", "&Mirror left to right",
+                           "Mirror &top to bottom", "Rotate &clockwise", "Rotate &anticlockwise"}));
     find<QAction>(QStringLiteral("mnuDeutsch"))->trigger();
     EXPECT_EQ(find<QAction>(QStringLiteral("mnuRasterNachOben"))->text(),
               QStringLiteral("Nach &oben verschieben"));
@@ -298,14 +298,30 @@ TEST_F(MainWindowGrid, TabLeavesTheGridAndTheFocusIsVisible) {
     EXPECT_EQ(dots(p->grab().toImage(), PixelButton::Off), 0);
 }
 
-TEST_F(MainWindowGrid, CtrlZUndoesExceptInTheNameFieldWhereItUndoesTheTyping) {
+TEST_F(MainWindowGrid, CtrlZStepsBackExceptInTheNameFieldWhereItUndoesTheTyping) {
     editor.altcode = QStringLiteral("00000000000000FF");
     pixel(0, 0)->setFocus();
     QTest::keyClick(pixel(0, 0), Qt::Key_Space);
     ASSERT_EQ(codeLine(), QStringLiteral("0100000000000000"));
-    QTest::keyClick(pixel(0, 0), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(codeLine(), QStringLiteral("00000000000000FF"));
+    QTest::keyClick(pixel(0, 0), Qt::Key_Space, Qt::NoModifier);  // pixel (0, 0) again
+    QTest::keyClick(pixel(0, 0), Qt::Key_Left);
+    QTest::keyClick(pixel(0, 1), Qt::Key_Space);
+    ASSERT_EQ(codeLine(), QStringLiteral("0200000000000000"));
+    // One step back at a time, then forward again: Ctrl+Y and Ctrl+Shift+Z.
+    QTest::keyClick(pixel(0, 1), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(codeLine(), QStringLiteral("0000000000000000"));
+    EXPECT_FALSE(pixel(0, 1)->isOn());
+    QTest::keyClick(pixel(0, 1), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(codeLine(), QStringLiteral("0100000000000000"));
+    EXPECT_TRUE(pixel(0, 0)->isOn());
+    QTest::keyClick(pixel(0, 1), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(codeLine(), QStringLiteral("0000000000000000"));
     EXPECT_FALSE(editor.icon.icongeaendert);
+    QTest::keyClick(pixel(0, 1), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(codeLine(), QStringLiteral("0100000000000000"));
+    QTest::keyClick(pixel(0, 1), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(codeLine(), QStringLiteral("0000000000000000"));
+    EXPECT_EQ(editor.altcode, QStringLiteral("00000000000000FF"));  // the undo source stays
 
     toggle(editor, 0, 0);
     window->refresh();
@@ -317,7 +333,12 @@ TEST_F(MainWindowGrid, CtrlZUndoesExceptInTheNameFieldWhereItUndoesTheTyping) {
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(field->text(), QStringLiteral("Haus"));
     EXPECT_EQ(editor.name, QStringLiteral("Haus"));
-    EXPECT_EQ(codeLine(), QStringLiteral("01000000000000FF"));  // the icon kept its change
+    QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);  // the field's redo
+    EXPECT_EQ(field->text(), QStringLiteral("Hausx"));
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(field->text(), QStringLiteral("Hausx"));
+    EXPECT_EQ(codeLine(), QStringLiteral("0100000000000000"));  // the icon kept its change
     // The menus do not show the key.
     for (QAction* top : window->menuBar()->actions()) {
         for (QAction* a : top->menu()->actions()) {

@@ -145,6 +145,28 @@ TEST(QtPlatformFileDialog, TakesEverySettingOfCdo) {
     EXPECT_EQ(open.fileMode(), QFileDialog::ExistingFile);
 }
 
+// The list's folder was deleted since it was opened: the save dialog opens at the nearest
+// folder above it that still exists, with the file's name, never at the working folder.
+TEST(QtPlatformFileDialog, AProposalInAFolderThatIsGoneOpensAtItsNearestParent) {
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString workingFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    FileDialogState cdo;
+    cdo.defaultExt = QStringLiteral("txt");
+    QFileDialog save;
+    for (const QString& gone : {QStringLiteral("/Listen"), QStringLiteral("/Listen/2024/alt")}) {
+        SCOPED_TRACE(gone.toStdString());
+        cdo.fileName = dir.path() + gone + QStringLiteral("/liste.txt");
+        configureFileDialog(save, cdo, FileDialogMode::Save);
+        EXPECT_EQ(QFileInfo(save.directory().path()).canonicalFilePath(),
+                  QFileInfo(dir.path()).canonicalFilePath());
+        ASSERT_EQ(save.selectedFiles().size(), 1);
+        EXPECT_EQ(QFileInfo(save.selectedFiles().first()).fileName(), QStringLiteral("liste.txt"));
+    }
+    QDir::setCurrent(workingFolder);
+}
+
 TEST(QtPlatformFileDialog, CancelFailsOrKeepsTheResults) {
     QtPlatform platform;
     FileDialogState cdo;

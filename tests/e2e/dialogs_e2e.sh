@@ -1,0 +1,159 @@
+#!/bin/bash
+# Every file dialog of the editor, answered as a user who types: a full path typed into the
+# name field and Return. Afterwards no window of the dialog (its list of matching names
+# included) may stay on the screen, and the next window shortcut (Ctrl+X, which cuts the
+# icon's code line to the clipboard) must work at once, with no click in between. Runs once
+# without a window manager and once under openbox when it is installed.
+# Usage: dialogs_e2e.sh PATH_TO_zofograf
+set -euo pipefail
+exe=$1
+
+# shellcheck source=tests/e2e/xvfb.sh
+. "$(dirname "$0")/xvfb.sh"
+# shellcheck source=tests/e2e/session.sh
+. "$(dirname "$0")/session.sh"
+require_tools Xvfb xdotool xclip xwininfo
+
+[ -x "$exe" ] || fail "no program at $exe"
+
+wm_pid=
+stop_wm() {
+    if [ -n "$wm_pid" ]; then
+        kill "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
+        wm_pid=
+    fi
+}
+
+# only_main WHAT: waits until the main window is the program's only window on the screen.
+only_main() {
+    local shown=
+    for _ in $(seq 1 25); do
+        shown=$(shown_windows)
+        [ "$shown" -eq 1 ] && return 0
+        sleep 0.2
+    done
+    fail "after $1, $shown windows of the program are still shown"
+}
+
+# cut_gives CODE WHAT: Ctrl+X at once, without a click or a focus of our own; the clipboard
+# must then hold CODE.
+cut_gives() {
+    press ctrl+x
+    local got=
+    for _ in $(seq 1 25); do
+        got=$(timeout 5 xclip -selection clipboard -o 2>/dev/null || true)
+        [ "$got" = "$1" ] && {
+            echo "ok: Ctrl+X worked right after $2"
+            return 0
+        }
+        sleep 0.2
+    done
+    fail "Ctrl+X after $2 left '$got' on the clipboard instead of $1"
+}
+
+# open_from_menu LETTER: chooses the entry of the Datei menu with this access key; what it
+# opens is waited for by the caller.
+open_from_menu() {
+    local before
+    before=$(shown_windows)
+    press alt+d
+    for _ in $(seq 1 50); do
+        [ "$(shown_windows)" -gt "$before" ] && break
+        sleep 0.1
+    done
+    press "$1"
+}
+
+# type_path DIALOG_TITLE PATH: waits for the dialog, types the full path into its name field
+# as a user does (so that its list of matching names comes up) and presses Return.
+type_path() {
+    wait_window "$1" "the dialog '$1'"
+    focus "$win"
+    sleep 0.3
+    press ctrl+a
+    timeout 10 xdotool type --delay 40 "$2" || fail "cannot type $2"
+    sleep 0.3
+    press Return
+    wait_gone "$1" "the dialog '$1'"
+}
+
+run_all() {
+    local label=$1
+    printf ' %s\r\n' 1 >"$prog/lang.sel"
+    rm -rf "$work/files"
+    mkdir "$work/files"
+    printf '#aEins=0102040810204080\r\n#aZwei=FF00FF00FF00FF00\r\n' >"$work/files/liste.txt"
+    printf 'FF818181818181FF\r\n' >"$work/files/Stern.zof"
+
+    start_app "$label" "$prog/zofograf"
+    wait_window '^Z\.O\.F\. - Zofograf$' "the main window"
+    local main=$win
+    main_geometry "$main"
+    # The client's place on the screen: under a window manager its frame lies around it.
+    X=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {print $4}')
+    Y=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ {print $4}')
+    pixel() {
+        click_at $((X + 232 - 32 * $2 + 16)) $((Y + menubar + 100 + 32 * $1 + 16))
+    }
+
+    # Opening a list: the browser comes up; Escape closes it without a choice.
+    pixel 0 7
+    focus "$main"
+    press ctrl+o
+    type_path '^Z\.O\.F\. Öffnen einers DATEBK3-Icondatei$' "$work/files/liste.txt"
+    wait_window '^Icons der geladenen DATEBK3-Datei$' "the browser"
+    focus "$win"
+    press Escape
+    wait_gone '^Icons der geladenen DATEBK3-Datei$' "the browser"
+    only_main "opening a list"
+    cut_gives 8000000000000000 "opening a list ($label)"
+
+    # Saving the list under a new name.
+    pixel 1 7
+    focus "$main"
+    press ctrl+s
+    type_path '^Z\.O\.F\. Speichern einer DATEBK3-Datei$' "$work/files/neu.txt"
+    [ -f "$work/files/neu.txt" ] || fail "the list was not saved"
+    only_main "saving a list"
+    cut_gives 0080000000000000 "saving a list ($label)"
+
+    # Loading an icon file from the Datei menu.
+    focus "$main"
+    open_from_menu a
+    type_path '^Z\.O\.F\. Laden eines ZOF-Icons$' "$work/files/Stern.zof"
+    only_main "loading an icon"
+    cut_gives FF818181818181FF "loading an icon ($label)"
+
+    # Saving the icon under a new name.
+    pixel 2 7
+    focus "$main"
+    open_from_menu p
+    type_path '^Z\.O\.F Speichern eines ZOF-Icons$' "$work/files/Punkt.zof"
+    [ -f "$work/files/Punkt.zof" ] || fail "the icon was not saved"
+    only_main "saving an icon"
+    cut_gives 0000800000000000 "saving an icon ($label)"
+
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=
+}
+
+new_work
+trap 'stop_wm; end_session' EXIT
+copy_program "$exe" 1
+start_xvfb "$work/xvfb.log"
+export_session
+export XDG_CONFIG_HOME=$work/config
+
+run_all 1
+if command -v openbox >/dev/null; then
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    sleep 1
+    run_all 2
+    echo "ok: the same under openbox"
+else
+    echo "note: openbox is not installed; ran without a window manager only"
+fi
+echo PASSED
