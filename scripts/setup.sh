@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-translations-l10n
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxext-dev libxdamage-dev libxtst-dev
-  xvfb xauth xclip xdotool x11-utils openbox
+  xvfb xauth xclip xdotool x11-utils openbox libpalm-perl
   desktop-file-utils appstream dpkg-dev file shared-mime-info groff-base
 )
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "commands/CommandLine.h"
+#include "commands/Convert.h"
 #include "commands/Editor.h"
 #include "core/Version.h"
 #include "widgets/MainWindow.h"
@@ -14,6 +15,13 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int k = 0; k < argc; ++k) {
         arguments << QString::fromLocal8Bit(argv[k]);
+    }
+    // `zofograf convert` works without any window system: no application object at all.
+    if (isConvertCommand(arguments)) {
+        const ConvertOutcome outcome = runConvert(arguments.mid(2), messageLanguageOfEnvironment());
+        std::fputs(outcome.out.toLocal8Bit().constData(), stdout);
+        std::fputs(outcome.err.toLocal8Bit().constData(), stderr);
+        return outcome.exitCode;
     }
     const CommandLineRequest request = readCommandLine(arguments, programVersion());
     if (request.exit) {

@@ -45,7 +45,8 @@ CommandLineRequest readCommandLine(const QStringList& arguments, const QString& 
     QCommandLineParser parser;
     // "-platform offscreen" is one option with a value, as the toolkit reads it.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(texts::commandLineDescription);
+    parser.setApplicationDescription(texts::commandLineDescription + QLatin1Char('\n') +
+                                     texts::commandLineConvert);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     parser.addPositionalArgument(texts::commandLineFileName, texts::commandLineFile,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include "commands/ChangedOnDisk.h"
@@ -35,6 +36,9 @@ public:
     KnownFile iconFile;
     // Ctrl+Z and Ctrl+Y: every action a step.
     StepHistory history;
+    // The memo databases (absolute paths) whose ".bak" this run has kept: only the first
+    // save into one keeps the file as it was.
+    QSet<QString> memoBackupsKept;
 
     // What the window shows besides the icon.
     QString windowTitle = texts::appTitle;

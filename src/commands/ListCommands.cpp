@@ -7,6 +7,8 @@
 #include "commands/Editor.h"
 #include "commands/FileChoice.h"
 #include "commands/ListEditCommands.h"
+#include "commands/MemoCommands.h"
+#include "commands/MemoDatabaseFile.h"
 #include "commands/Report.h"
 #include "commands/UserFolders.h"
 #include "core/Codepage.h"
@@ -105,7 +107,7 @@ bool mayDropListChanges(Editor& editor) {
 void setOpenDialog(Editor& editor) {
     editor.cdo.title = texts::openListTitle;
     editor.cdo.defaultExt = QStringLiteral("txt");
-    editor.cdo.filter = texts::openListFilter;
+    editor.cdo.filter = texts::openListFilter + QLatin1Char('|') + texts::memoDatabaseFilter.de;
 }
 
 // Reads the file that `cdo` names and shows the browser on it.
@@ -118,9 +120,9 @@ void openChosenList(Editor& editor) {
         return;  // missing or inaccessible: the dialog's choice is dropped silently
     }
     std::vector<Thumbnail> thumbnails;
-    bool isList = false;
+    ListSource source = ListSource::NotAList;
     try {
-        isList = readListFile(editor.zeilen, file, thumbnails);  // all or nothing
+        source = readListOrMemoDatabase(editor.zeilen, file, thumbnails);  // all or nothing
     } catch (const Failure& failure) {
         file.close();
         wait.reset();
@@ -131,12 +133,12 @@ void openChosenList(Editor& editor) {
         }
         return;
     }
-    if (isList) {
+    if (source != ListSource::NotAList) {
         // What a later save over this file compares it with.
         remember(editor.listFile, editor.cdo.fileName, digestOfDevice(file).value_or(QByteArray()));
     }
     file.close();
-    if (!isList) {
+    if (source == ListSource::NotAList) {
         wait.reset();
         editor.message(texts::notADatebkFile, MsgIcon::Critical);
         return;
@@ -149,6 +151,9 @@ void openChosenList(Editor& editor) {
     const BrowserContent content = browserContent(editor.sprache, texts::browserTitleOpen,
                                                   texts::browserHintOpenEn, std::move(thumbnails));
     wait.reset();
+    if (source == ListSource::MemoDatabaseWithoutMemo) {
+        noteMissingIconMemo(editor, editor.cdo.fileTitle);
+    }
     runBrowserOfNewList(editor, content);
 }
 
@@ -181,14 +186,13 @@ void openListFile(Editor& editor, const QString& path) {
 }
 
 bool saveList(Editor& editor) {
-    if (editor.zeilen.count() == 0) {
-        // The list reader refuses an empty file: such a save could never be opened again.
-        editor.message(texts::emptyListNotSaved.pick(editor.sprache), MsgIcon::Exclamation);
+    if (refusesEmptyListFile(editor, editor.cdo.fileName)) {
         return false;
     }
     editor.cdo.title = texts::saveListTitle.pick(editor.sprache);
     editor.cdo.defaultExt = QStringLiteral("txt");
-    editor.cdo.filter = texts::saveListFilter.pick(editor.sprache);
+    editor.cdo.filter = texts::saveListFilter.pick(editor.sprache) + QLatin1Char('|') +
+                        texts::memoDatabaseFilter.pick(editor.sprache);
     editor.cdo.flags = FileDialogState::OverwritePrompt;
     editor.cdo.cancelError = true;
     if (editor.cdo.fileTitle.isEmpty()) {
@@ -204,9 +208,11 @@ bool saveList(Editor& editor) {
         }
         // The bytes are made first: a character that Windows-1252 cannot hold fails before
         // anything is written, and the old file stays as it was on any failure.
-        const QByteArray bytes = editor.zeilen.fileBytes();
-        writeFileSafely(editor.cdo.fileName, bytes);
-        remember(editor.listFile, editor.cdo.fileName, digestOfBytes(bytes));
+        const std::optional<QByteArray> written = writeListTo(editor, editor.cdo.fileName);
+        if (!written) {
+            return false;  // the checks for the handheld answered No
+        }
+        remember(editor.listFile, editor.cdo.fileName, digestOfBytes(*written));
         editor.history.markSaved(editor);
     } catch (const Failure& failure) {
         reportFailure(editor, failure, FailureWording::Save);

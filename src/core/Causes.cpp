@@ -58,6 +58,7 @@ const std::vector<CauseText>& causeTexts() {
          0,
          {"Zwischenablage kann nicht geöffnet werden", "Can't open Clipboard"}},
         {Cause::DialogCancelled, 0, {"Abbrechen wurde gewählt.", "Cancel was selected."}},
+        {Cause::InvalidFileFormat, 0, {"Ungültiges Dateiformat", "Invalid file format"}},
         {Cause::Unexpected, 0, {"Unerwarteter Fehler", "Unexpected error"}},
     };
     return table;

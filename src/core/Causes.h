@@ -40,6 +40,7 @@ enum class Cause {
     Internal,
     ClipboardLocked,
     DialogCancelled,
+    InvalidFileFormat,
     Unexpected,
 };
 

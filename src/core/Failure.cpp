@@ -20,6 +20,8 @@ Bilingual standardDescription(int number) {
             return describe(Cause::OutOfMemory);
         case Failure::Internal:
             return describe(Cause::Internal);
+        case Failure::BadFileFormat:
+            return describe(Cause::InvalidFileFormat);
         case Failure::ClipboardLocked:
             return describe(Cause::ClipboardLocked);
         case Failure::DialogCancelled:

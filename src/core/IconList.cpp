@@ -124,6 +124,18 @@ bool IconList::readText(const QString& original) {
     return true;
 }
 
+void IconList::assign(const QStringList& entries) {
+    if (entries.size() > MaxEntries) {
+        throw Failure::of(Failure::SubscriptOutOfRange);
+    }
+    int k = 1;
+    for (const QString& entry : entries) {
+        slots_[k++] = entry;
+    }
+    slots_[k] = EndMarker;
+    changed();
+}
+
 QByteArray IconList::fileBytes() const {
     QByteArray bytes;
     for (int k = 1; k < SlotCount && slots_[k] != EndMarker; ++k) {

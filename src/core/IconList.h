@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <array>
 #include <atomic>
@@ -77,6 +78,10 @@ public:
     // entry is longer than LineReader::MaxLineLength (no file could hold it). Stops at an
     // empty line or the last CR LF, and after 299 entries.
     bool readText(const QString& text);
+
+    // Takes these entries as the list, unchecked (a memo's lines, checked by their reader).
+    // More than 299 throw Failure 9 with nothing changed.
+    void assign(const QStringList& entries);
 
     // The list file's bytes: every entry followed by CR LF. Throws Failure 5 naming a
     // character that Windows-1252 cannot hold; nothing is returned then.

@@ -138,6 +138,104 @@ inline const Bilingual menuMoveEarlier{QStringLiteral("Eine Stelle nach &vorn"),
 inline const Bilingual menuMoveLater{QStringLiteral("Eine Stelle nach &hinten"),
                                      QStringLiteral("Move &later")};
 
+// Palm memo databases (MemoDB.pdb): the dialogs' filter, the notes and the refusals.
+// The filter after the list filters; the open dialog shows the German one in both languages.
+inline const Bilingual memoDatabaseFilter{QStringLiteral("Palm-Memodatenbank (*.pdb)|*.pdb"),
+                                          QStringLiteral("Palm memo database (*.pdb)|*.pdb")};
+// %1 the database's file name.
+inline const Bilingual noIconMemo{
+    QStringLiteral("%1 enthält kein DATEBK3-Memo. Die Liste ist leer; beim Speichern wird das "
+                   "Memo hinzugefügt."),
+    QStringLiteral("%1 holds no DATEBK3 memo. The list is empty; saving will add the memo.")};
+// The checks for the handheld: %1 the number of entries.
+inline const Bilingual handheldTooManyIcons{
+    QStringLiteral("Die Liste hat %1 Icons: Eine Notiz des Datebook kann nur 52 Icons benennen "
+                   "(die Kennbuchstaben \u201EA\u201C bis \u201Et\u201C)."),
+    QStringLiteral("The list has %1 icons: a datebook note can name only 52 icons (the tag "
+                   "letters \u201CA\u201D to \u201Ct\u201D).")};
+// %1 the memo text's length in bytes.
+inline const Bilingual handheldMemoTooLong{
+    QStringLiteral("Der Memotext ist %1 Bytes lang: Der Memo-Editor des Handhelds kann höchstens "
+                   "4096 Bytes bearbeiten."),
+    QStringLiteral("The memo text is %1 bytes long: the handheld's memo editor cannot edit more "
+                   "than 4,096 bytes.")};
+// %1 the entry's number, %2 its name, %3 its code line.
+inline const Bilingual handheldBadCodeLine{
+    QStringLiteral("Icon %1 (\u201E%2\u201C): Die Codezeile \u201E%3\u201C besteht nicht aus genau "
+                   "16 Hexadezimalziffern; jedes spätere Icon verschiebt sich."),
+    QStringLiteral("Icon %1 (\u201C%2\u201D): the code line \u201C%3\u201D is not exactly 16 "
+                   "hexadecimal digits; every later icon shifts.")};
+// %1 how many findings are not named.
+inline const Bilingual handheldMore{QStringLiteral("\u2026 und %1 weitere"),
+                                    QStringLiteral("\u2026 and %1 more")};
+// %1 the database's file name, %2 the findings, one a line.
+inline const Bilingual handheldQuestion{
+    QStringLiteral("Die Prüfung für den Handheld hat in %1 gefunden:\r%2\rTrotzdem schreiben?"),
+    QStringLiteral("The checks for the handheld found in %1:\r%2\rWrite anyway?")};
+// Why bytes are no valid Palm database; %1 the reason below.
+inline const Bilingual notAPalmDatabase{QStringLiteral("Keine gültige Palm-Datenbank: %1"),
+                                        QStringLiteral("Not a valid Palm database: %1")};
+inline const Bilingual pdbHeaderShort{QStringLiteral("der Kopf ist kürzer als 78 Bytes"),
+                                      QStringLiteral("the header is shorter than 78 bytes")};
+inline const Bilingual pdbNameUnended{QStringLiteral("der Datenbankname hat kein Ende (NUL)"),
+                                      QStringLiteral("the database name has no terminating NUL")};
+inline const Bilingual pdbResourceDatabase{QStringLiteral("es ist eine Ressourcendatenbank"),
+                                           QStringLiteral("it is a resource database")};
+inline const Bilingual pdbChainedList{
+    QStringLiteral("die Datensatzliste verweist auf eine weitere"),
+    QStringLiteral("the record list points to a further one")};
+// %1 the number of records.
+inline const Bilingual pdbListPastEnd{
+    QStringLiteral("die Datensatzliste mit %1 Einträgen reicht über das Dateiende hinaus"),
+    QStringLiteral("the record list of %1 entries runs past the end of the file")};
+// %1 the block, %2 its offset, %3 the file's size.
+inline const Bilingual pdbBlockOutside{
+    QStringLiteral("%1 beginnt außerhalb der Datei (bei %2, die Datei hat %3 Bytes)"),
+    QStringLiteral("%1 starts outside the file (at %2, the file has %3 bytes)")};
+// %1 the block, %2 its offset, %3 the block before it, %4 where that one starts or ends.
+inline const Bilingual pdbBlockOverlaps{QStringLiteral("%1 beginnt bei %2, vor %3 (bei %4)"),
+                                        QStringLiteral("%1 starts at %2, before %3 (at %4)")};
+inline const Bilingual pdbRecordList{QStringLiteral("dem Ende der Datensatzliste"),
+                                     QStringLiteral("the end of the record list")};
+inline const Bilingual pdbAppInfo{QStringLiteral("der AppInfo-Block"),
+                                  QStringLiteral("the AppInfo block")};
+inline const Bilingual pdbSortInfo{QStringLiteral("der SortInfo-Block"),
+                                   QStringLiteral("the SortInfo block")};
+// %1 the record's number, counted from 1.
+inline const Bilingual pdbRecord{QStringLiteral("Datensatz %1"), QStringLiteral("record %1")};
+inline const Bilingual pdbAppInfoBefore{QStringLiteral("dem AppInfo-Block"),
+                                        QStringLiteral("the AppInfo block")};
+inline const Bilingual pdbSortInfoBefore{QStringLiteral("dem SortInfo-Block"),
+                                         QStringLiteral("the SortInfo block")};
+inline const Bilingual pdbFull{
+    QStringLiteral("Die Datenbank hat schon 65535 Datensätze, mehr kann sie nicht aufnehmen"),
+    QStringLiteral("The database already holds 65535 records, as many as it can")};
+// %1 the number of entry lines.
+inline const Bilingual memoTooManyLines{
+    QStringLiteral("Das DATEBK3-Memo hat %1 Icon-Zeilen, eine Liste nimmt höchstens 299 auf; es "
+                   "wird nicht geöffnet, damit kein Speichern Zeilen verliert"),
+    QStringLiteral("The DATEBK3 memo has %1 icon lines, more than the 299 a list holds; it is "
+                   "not opened, so that no save can drop lines")};
+// %1 the line's number in the memo, counted from 1 at the "DATEBK3" line.
+inline const Bilingual memoLineNoEntry{
+    QStringLiteral("Zeile %1 des DATEBK3-Memos ist kein Icon-Eintrag"),
+    QStringLiteral("Line %1 of the DATEBK3 memo is not an icon entry")};
+// %1 the limit in MiB.
+inline const Bilingual memoDatabaseTooLarge{
+    QStringLiteral("Die Datei ist größer als %1 MiB, größer als jede Memodatenbank"),
+    QStringLiteral("The file is larger than %1 MiB, larger than any memo database")};
+inline const Bilingual notAMemoDatabase{
+    QStringLiteral("Die Datei ist keine Palm-Memodatenbank und bleibt, wie sie ist"),
+    QStringLiteral("The file is not a Palm memo database and is left as it is")};
+// %1 the folder.
+inline const Bilingual folderNotWritable{
+    QStringLiteral("In den Ordner %1 kann nicht geschrieben werden"),
+    QStringLiteral("The folder %1 cannot be written")};
+// %1 the backup's file name, %2 the reason. Nothing else is written then.
+inline const Bilingual backupNotWritten{
+    QStringLiteral("Die Sicherungskopie %1 kann nicht geschrieben werden (%2); nichts wurde "
+                   "geschrieben"),
+    QStringLiteral("The backup copy %1 cannot be written (%2); nothing was written")};
 // The step history: the first entries of the grid's and the browser's context menus.
 inline const Bilingual stepBackCaption{QStringLiteral("Schritt zurück"),
                                        QStringLiteral("Step back")};
@@ -217,9 +315,58 @@ inline const Bilingual dropRefused{
 inline const QString commandLineDescription =
     QStringLiteral("An icon editor for the Palm Pilot application DATEBK3.");
 inline const QString commandLineFileName = QStringLiteral("file");
-inline const QString commandLineFile =
-    QStringLiteral("A DATEBK3 icon list, or a single icon (.zof), to open at the start.");
+inline const QString commandLineFile = QStringLiteral(
+    "A DATEBK3 icon list, a Palm memo database (.pdb) or a single icon (.zof), "
+    "to open at the start.");
 inline const QString commandLineTooManyFiles = QStringLiteral("Only one file can be opened.");
+// `zofograf convert`: its help (English, like the rest of the command line's help) and its
+// messages on standard error in the language of the environment.
+inline const QString commandLineConvert = QStringLiteral(
+    "'zofograf convert INPUT OUTPUT' converts a list without a window: see "
+    "'zofograf convert --help'.");
+inline const QString convertHelp = QStringLiteral(
+    "Usage: zofograf convert INPUT OUTPUT\n"
+    "\n"
+    "Converts a DATEBK3 icon list without a window.\n"
+    "\n"
+    "INPUT   a DATEBK3 icon list file, or a Palm memo database (by its header, whatever\n"
+    "        its name: MemoDB.pdb, MemosDB-PMem.pdb) holding a DATEBK3 memo.\n"
+    "OUTPUT  a Palm memo database when it is one or its name ends in .pdb: the list is\n"
+    "        written into its DATEBK3 memo, every other memo kept byte for byte and the\n"
+    "        file as it was kept as OUTPUT.bak, or a new MemoDB is made; otherwise a\n"
+    "        DATEBK3 icon list file (Windows-1252, CR LF, no header).\n"
+    "\n"
+    "Warnings and errors go to standard error, in German when LC_ALL, LC_MESSAGES or\n"
+    "LANG (the first one set) begins with \"de\". On any failure OUTPUT is left as it was.\n"
+    "\n"
+    "Exit status: 0 written (warnings allowed), 1 usage error, 2 INPUT cannot be read or\n"
+    "holds no list, 3 OUTPUT cannot be written.\n"
+    "\n"
+    "A file named \"convert\" is opened in the editor with: zofograf ./convert\n");
+inline const Bilingual convertUsage{
+    QStringLiteral("Aufruf: zofograf convert EINGABE AUSGABE (siehe zofograf convert --help)"),
+    QStringLiteral("usage: zofograf convert INPUT OUTPUT (see zofograf convert --help)")};
+// %1 the option.
+inline const Bilingual convertUnknownOption{QStringLiteral("unbekannte Option %1"),
+                                            QStringLiteral("unknown option %1")};
+// %1 the file, %2 why.
+inline const Bilingual convertCannotRead{QStringLiteral("%1 kann nicht gelesen werden: %2"),
+                                         QStringLiteral("cannot read %1: %2")};
+inline const Bilingual convertCannotWrite{QStringLiteral("%1 kann nicht geschrieben werden: %2"),
+                                          QStringLiteral("cannot write %1: %2")};
+// Why an input holds no list.
+inline const Bilingual convertNoList{QStringLiteral("keine gültige DATEBK3-Liste"),
+                                     QStringLiteral("not a valid DATEBK3 list")};
+inline const Bilingual convertNoMemo{QStringLiteral("die Memodatenbank hat kein DATEBK3-Memo"),
+                                     QStringLiteral("the memo database holds no DATEBK3 memo")};
+inline const Bilingual convertEmptyFile{QStringLiteral("die Datei ist leer"),
+                                        QStringLiteral("the file is empty")};
+inline const Bilingual convertTooManyLines{QStringLiteral("die Datei hat mehr als 299 Zeilen"),
+                                           QStringLiteral("the file has more than 299 lines")};
+inline const Bilingual convertBadCode{QStringLiteral("eine Codezeile ist keine Hexadezimalzahl"),
+                                      QStringLiteral("a code line is not a hexadecimal number")};
+// %1 the warning.
+inline const Bilingual convertWarning{QStringLiteral("Warnung: %1"), QStringLiteral("warning: %1")};
 
 // ---- Captions and tool tips of the main window ----------------------------------------
 enum class TextKind { Caption, ToolTip };

@@ -66,6 +66,25 @@ QStringList nameFiltersFromBarNotation(const QString& filter) {
     return result;
 }
 
+QString defaultSuffixFor(const QString& filter, int index, const QString& defaultExt) {
+    const QStringList fields = filter.split(QLatin1Char('|'));
+    const qsizetype at = qsizetype(index) * 2 + 1;
+    if (index < 0 || at >= fields.size()) {
+        return defaultExt;
+    }
+    const QStringList patterns = qtPatterns(fields[at]);
+    if (patterns.size() != 1 || !patterns[0].startsWith(QLatin1String("*."))) {
+        return defaultExt;
+    }
+    const QString extension = patterns[0].mid(2);
+    if (extension.isEmpty() || extension.contains(QLatin1Char('*')) ||
+        extension.contains(QLatin1Char('?')) ||
+        extension.compare(defaultExt, Qt::CaseInsensitive) == 0) {
+        return defaultExt;
+    }
+    return extension;
+}
+
 ProposedName splitProposedName(const QString& fileName) {
     // The program joins an existing folder and a name with "\"; elsewhere "\" may be part
     // of a real file name on this system, so only "/" separates there.

@@ -11,6 +11,11 @@
 // without a pattern after it matches every file.
 QStringList nameFiltersFromBarNotation(const QString& filter);
 
+// The extension that a typed name without one gets while filter entry `index` (0 the first)
+// is chosen: the entry's own when it stands for files of one extension ("*.pdb") other than
+// `defaultExt` (case aside), `defaultExt` otherwise ("*.*", or "*.zof" beside "ZOF").
+QString defaultSuffixFor(const QString& filter, int index, const QString& defaultExt);
+
 // Splits a proposed file name at its last folder separator: "/", or "\" where the text
 // before it is an existing folder, since the program proposes names like "folder\NoName".
 // Gives the folder (empty when none) and the name.

@@ -204,6 +204,17 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogState& cdo, FileDi
         filters.isEmpty() ? QStringList{QCoreApplication::translate("QFileDialog", "All Files (*)")}
                           : filters);
     dialog.setDefaultSuffix(cdo.defaultExt);
+    // A filter for one extension of its own (the memo databases' "*.pdb") gives a typed name
+    // that extension while it is chosen. The follower of the previous use goes first.
+    const QString followerName = QStringLiteral("zofSuffixFollower");
+    delete dialog.findChild<QObject*>(followerName, Qt::FindDirectChildrenOnly);
+    auto* follower = new QObject(&dialog);
+    follower->setObjectName(followerName);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, follower,
+                     [&dialog, filter = cdo.filter, ext = cdo.defaultExt](const QString& chosen) {
+                         const int index = int(dialog.nameFilters().indexOf(chosen));
+                         dialog.setDefaultSuffix(defaultSuffixFor(filter, index, ext));
+                     });
     const ProposedName proposed = splitProposedName(cdo.fileName);
     // A folder deleted since it was chosen opens at the nearest one above it that is left:
     // the dialog would otherwise stay at the working folder, and a save land there.

@@ -64,7 +64,8 @@ TEST_F(ListCommands, OpenReadsTheListAndTakesOverTheClickedEntry) {
     EXPECT_EQ(dialog.settings.title, QStringLiteral("Z.O.F. Öffnen einers DATEBK3-Icondatei"));
     EXPECT_EQ(dialog.settings.defaultExt, QStringLiteral("txt"));
     EXPECT_EQ(dialog.settings.filter,
-              QStringLiteral("TXT-Dateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*"));
+              QStringLiteral("TXT-Dateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*|"
+                             "Palm-Memodatenbank (*.pdb)|*.pdb"));
 
     EXPECT_EQ(entriesOf(editor.zeilen), (QStringList{iconEntry(1), iconEntry(2), iconEntry(3)}));
     EXPECT_TRUE(editor.dateigeladen);
@@ -103,7 +104,8 @@ TEST_F(ListCommands, OpenInEnglishKeepsGermanDialogAndMessages) {
     EXPECT_EQ(platform.browsers[0].title, QStringLiteral("Icons from loaded DATEBK3 File"));
     EXPECT_EQ(platform.browsers[0].hint, QStringLiteral("Click on an icon to edit it."));
     EXPECT_EQ(platform.dialogs[0].settings.title, texts::openListTitle);
-    EXPECT_EQ(platform.dialogs[0].settings.filter, texts::openListFilter);
+    EXPECT_EQ(platform.dialogs[0].settings.filter,
+              texts::openListFilter + QStringLiteral("|Palm-Memodatenbank (*.pdb)|*.pdb"));
 
     open(write(QStringLiteral("bad.txt"), "#aNoEquals\r\n"));
     ASSERT_EQ(platform.boxes.size(), 1u);
@@ -296,7 +298,9 @@ TEST_F(ListCommands, FirstSaveProposesNoNameInTheProgramFolder) {
     EXPECT_EQ(platform.dialogs[0].mode, FileDialogMode::Save);
     EXPECT_EQ(s.fileName, dir.path() + QStringLiteral("\\NoName"));
     EXPECT_EQ(s.title, QStringLiteral("Z.O.F. Speichern einer DATEBK3-Datei"));
-    EXPECT_EQ(s.filter, QStringLiteral("TXT-Dateien|*.txt| Alle Dateien|*.*"));
+    EXPECT_EQ(
+        s.filter,
+        QStringLiteral("TXT-Dateien|*.txt| Alle Dateien|*.*|Palm-Memodatenbank (*.pdb)|*.pdb"));
     EXPECT_EQ(s.defaultExt, QStringLiteral("txt"));
     EXPECT_EQ(s.flags, FileDialogState::OverwritePrompt);
     EXPECT_TRUE(s.cancelError);
@@ -307,7 +311,7 @@ TEST_F(ListCommands, FirstSaveProposesNoNameInTheProgramFolder) {
     saveList(editor);
     EXPECT_EQ(platform.dialogs[1].settings.title, QStringLiteral("Z.O.F. Saving DATEBK3 file"));
     EXPECT_EQ(platform.dialogs[1].settings.filter,
-              QStringLiteral("TXT Files|*.txt| All files|*.*"));
+              QStringLiteral("TXT Files|*.txt| All files|*.*|Palm memo database (*.pdb)|*.pdb"));
 }
 
 TEST_F(ListCommands, DialogSettingsCarryOverBetweenCommands) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QStringList>
 #include <functional>
 
@@ -188,6 +189,41 @@ TEST(IconListEdit, NewEntriesAndTheirCharacters) {
     EXPECT_EQ(firstCharacterNot1252(QStringLiteral("ok") + smiley), smiley);
     // The codes that Windows-1252 leaves undefined count as their control characters.
     EXPECT_EQ(firstCharacterNot1252(QStringLiteral("\u0081")), QString());
+}
+
+}  // namespace
+
+namespace {
+
+// Every change of the table gives the list a new revision, and a copy keeps it: the history
+// finds an unchanged list by it alone.
+TEST(IconListRevision, EveryChangeGivesANewRevisionAndACopyKeepsIt) {
+    IconList list;
+    ASSERT_TRUE(list.readText(QStringLiteral("DATEBK3\r\n#aA=00\r\n#aB=11\r\n#aC=22\r\n")));
+    const IconList copy = list;
+    EXPECT_EQ(copy.revision(), list.revision());
+    EXPECT_NE(IconList().revision(), IconList().revision());
+    const std::vector<std::pair<const char*, std::function<void(IconList&)>>> changes = {
+        {"readText", [](IconList& l) { l.readText(QStringLiteral("DATEBK3\r\n#aX=00\r\n")); }},
+        {"replace", [](IconList& l) { l.replace(1, QStringLiteral("N"), QStringLiteral("FF")); }},
+        {"insert", [](IconList& l) { l.insert(1, QStringLiteral("#aN=00")); }},
+        {"remove", [](IconList& l) { l.remove(1); }},
+        {"move", [](IconList& l) { l.move(1, 2); }},
+        {"splice", [](IconList& l) { l.splice(1, 1, {QStringLiteral("#aN=00")}); }},
+        {"assign", [](IconList& l) { l.assign({QStringLiteral("#aN=00")}); }},
+    };
+    for (const auto& [name, change] : changes) {
+        IconList changed = copy;
+        const std::uint64_t before = changed.revision();
+        change(changed);
+        EXPECT_NE(changed.revision(), before) << name;
+    }
+    QBuffer file;
+    file.setData(QByteArrayLiteral("#aF=00\r\n"));
+    file.open(QIODevice::ReadOnly);
+    IconList read = copy;
+    ASSERT_TRUE(read.readFile(file));
+    EXPECT_NE(read.revision(), copy.revision());
 }
 
 }  // namespace

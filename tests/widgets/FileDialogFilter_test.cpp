@@ -41,6 +41,36 @@ TEST(FileDialogFilter, KeepsEveryPatternAndWritesEachOnce) {
     }
 }
 
+TEST(FileDialogFilter, AFilterOfOneExtensionOfItsOwnGivesTheDefaultExtension) {
+    const QString save = QStringLiteral(
+        "TXT-Dateien|*.txt| Alle Dateien|*.*|"
+        "Palm-Memodatenbank (*.pdb)|*.pdb");
+    const QString icon = QStringLiteral("ZOF-Icon|*.zof| Alle Dateien|*.*");
+    const struct {
+        QString filter;
+        int index;
+        QString defaultExt;
+        QString expected;
+    } cases[] = {
+        {save, 0, "txt", "txt"},
+        {save, 1, "txt", "txt"},
+        {save, 2, "txt", "pdb"},
+        {save, 3, "txt", "txt"},   // no such entry
+        {save, -1, "txt", "txt"},  // none chosen
+        // The icon dialogs' own default stays, in its case.
+        {icon, 0, "ZOF", "ZOF"},
+        {icon, 1, "zof", "zof"},
+        {"Texte|*.txt;*.text", 0, "asc", "asc"},
+        {"Alle|*", 0, "txt", "txt"},
+        {"Fragen|*.?", 0, "txt", "txt"},
+        {"Ohne", 0, "txt", "txt"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(defaultSuffixFor(c.filter, c.index, c.defaultExt), c.expected)
+            << c.filter.toStdString() << " " << c.index;
+    }
+}
+
 TEST(FileDialogFilter, SplitsAProposedNameAtEitherSeparator) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -208,6 +209,53 @@ TEST(QtPlatformFileDialog, ATypedNameGetsTheDefaultExtension) {
     EXPECT_TRUE(QFileInfo(cdo.fileName).isAbsolute());
     EXPECT_EQ(QFileInfo(cdo.fileName).fileName(), QStringLiteral("Haus.zof"));
     EXPECT_EQ(cdo.fileTitle, QStringLiteral("Haus.zof"));
+}
+
+// The list's save dialog with the memo databases' filter: a typed name gets ".pdb" while
+// that filter is chosen, and ".txt" again when the user goes back to another; the dialog's
+// next use starts at the first filter with the dialog's own default.
+TEST(QtPlatformFileDialog, TheMemoDatabaseFilterGivesATypedNameItsExtension) {
+    QTemporaryDir dir;
+    QtPlatform platform;
+    FileDialogState cdo;
+    cdo.filter = QStringLiteral("TXT Files|*.txt| All files|*.*|Palm memo database (*.pdb)|*.pdb");
+    cdo.defaultExt = QStringLiteral("txt");
+    cdo.fileName = dir.path() + QStringLiteral("/NoName");
+
+    const auto chooseFilterAndType = [](int index, const QString& name) {
+        return [index, name](QFileDialog* dialog) {
+            auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(combo, nullptr);
+            EXPECT_EQ(combo->count(), 3);
+            EXPECT_EQ(combo->itemText(2), QStringLiteral("Palm memo database (*.pdb)"));
+            EXPECT_EQ(combo->currentIndex(), 0);
+            // As the user picks it with the keyboard.
+            QTest::keyClick(combo, Qt::Key_Home);
+            for (int k = 0; k < index; ++k) {
+                QTest::keyClick(combo, Qt::Key_Down);
+            }
+            EXPECT_EQ(combo->currentIndex(), index);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+            QMetaObject::invokeMethod(dialog, "accept");
+        };
+    };
+    const struct {
+        int filter;
+        QString typed;
+        QString saved;
+    } cases[] = {
+        {2, QStringLiteral("MemoDB"), QStringLiteral("MemoDB.pdb")},
+        {0, QStringLiteral("Liste"), QStringLiteral("Liste.txt")},
+        {2, QStringLiteral("Liste.txt"), QStringLiteral("Liste.txt")},
+        {1, QStringLiteral("Alles"), QStringLiteral("Alles.txt")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        whenShown<QFileDialog>(chooseFilterAndType(c.filter, c.typed));
+        ASSERT_TRUE(platform.showFileDialog(cdo, FileDialogMode::Save));
+        EXPECT_EQ(cdo.fileTitle, c.saved);
+        cdo.fileName = dir.path() + QStringLiteral("/NoName");
+    }
 }
 
 int fileDialogs() {

@@ -1,0 +1,92 @@
+// Time to read the list out of a memo database and to write it back, as the editor and
+// `zofograf convert` do: a database of 1,000 memos of 4 KB each with a DATEBK3 memo of 299
+// entries in their middle, in a real file.
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "BenchList.h"
+#include "commands/MemoDatabaseFile.h"
+#include "core/IconMemo.h"
+#include "core/MemoDatabase.h"
+#include "core/TextFile.h"
+
+namespace {
+
+constexpr int kMemos = 1000;
+constexpr int kIconMemoAt = 500;
+
+// The user's database: memos of 4 KB of text each, the icon memo among them.
+QByteArray userDatabase() {
+    MemoDatabase db = MemoDatabase::create(0xC0000000);
+    QByteArray icons = "DATEBK3\n" + listFile(IconList::MaxEntries);
+    icons.replace("\r\n", "\n");
+    for (int k = 0; k < kMemos; ++k) {
+        if (k == kIconMemoAt) {
+            db.addRecord(icons + '\0');
+        }
+        QByteArray text = "Memo " + QByteArray::number(k) + '\n';
+        while (text.size() < 4095) {
+            text += "Ein Satz einer Notiz auf dem Handheld. ";
+        }
+        text.truncate(4095);
+        db.addRecord(text + '\0');
+    }
+    return db.bytes();
+}
+
+struct DatabaseFile {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("MemoDB.pdb"));
+    QByteArray bytes = userDatabase();
+
+    DatabaseFile() { writeFileSafely(path, bytes); }
+};
+
+void ReadMemoDatabase(benchmark::State& state) {
+    DatabaseFile file;
+    for (auto _ : state) {
+        QFile device(file.path);
+        openForReading(device);
+        IconList list;
+        std::vector<Thumbnail> thumbnails;
+        if (readListOrMemoDatabase(list, device, thumbnails) != ListSource::MemoDatabase ||
+            list.count() != IconList::MaxEntries) {
+            std::abort();
+        }
+        benchmark::DoNotOptimize(thumbnails.data());
+    }
+    state.counters["bytes"] = double(file.bytes.size());
+}
+
+// The bytes alone: parse, find and read the memo, splice the list in, lay the file out anew.
+void SpliceMemoDatabase(benchmark::State& state) {
+    const QByteArray bytes = userDatabase();
+    IconList list;
+    list.assign(*iconListOfDatabase(bytes));
+    for (auto _ : state) {
+        const IconMemoWrite write = writeIconMemo(MemoDatabase::parse(bytes), list, 0xC0000001);
+        benchmark::DoNotOptimize(write.bytes.data());
+    }
+}
+
+// The whole save: read the file as it is, splice, check for the handheld, write it through
+// the safe writer (the backup of the first save left out: it is one more write of the file).
+void WriteMemoDatabase(benchmark::State& state) {
+    DatabaseFile file;
+    IconList list;
+    list.assign(*iconListOfDatabase(file.bytes));
+    for (auto _ : state) {
+        const MemoDatabaseSave save = prepareMemoDatabaseSave(list, file.path, 0xC0000001);
+        commitMemoDatabaseSave(save, false);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(ReadMemoDatabase)->Unit(benchmark::kMillisecond);
+BENCHMARK(SpliceMemoDatabase)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteMemoDatabase)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// `zofograf convert INPUT OUTPUT`: a list converted without a window, through the readers and
+// writers of the editor. INPUT is a list file or a memo database (by its header); OUTPUT a
+// memo database when savesAsMemoDatabase says so, a list file otherwise.
+
+struct ConvertOutcome {
+    int exitCode = 0;  // ConvertExit
+    QString out;       // for standard output (the help)
+    QString err;       // for standard error: warnings and errors, one a line
+};
+
+enum ConvertExit : int { Written = 0, UsageError = 1, InputFailed = 2, OutputFailed = 3 };
+
+// Whether the program's arguments (its own name first) ask for the command.
+bool isConvertCommand(const QStringList& arguments);
+
+// Runs the command on the arguments after "convert"; messages in `sprache` (1 German,
+// 2 English). On any failure OUTPUT is left as it was.
+ConvertOutcome runConvert(const QStringList& arguments, int sprache);
+
+// The language of the messages: German (1) when the first non-empty of LC_ALL, LC_MESSAGES
+// and LANG begins with "de", English (2) otherwise.
+int messageLanguage(const QString& lcAll, const QString& lcMessages, const QString& lang);
+// The same of this process's environment.
+int messageLanguageOfEnvironment();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+class Editor;
+
+// The editor's side of memo databases: saving the list into one, with the questions and
+// notes that belong to it. Reading one is the list's open command (readListOrMemoDatabase).
+
+// Writes the list to `path`: into a memo database when savesAsMemoDatabase says so, as a
+// list file otherwise. For a memo database, the checks for the handheld are asked about
+// first (No: nothing written), and before the first write into an existing database in
+// this run the file as it was is kept as `path` + ".bak". Gives the bytes written, nothing
+// when it wrote nothing (an empty list refused for a list file, or No); throws the failure
+// of a file that cannot be read or written, for the save command to report.
+std::optional<QByteArray> writeListTo(Editor& editor, const QString& path);
+
+// An empty list is not written to a list file, whose reader refuses an empty file; a memo
+// database holds an empty DATEBK3 memo well. Shows the refusal and returns true when the
+// list is empty and `path` would be a list file.
+bool refusesEmptyListFile(Editor& editor, const QString& path);
+
+// The information box after a memo database without a DATEBK3 memo was opened: the list is
+// empty, and saving adds the memo. `fileTitle` names the database.
+void noteMissingIconMemo(Editor& editor, const QString& fileTitle);

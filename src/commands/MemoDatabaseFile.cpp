@@ -1,0 +1,158 @@
+#include "commands/MemoDatabaseFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/Failure.h"
+#include "core/MemoDatabase.h"
+#include "core/TextFile.h"
+#include "core/Texts.h"
+
+namespace {
+
+// The failure with the file's name after its description, as the file failures name it.
+Failure namingFile(const Failure& failure, const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const auto named = [&](const QString& text) {
+        return text.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, name);
+    };
+    return Failure{failure.number, named(failure.description), named(failure.descriptionDe)};
+}
+
+Failure badFormat(const Bilingual& reason, const QString& path) {
+    return namingFile(Failure::of(Failure::BadFileFormat, reason), path);
+}
+
+// The whole of an open file, refused beyond MaxMemoDatabaseBytes before anything is read.
+QByteArray readWhole(QFile& file) {
+    const QString limit = QString::number(MaxMemoDatabaseBytes / (1024 * 1024));
+    if (file.size() > MaxMemoDatabaseBytes) {
+        throw badFormat(
+            {texts::memoDatabaseTooLarge.de.arg(limit), texts::memoDatabaseTooLarge.en.arg(limit)},
+            file.fileName());
+    }
+    QByteArray bytes;
+    bytes.reserve(file.size());
+    char chunk[65536];
+    while (const qint64 n = readChecked(file, chunk, sizeof chunk)) {
+        bytes.append(chunk, n);
+        if (bytes.size() > MaxMemoDatabaseBytes) {  // grew while it was read
+            throw badFormat({texts::memoDatabaseTooLarge.de.arg(limit),
+                             texts::memoDatabaseTooLarge.en.arg(limit)},
+                            file.fileName());
+        }
+    }
+    return bytes;
+}
+
+// The first bytes of a plain file, enough for the header's type and creator; nothing for a
+// file that cannot be opened.
+QByteArray headerOf(const QString& path) {
+    QFile file(path);
+    try {
+        openForReading(file);
+    } catch (const Failure&) {
+        return {};
+    }
+    return file.read(MemoDatabase::HeaderSize);
+}
+
+}  // namespace
+
+bool savesAsMemoDatabase(const QString& path) {
+    return path.endsWith(QStringLiteral(".pdb"), Qt::CaseInsensitive) ||
+           claimsMemoDatabase(headerOf(path));
+}
+
+ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumbnail>& thumbnails) {
+    if (!claimsMemoDatabase(file.peek(MemoDatabase::HeaderSize))) {
+        return readListFile(list, file, thumbnails) ? ListSource::ListFile : ListSource::NotAList;
+    }
+    std::optional<QStringList> entries;
+    try {
+        entries = iconListOfDatabase(readWhole(file));
+    } catch (const Failure& failure) {
+        throw failure.number == Failure::BadFileFormat ? namingFile(failure, file.fileName())
+                                                       : failure;
+    }
+    IconList next = list;
+    next.assign(entries.value_or(QStringList()));
+    std::vector<Thumbnail> drawn = buildThumbnails(next);
+    list = std::move(next);
+    thumbnails = std::move(drawn);
+    return entries ? ListSource::MemoDatabase : ListSource::MemoDatabaseWithoutMemo;
+}
+
+MemoDatabaseSave prepareMemoDatabaseSave(const IconList& list, const QString& path, quint32 now) {
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isDir() || !folder.isWritable()) {
+        // Checked first: the safe writer's temporary file would fail there with a reason that
+        // names no folder.
+        const QString shown = QDir::toNativeSeparators(info.absolutePath());
+        throw Failure::of(Failure::PathFileAccess,
+                          Bilingual{texts::folderNotWritable.de.arg(shown),
+                                    texts::folderNotWritable.en.arg(shown)});
+    }
+    MemoDatabaseSave save;
+    save.path = path;
+    MemoDatabase db = MemoDatabase::create(now);
+    if (info.exists() || info.isSymLink()) {
+        QFile file(path);
+        openForReading(file);
+        QByteArray bytes = readWhole(file);
+        if (!claimsMemoDatabase(bytes)) {
+            throw badFormat(texts::notAMemoDatabase, path);
+        }
+        try {
+            db = MemoDatabase::parse(bytes);
+        } catch (const Failure& failure) {
+            throw namingFile(failure, path);
+        }
+        save.previous = std::move(bytes);
+    }
+    IconMemoWrite write;
+    try {
+        write = writeIconMemo(std::move(db), list, now);
+    } catch (const Failure& failure) {
+        throw failure.number == Failure::BadFileFormat ? namingFile(failure, path) : failure;
+    }
+    save.bytes = std::move(write.bytes);
+    save.findings = handheldFindings(list, write.memoData);
+    return save;
+}
+
+void commitMemoDatabaseSave(const MemoDatabaseSave& save, bool keepBackup) {
+    if (keepBackup && save.previous) {
+        const QString backup = save.path + QStringLiteral(".bak");
+        try {
+            writeFileSafely(backup, *save.previous);
+        } catch (const Failure& failure) {
+            const QString name = QFileInfo(backup).fileName();
+            throw Failure::of(
+                Failure::PathFileAccess,
+                Bilingual{texts::backupNotWritten.de.arg(name, failure.describedIn(1)),
+                          texts::backupNotWritten.en.arg(name, failure.describedIn(2))});
+        }
+    }
+    writeFileSafely(save.path, save.bytes);
+}
+
+QStringList wordedFindings(const std::vector<HandheldFinding>& findings, int sprache) {
+    QStringList worded;
+    for (const HandheldFinding& f : findings) {
+        const QString number = QString::number(f.number);
+        switch (f.kind) {
+            case HandheldFinding::Kind::TooManyIcons:
+                worded << texts::handheldTooManyIcons.pick(sprache).arg(number);
+                break;
+            case HandheldFinding::Kind::MemoTooLong:
+                worded << texts::handheldMemoTooLong.pick(sprache).arg(number);
+                break;
+            case HandheldFinding::Kind::BadCodeLine:
+                worded << texts::handheldBadCodeLine.pick(sprache).arg(number, f.name, f.code);
+                break;
+        }
+    }
+    return worded;
+}

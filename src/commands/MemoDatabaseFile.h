@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "core/IconList.h"
+#include "core/IconMemo.h"
+#include "core/Thumbnails.h"
+
+// Memo databases as files, the same for the editor and for `zofograf convert`: which files
+// are read and written as one, reading the list out of one, and writing it in through the
+// safe writer with a backup of the file as it was.
+
+// What an open file held.
+enum class ListSource { NotAList, ListFile, MemoDatabase, MemoDatabaseWithoutMemo };
+
+// The largest file read as a memo database, far beyond any that a handheld keeps.
+inline constexpr qint64 MaxMemoDatabaseBytes = 64 * 1024 * 1024;
+
+// Whether a save to `path` writes a memo database rather than a list file: a file there
+// that is one by its header, or a name ending in ".pdb" (any case).
+bool savesAsMemoDatabase(const QString& path);
+
+// Reads the open file as a memo database when its header says so (whatever its name), as a
+// list file otherwise, with a thumbnail per entry. All or nothing: `list` and `thumbnails`
+// change only when a list was read; a database without a DATEBK3 memo gives the empty
+// list. Throws what readListFile throws, and Failure 321 naming the file for a database
+// that cannot be read or is larger than MaxMemoDatabaseBytes.
+ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumbnail>& thumbnails);
+
+// A write of the list into the memo database at `path`, made ready but not yet written.
+struct MemoDatabaseSave {
+    QString path;
+    QByteArray bytes;                    // the database to write
+    std::optional<QByteArray> previous;  // the file as it was, when there was one
+    std::vector<HandheldFinding> findings;
+};
+
+// Makes the database bytes: the list written into the database at `path`, or a new MemoDB
+// where there is no file. Nothing is written. Throws Failure: 75 naming the folder when it
+// cannot be written, or with the reason of a file that cannot be read; 321 naming the file
+// for a file that is no memo database (or one whose DATEBK3 memo cannot be read); 5 for a
+// character that Windows-1252 cannot hold.
+MemoDatabaseSave prepareMemoDatabaseSave(const IconList& list, const QString& path, quint32 now);
+
+// Writes it: with `keepBackup`, first the file as it was beside it under its name plus
+// ".bak" (a failure there stops the save, nothing written); then the database through the
+// safe writer, so the file is the old one whole or the new one complete. Throws Failure 75.
+void commitMemoDatabaseSave(const MemoDatabaseSave& save, bool keepBackup);
+
+// The findings as sentences of the language, one each.
+QStringList wordedFindings(const std::vector<HandheldFinding>& findings, int sprache);

@@ -1,0 +1,238 @@
+// `zofograf convert INPUT OUTPUT` as a routine: the formats by header and name, the exit
+// codes, the messages in both languages, and OUTPUT left as it was on every failure.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "commands/Convert.h"
+#include "core/IconMemo.h"
+#include "core/MemoDatabase.h"
+#include "core/Texts.h"
+#include "support/Files.h"
+#include "support/ListContents.h"
+#include "support/PalmDatabaseBytes.h"
+#include "support/QStringPrinter.h"
+
+namespace {
+
+using palmtest::memo;
+using palmtest::withRecords;
+
+class Convert : public ::testing::Test {
+protected:
+    QString file(const QString& name, const QByteArray& bytes) {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(writeBytes(path, bytes));
+        return path;
+    }
+    QString path(const QString& name) { return dir.filePath(name); }
+    ConvertOutcome convert(const QString& input, const QString& output, int sprache = 2) {
+        return runConvert({input, output}, sprache);
+    }
+
+    QTemporaryDir dir;
+};
+
+QByteArray iconMemoOf(int count) {
+    QByteArray text = "DATEBK3\n";
+    for (int k = 1; k <= count; ++k) {
+        text += iconEntry(k).toLatin1() + '\n';
+    }
+    return text;
+}
+
+TEST(ConvertCommandLine, UsageErrorsHelpAndTheCommandsName) {
+    for (const QStringList& arguments :
+         {QStringList{}, QStringList{"a"}, QStringList{"a", "b", "c"}}) {
+        const ConvertOutcome outcome = runConvert(arguments, 2);
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_EQ(outcome.err, QStringLiteral("zofograf convert: usage: zofograf convert INPUT "
+                                              "OUTPUT (see zofograf convert --help)\n"));
+        EXPECT_TRUE(outcome.out.isEmpty());
+    }
+    const ConvertOutcome unknown = runConvert({"--frobnicate", "a", "b"}, 1);
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_TRUE(
+        unknown.err.startsWith(QStringLiteral("zofograf convert: unbekannte Option "
+                                              "--frobnicate\nAufruf: ")));
+    for (const QString& option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
+        const ConvertOutcome help = runConvert({"a", option}, 1);
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_TRUE(help.err.isEmpty());
+        for (const char* says :
+             {"zofograf convert INPUT OUTPUT", "Palm memo database", "DATEBK3 icon list file",
+              ".pdb", "OUTPUT.bak", "Exit status", "zofograf ./convert"}) {
+            EXPECT_TRUE(help.out.contains(QLatin1String(says))) << says;
+        }
+    }
+    // After "--" a name may begin with "-".
+    EXPECT_EQ(runConvert({"--", "-a", "-b"}, 2).exitCode, 2);
+
+    EXPECT_TRUE(isConvertCommand({"zofograf", "convert"}));
+    EXPECT_TRUE(isConvertCommand({"/usr/bin/zofograf", "convert", "a", "b"}));
+    EXPECT_FALSE(isConvertCommand({"zofograf", "./convert"}));
+    EXPECT_FALSE(isConvertCommand({"zofograf", "-platform", "offscreen", "convert"}));
+    EXPECT_FALSE(isConvertCommand({"zofograf"}));
+}
+
+TEST(ConvertCommandLine, TheLanguageComesFromTheFirstLocaleVariableSet) {
+    const struct {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        int sprache;
+    } cases[] = {
+        {"", "", "", 2},
+        {"", "", "de_DE.UTF-8", 1},
+        {"", "", "de", 1},
+        {"", "", "en_US.UTF-8", 2},
+        {"C", "", "de_DE.UTF-8", 2},
+        {"", "de_AT", "en_GB", 1},
+        {"de_CH.UTF-8", "en_US", "en_US", 1},
+        {"", "C.UTF-8", "de_DE", 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(messageLanguage(c.all, c.messages, c.lang), c.sprache)
+            << c.all << "|" << c.messages << "|" << c.lang;
+    }
+}
+
+TEST_F(Convert, AListFileBecomesANewMemoDatabaseAndBack) {
+    const QString list = file(QStringLiteral("list.txt"), listBytes(3));
+    const ConvertOutcome toPdb = convert(list, path(QStringLiteral("MemoDB.pdb")));
+    EXPECT_EQ(toPdb.exitCode, 0) << toPdb.err.toStdString();
+    EXPECT_TRUE(toPdb.err.isEmpty());
+    const QByteArray db = fileBytes(path(QStringLiteral("MemoDB.pdb")));
+    EXPECT_EQ(iconListOfDatabase(db), (QStringList{iconEntry(1), iconEntry(2), iconEntry(3)}));
+    EXPECT_EQ(db.left(6), "MemoDB");
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("MemoDB.pdb.bak"))));
+
+    // Back to a list file, from a database whatever its name.
+    const QString renamed = file(QStringLiteral("sicherung.dat"), db);
+    const ConvertOutcome toList = convert(renamed, path(QStringLiteral("again.txt")));
+    EXPECT_EQ(toList.exitCode, 0) << toList.err.toStdString();
+    EXPECT_EQ(fileBytes(path(QStringLiteral("again.txt"))), listBytes(3));
+}
+
+TEST_F(Convert, WritingIntoAnExistingDatabaseChangesOnlyItsMemoAndKeepsABackup) {
+    palmtest::Database users = withRecords(
+        {memo("Einkaufen", 0x10, 0x01), memo(iconMemoOf(2) + "\nNotiz", 0x11), memo("x", 0x12)});
+    const QByteArray original = users.bytes();
+    const QString target = file(QStringLiteral("MemoDB.pdb"), original);
+    const ConvertOutcome outcome = convert(file(QStringLiteral("l.txt"), listBytes(4)), target);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    const MemoDatabase was = MemoDatabase::parse(original);
+    const MemoDatabase now = MemoDatabase::parse(fileBytes(target));
+    ASSERT_EQ(now.recordCount(), 3);
+    EXPECT_EQ(now.record(0).data, was.record(0).data);
+    EXPECT_EQ(now.record(2).data, was.record(2).data);
+    EXPECT_EQ(now.record(1).data, iconMemoOf(4) + "\nNotiz" + '\0');
+    EXPECT_EQ(fileBytes(target + QStringLiteral(".bak")), original);
+}
+
+TEST_F(Convert, FailuresOfTheInputEndWith2AndLeaveTheOutputAsItWas) {
+    palmtest::Database broken = withRecords({memo("a", 1), memo("b", 2)});
+    broken.offsets = {200, 100};
+    const struct {
+        const char* what;
+        QString input;
+        QString says;
+    } cases[] = {
+        {"missing", path(QStringLiteral("missing.txt")), QStringLiteral("File not found")},
+        {"not a list", file(QStringLiteral("hello.txt"), "Hello\r\n"),
+         QStringLiteral("not a valid DATEBK3 list")},
+        {"a line without =", file(QStringLiteral("bad.txt"), listBytes(2) + "#aX\r\n"),
+         QStringLiteral("not a valid DATEBK3 list")},
+        {"empty", file(QStringLiteral("empty.txt"), ""), QStringLiteral("the file is empty")},
+        {"300 lines", file(QStringLiteral("long.txt"), listBytes(300)),
+         QStringLiteral("more than 299 lines")},
+        {"a database without the memo",
+         file(QStringLiteral("nomemo.pdb"), withRecords({memo("Notiz", 1)}).bytes()),
+         QStringLiteral("the memo database holds no DATEBK3 memo")},
+        {"a broken database", file(QStringLiteral("broken.pdb"), broken.bytes()),
+         QStringLiteral("Not a valid Palm database: ")},
+        {"a folder", dir.path(), QStringLiteral("Is a folder")},
+    };
+    const QString output = file(QStringLiteral("out.txt"), "#aAlt=0000000000000000\r\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ConvertOutcome outcome = convert(c.input, output);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_TRUE(outcome.err.startsWith(QStringLiteral("zofograf convert: cannot read ") +
+                                           c.input + QStringLiteral(": ")));
+        EXPECT_TRUE(outcome.err.contains(c.says)) << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.err.endsWith(QLatin1Char('\n')));
+        EXPECT_EQ(fileBytes(output), "#aAlt=0000000000000000\r\n");
+    }
+    const ConvertOutcome german = convert(path(QStringLiteral("fehlt.txt")), output, 1);
+    EXPECT_TRUE(german.err.startsWith(QStringLiteral("zofograf convert: ")) &&
+                german.err.contains(QStringLiteral("kann nicht gelesen werden")))
+        << german.err.toStdString();
+}
+
+TEST_F(Convert, FailuresOfTheOutputEndWith3AndLeaveItAsItWas) {
+    const QString emptyMemo =
+        file(QStringLiteral("empty.pdb"), withRecords({memo("DATEBK3\n", 1)}).bytes());
+    const QString list = file(QStringLiteral("l.txt"), listBytes(2));
+    const QByteArray notMemo = listBytes(1);
+    const struct {
+        const char* what;
+        QString input;
+        QString output;
+        QString says;
+    } cases[] = {
+        {"an empty list into a list file", emptyMemo, file(QStringLiteral("old.txt"), notMemo),
+         texts::emptyListNotSaved.en.left(40)},
+        {"a .pdb that is no memo database", list, file(QStringLiteral("other.pdb"), notMemo),
+         QStringLiteral("not a Palm memo database")},
+        {"a folder that does not exist", list, QStringLiteral("/nonexistent/MemoDB.pdb"),
+         QStringLiteral("The folder /nonexistent cannot be written")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray before = fileBytes(c.output);
+        const ConvertOutcome outcome = convert(c.input, c.output);
+        EXPECT_EQ(outcome.exitCode, 3);
+        EXPECT_TRUE(outcome.err.startsWith(QStringLiteral("zofograf convert: cannot write ") +
+                                           c.output + QStringLiteral(": ")))
+            << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.err.contains(c.says)) << outcome.err.toStdString();
+        EXPECT_FALSE(outcome.err.contains(QLatin1Char('\r')));
+        EXPECT_EQ(fileBytes(c.output), before);
+        EXPECT_FALSE(QFile::exists(c.output + QStringLiteral(".bak")));
+    }
+    // The empty memo itself goes into a memo database.
+    EXPECT_EQ(convert(emptyMemo, path(QStringLiteral("copy.pdb"))).exitCode, 0);
+    EXPECT_EQ(iconListOfDatabase(fileBytes(path(QStringLiteral("copy.pdb")))), QStringList{});
+}
+
+TEST_F(Convert, TheChecksForTheHandheldAreWarningsAndTheDatabaseIsWritten) {
+    QByteArray bytes = listBytes(53);
+    bytes.replace("#aIcon7=0707070707070707", "#aIcon7=07");
+    const QString list = file(QStringLiteral("l.txt"), bytes);
+    for (const int sprache : {2, 1}) {
+        const QString output = path(QStringLiteral("out%1.pdb").arg(sprache));
+        const ConvertOutcome outcome = convert(list, output, sprache);
+        EXPECT_EQ(outcome.exitCode, 0);
+        const QStringList lines = outcome.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2) << outcome.err.toStdString();
+        if (sprache == 2) {
+            EXPECT_EQ(lines[0],
+                      QStringLiteral("zofograf convert: warning: The list has 53 icons: a "
+                                     "datebook note can name only 52 icons (the tag "
+                                     "letters \u201CA\u201D to \u201Ct\u201D)."));
+            EXPECT_TRUE(lines[1].startsWith(
+                QStringLiteral("zofograf convert: warning: Icon 7 (\u201CIcon7\u201D)")));
+        } else {
+            EXPECT_TRUE(
+                lines[0].startsWith(QStringLiteral("zofograf convert: Warnung: Die Liste "
+                                                   "hat 53 Icons")));
+        }
+        EXPECT_EQ(iconListOfDatabase(fileBytes(output))->size(), 53);
+    }
+}
+
+}  // namespace
