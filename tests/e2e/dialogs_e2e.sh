@@ -90,9 +90,7 @@ run_all() {
     wait_window '^Z\.O\.F\. - Zofograf$' "the main window"
     local main=$win
     main_geometry "$main"
-    # The client's place on the screen: under a window manager its frame lies around it.
-    X=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {print $4}')
-    Y=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ {print $4}')
+    client_origin "$main"
     pixel() {
         click_at $((X + 232 - 32 * $2 + 16)) $((Y + menubar + 100 + 32 * $1 + 16))
     }

@@ -25,17 +25,6 @@ mkdir "$work/files"
 printf '#aEins=0102040810204080\r\n#aZwei=FF00FF00FF00FF00\r\n#aDrei=00000000000000FF\r\n' \
     >"$work/files/liste.txt"
 
-# wait_title WINDOW TITLE: waits up to 10 s until the window bears exactly this title.
-wait_title() {
-    local got=
-    for _ in $(seq 1 50); do
-        got=$(timeout 5 xdotool getwindowname "$1" || true)
-        [ "$got" = "$2" ] && return 0
-        sleep 0.2
-    done
-    fail "window title '$got' instead of '$2'"
-}
-
 start_app 1 "$prog/zofograf" "$work/files/liste.txt"
 wait_window '^Icons der geladenen DATEBK3-Datei$' "the browser of the opened list"
 focus "$win"
@@ -44,8 +33,7 @@ wait_gone '^Icons der geladenen DATEBK3-Datei$' "the browser"
 wait_window '^Z\.O\.F\. - liste\.txt$' "the main window"
 main=$win
 main_geometry "$main"
-X=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {print $4}')
-Y=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ {print $4}')
+client_origin "$main"
 
 # Draw a pixel, invert the icon with I, apply with Ctrl+U.
 click_at $((X + 232 - 32 * 0 + 16)) $((Y + menubar + 100 + 32 * 7 + 16))

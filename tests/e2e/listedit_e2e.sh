@@ -23,20 +23,6 @@ start_xvfb "$work/xvfb.log"
 export_session
 export XDG_CONFIG_HOME=$work/config
 
-# wait_title WINDOW TITLE: waits up to 10 s until the window bears exactly this title.
-wait_title() {
-    local got=
-    for _ in $(seq 1 50); do
-        got=$(timeout 5 xdotool getwindowname "$1" || true)
-        if [ "$got" = "$2" ]; then
-            echo "ok: window titled '$got'"
-            return 0
-        fi
-        sleep 0.2
-    done
-    fail "window title '$got' instead of '$2'"
-}
-
 start_app 1 "$prog/zofograf"
 wait_window '^Z\.O\.F\. - Zofograf$' "the main window"
 main=$win

@@ -158,6 +158,28 @@ main_geometry() {
     fi
 }
 
+# client_origin WINDOW: sets X and Y to the place of the window's client area on the screen;
+# under a window manager its frame lies around it.
+client_origin() {
+    X=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $4}')
+    Y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $4}')
+    [ -n "$X" ] && [ -n "$Y" ] || fail "no place of window $1"
+}
+
+# wait_title WINDOW TITLE: waits up to 10 s until the window bears exactly this title.
+wait_title() {
+    local got=
+    for _ in $(seq 1 50); do
+        got=$(timeout 5 xdotool getwindowname "$1" || true)
+        if [ "$got" = "$2" ]; then
+            echo "ok: window titled '$got'"
+            return 0
+        fi
+        sleep 0.2
+    done
+    fail "window title '$got' instead of '$2'"
+}
+
 # wait_exit [REGEX]: the program of app_pid ends with status 0; while it closes, no window whose
 # title matches REGEX may be shown.
 # shellcheck disable=SC2120 # REGEX is optional
