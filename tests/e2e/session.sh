@@ -2,7 +2,8 @@
 # Shell functions shared by the scripts that run a program under the private X server of
 # xvfb.sh: the work folder and its cleanup, the program's environment and log, and the waits,
 # keys and clicks that drive its windows with xdotool. Source it after xvfb.sh.
-# Every wait gives up after about 10 s and ends the script through fail.
+# Every wait gives up after about 10 s (a window to appear: 20 s, as a start can take that long
+# on a machine busy with the other tests) and ends the script through fail.
 
 work=
 app_pid=
@@ -80,7 +81,7 @@ visible_window() {
 # wait_window REGEX WHAT: waits for a shown window whose title matches and sets win to its id.
 # (Not run in a subshell, so that its failure ends the script.)
 wait_window() {
-    win=$(timeout 10 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    win=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
     [ -n "$win" ] || fail "$2 did not appear; program output: $(app_log)"
 }
 
