@@ -8,6 +8,7 @@
 #include "core/Version.h"
 #include "widgets/MainWindow.h"
 #include "widgets/QtPlatform.h"
+#include "widgets/QuietStyle.h"
 
 int main(int argc, char* argv[]) {
     // Read before the toolkit starts: --help and --version print without any window, also
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
     // The desktop matches the window to its entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zofograf.Zofograf"));
     QApplication::setApplicationVersion(programVersion());
+    installQuietStyle();
 
     QtPlatform platform;
     Editor editor(platform);

@@ -80,7 +80,6 @@ MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), e
     loadResources();
     setObjectName(QStringLiteral("frmHaupt"));
     setWindowTitle(editor_.windowTitle);
-    setWindowIcon(pictureIcon(QStringLiteral(":/icons/zofograf.svg")));
     // A fixed single border: minimise box and system menu, no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -362,8 +361,8 @@ void MainWindow::start() {
     startUp(editor_);
     refresh();
     show();
-    // Once the first frame is drawn (the first expose), the wait pointer and the codes' glyphs
-    // are made ready.
+    // Once the first frame is drawn (the first expose), the window icon is set and the wait
+    // pointer and the codes' glyphs are made ready.
     if (QWindow* window = windowHandle()) {
         window->installEventFilter(this);
     }
@@ -412,6 +411,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // Runs after the expose has been painted and shown: what the first wait and the first
         // change of the codes would otherwise load while the user waits.
         QTimer::singleShot(0, this, [this] {
+            // Drawn at every size the window system asks for: no part of the first frame.
+            setWindowIcon(pictureIcon(QStringLiteral(":/icons/zofograf.svg")));
             preloadWaitPointer();
             const QString hexDigits = QStringLiteral("0123456789ABCDEF");
             rowLabels_[0]->prepareGlyphs(hexDigits);

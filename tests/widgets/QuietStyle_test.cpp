@@ -1,0 +1,62 @@
+// The application's style under the QuietStyle: the main window looks exactly as under the
+// style itself, its menu bar's extension button still has its picture, and nothing of it
+// makes Qt load an image format plug-in.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <QToolButton>
+
+#include "commands/Editor.h"
+#include "support/FakePlatform.h"
+#include "support/QtTestApp.h"
+#include "widgets/MainWindow.h"
+#include "widgets/QuietStyle.h"
+
+namespace {
+
+const auto* const qtApp = addQtTestApp();
+
+QImage shownMainWindow() {
+    FakePlatform platform;
+    Editor editor(platform);
+    MainWindow window(editor);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    return window.grab().toImage();
+}
+
+bool imagePluginLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    EXPECT_TRUE(maps.open(QIODevice::ReadOnly));
+    return maps.readAll().contains("/imageformats/");
+}
+
+TEST(QuietStyle, LoadsNoImagePluginAndChangesNothingThatShows) {
+    const QString key = QApplication::style()->name();
+    installQuietStyle();
+    ASSERT_NE(dynamic_cast<QuietStyle*>(QApplication::style()), nullptr);
+    {
+        FakePlatform platform;
+        Editor editor(platform);
+        MainWindow window(editor);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        for (QToolButton* button : window.menuBar()->findChildren<QToolButton*>()) {
+            EXPECT_FALSE(button->icon().pixmap(16, 16).isNull());
+        }
+        // The process has made its first main window: no image plug-in was loaded for it.
+        EXPECT_FALSE(imagePluginLoaded());
+    }
+    const QImage quiet = shownMainWindow();
+    QApplication::setStyle(QStyleFactory::create(key));
+    ASSERT_EQ(dynamic_cast<QuietStyle*>(QApplication::style()), nullptr);
+    EXPECT_EQ(shownMainWindow(), quiet);
+}
+
+}  // namespace
