@@ -1,6 +1,7 @@
 # Installs the editor as a Linux desktop program: the executable, its desktop entry, the file
 # type of its single-icon files, its icon in the hicolor theme (the SVG and PNGs rendered from
-# it at build time), its AppStream metainfo and its manual page.
+# it at build time), its AppStream metainfo, its manual page and the marker that tells the
+# program it is installed.
 #
 # Include after the zofograf target is defined and after include(GNUInstallDirs). The
 # application id names the desktop entry, the metainfo, the MIME package and the icon; the
@@ -70,6 +71,9 @@ foreach(size IN LISTS ZOF_ICON_SIZES)
             RENAME ${ZOF_APP_ID}.png)
 endforeach()
 install(FILES ${ZOF_DESKTOP_DIR}/zofograf.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The marker the program looks for at ../share/zofograf/installed from its own folder: an
+# installed program never writes beside itself, whoever runs it.
+install(FILES ${ZOF_PACKAGING_DIR}/installed DESTINATION ${CMAKE_INSTALL_DATADIR}/zofograf)
 
 # After a direct install (cmake --install, no DESTDIR) the desktop learns the new file type
 # and the entry that opens it only once the caches of the prefix are rebuilt. A staged

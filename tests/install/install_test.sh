@@ -45,6 +45,7 @@ expected_files() {
   echo share/man/man1/zofograf.1.gz
   echo "share/metainfo/$id.metainfo.xml"
   echo "share/mime/packages/$id.xml"
+  echo share/zofograf/installed
 }
 
 # The value of KEY in the [Desktop Entry] group of a desktop file.
