@@ -205,7 +205,8 @@ bool saveList(Editor& editor) {
         // The bytes are made first: a character that Windows-1252 cannot hold fails before
         // anything is written, and the old file stays as it was on any failure.
         const QByteArray bytes = editor.zeilen.fileBytes();
-        writeFileSafely(editor.cdo.fileName, bytes);
+        // A file the user may write in a folder the user may not write is written in place.
+        writeFileSafely(editor.cdo.fileName, bytes, InPlace::WhenFolderLocked);
         remember(editor.listFile, editor.cdo.fileName, digestOfBytes(bytes));
         editor.history.markSaved(editor);
     } catch (const Failure& failure) {
