@@ -60,7 +60,7 @@ TEST_P(SaveInLockedFolder, WritesAWritableFileInPlace) {
         if (!c.exists) {
             // One box, with the cause, the file and the number of a file access failure.
             const QStringList texts = platform.boxTexts();
-            return texts.size() == 1 && texts[0].endsWith(QStringLiteral(" 75")) &&
+            return texts.size() == 1 && texts[0].contains(QStringLiteral("Error Number:  75")) &&
                            texts[0].contains(QStringLiteral("Zugriff verweigert (neu."))
                        ? 0
                        : 3;
