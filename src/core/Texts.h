@@ -179,8 +179,9 @@ inline const Bilingual aboutDescription{
 inline const QString aboutTitlePrefix = QStringLiteral("Info zu ");
 inline const QString sysInfoUnavailable =
     QStringLiteral("Systeminformationen sind momentan nicht verfügbar");
-// The About window's notice line, the same in both languages.
-inline const QString aboutNotice = QStringLiteral("© 2026 Die Entwickler von Zofograf");
+// The About window's notice line: the copyright and the licence (GPL-3.0-or-later).
+inline const Bilingual aboutNotice{QStringLiteral("© 2026 Zofograf-Entwickler · GPL 3 oder neuer"),
+                                   QStringLiteral("© 2026 Zofograf developers · GPL 3 or later")};
 
 // ---- The grid's own menu, names for assistive tools, files from outside -------------
 // The context menu of the grid, in its order.
