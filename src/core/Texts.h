@@ -205,6 +205,12 @@ inline const Bilingual rotateAnticlockwiseCaption{QStringLiteral("&Gegen den Uhr
 // A pixel of the grid: %1 the row counted from 1 at the top, %2 the column from 1 at the left.
 inline const Bilingual pixelName{QStringLiteral("Zeile %1, Spalte %2"),
                                  QStringLiteral("Row %1, column %2")};
+// A thumbnail of the browser to assistive tools: %1 its name, %2 its place counted from 1,
+// %3 the number of entries; without a name only its place.
+inline const Bilingual thumbnailName{QStringLiteral("%1, Eintrag %2 von %3"),
+                                     QStringLiteral("%1, entry %2 of %3")};
+inline const Bilingual thumbnailUnnamed{QStringLiteral("Eintrag %1 von %2"),
+                                        QStringLiteral("Entry %1 of %2")};
 // The preview of one row: %1 the row counted from 1 at the top.
 inline const Bilingual previewRowName{QStringLiteral("Vorschau der Zeile %1"),
                                       QStringLiteral("Preview of row %1")};
