@@ -198,7 +198,9 @@ if have dpkg-deb && have dpkg-shlibdeps; then
         fail "changelog.gz is not compressed with gzip -9n"
 
       if have hardening-check; then
-        hardening-check "$work/unpacked/usr/bin/zofograf" | tee "$work/hardening.log"
+        # Its own verdict also counts the lines judged below; each line is read on its own.
+        hardening-check "$work/unpacked/usr/bin/zofograf" >"$work/hardening.log" 2>&1 || true
+        cat "$work/hardening.log"
         for check in "Position Independent Executable" "Stack protected" \
           "Read-only relocations" "Immediate binding" "Control flow integrity"; do
           grep -q "^ $check: yes" "$work/hardening.log" || fail "hardening-check: $check"
