@@ -1,6 +1,7 @@
 # Installs the editor as a Linux desktop program: the executable, its desktop entry, the file
 # type of its single-icon files, its icon in the hicolor theme (the SVG and PNGs rendered from
-# it at build time), its AppStream metainfo and its manual page.
+# it at build time), its AppStream metainfo, its manual page and the marker that tells the
+# program it is installed.
 #
 # Include after the zofograf target is defined and after include(GNUInstallDirs). The
 # application id names the desktop entry, the metainfo, the MIME package and the icon; the
@@ -51,7 +52,18 @@ add_custom_command(
     COMMENT "Compressing the manual page"
     VERBATIM)
 
-add_custom_target(zof_desktop_files ALL DEPENDS ${zof_icon_pngs} ${ZOF_DESKTOP_DIR}/zofograf.1.gz)
+# The Debian changelog, compressed the same way (no name, no time: the same bytes each build).
+add_custom_command(
+    OUTPUT ${ZOF_DESKTOP_DIR}/changelog.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ZOF_DESKTOP_DIR}
+    COMMAND ${CMAKE_COMMAND} -E copy ${ZOF_PACKAGING_DIR}/changelog ${ZOF_DESKTOP_DIR}/changelog
+    COMMAND gzip -9 -n -f ${ZOF_DESKTOP_DIR}/changelog
+    DEPENDS ${ZOF_PACKAGING_DIR}/changelog
+    COMMENT "Compressing the changelog"
+    VERBATIM)
+
+add_custom_target(zof_desktop_files ALL DEPENDS ${zof_icon_pngs} ${ZOF_DESKTOP_DIR}/zofograf.1.gz
+                                                ${ZOF_DESKTOP_DIR}/changelog.gz)
 
 install(TARGETS zofograf RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${ZOF_PACKAGING_DIR}/${ZOF_APP_ID}.desktop
@@ -70,6 +82,12 @@ foreach(size IN LISTS ZOF_ICON_SIZES)
             RENAME ${ZOF_APP_ID}.png)
 endforeach()
 install(FILES ${ZOF_DESKTOP_DIR}/zofograf.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The licence in the machine-readable form of Debian, and the changelog.
+install(FILES ${ZOF_PACKAGING_DIR}/copyright ${ZOF_DESKTOP_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The marker the program looks for at ../share/zofograf/installed from its own folder: an
+# installed program never writes beside itself, whoever runs it.
+install(FILES ${ZOF_PACKAGING_DIR}/installed DESTINATION ${CMAKE_INSTALL_DATADIR}/zofograf)
 
 # After a direct install (cmake --install, no DESTDIR) the desktop learns the new file type
 # and the entry that opens it only once the caches of the prefix are rebuilt. A staged

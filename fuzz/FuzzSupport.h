@@ -144,6 +144,7 @@ public:
     void setWaitPointer(bool on) override { waitDepth += on ? 1 : -1; }
     QString programDirectory() override { return QStringLiteral("/nonexistent"); }
     bool programDirectoryWritable() override { return false; }
+    bool programInstalled() override { return false; }
     QString configDirectory() override { return QStringLiteral("/nonexistent"); }
     QString homeDirectory() override { return QStringLiteral("/nonexistent"); }
     std::optional<int> showBrowser(const BrowserContent& content,

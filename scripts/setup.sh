@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxext-dev libxdamage-dev libxtst-dev
   xvfb xauth xclip xdotool x11-utils openbox libpalm-perl
   desktop-file-utils appstream dpkg-dev file shared-mime-info groff-base
+  lintian devscripts reuse dbus at-spi2-core python3-pyatspi
 )
 
 install_missing "${packages[@]}"

@@ -6,6 +6,7 @@
 #include "commands/Convert.h"
 #include "commands/Editor.h"
 #include "core/Version.h"
+#include "widgets/DisplayCheck.h"
 #include "widgets/MainWindow.h"
 #include "widgets/QtPlatform.h"
 #include "widgets/QuietStyle.h"
@@ -30,7 +31,9 @@ int main(int argc, char* argv[]) {
         return request.exitCode;
     }
 
+    beforeToolkitStart();  // no display: a message and exit code 1, not the toolkit's abort
     QApplication app(argc, argv);
+    toolkitStarted();
     QApplication::setApplicationName(QStringLiteral("Zofograf"));
     // The desktop matches the window to its entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zofograf.Zofograf"));

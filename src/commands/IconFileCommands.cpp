@@ -80,7 +80,8 @@ bool saveIcon(Editor& editor) {
             return false;
         }
         const QByteArray bytes = iconFileBytes(editor.icon.codeLabel);
-        writeFileSafely(editor.cdo.fileName, bytes);
+        // A file the user may write in a folder the user may not write is written in place.
+        writeFileSafely(editor.cdo.fileName, bytes, InPlace::WhenFolderLocked);
         remember(editor.iconFile, editor.cdo.fileName, digestOfBytes(bytes));
         return true;
     } catch (const Failure& failure) {

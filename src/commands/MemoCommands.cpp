@@ -43,7 +43,8 @@ std::optional<QByteArray> writeListTo(Editor& editor, const QString& path) {
     }
     if (!savesAsMemoDatabase(path)) {
         QByteArray bytes = editor.zeilen.fileBytes();
-        writeFileSafely(path, bytes);
+        // A file the user may write in a folder the user may not write is written in place.
+        writeFileSafely(path, bytes, InPlace::WhenFolderLocked);
         return bytes;
     }
     MemoDatabaseSave save =

@@ -84,6 +84,10 @@ public:
     virtual QString programDirectory() = 0;
     // Whether this user may create and replace files in that directory.
     virtual bool programDirectoryWritable() = 0;
+    // Whether the program was installed (by its package or cmake --install): the install's
+    // marker lies at ../share/zofograf/installed from the program's directory. An installed
+    // program never writes beside itself, whoever runs it.
+    virtual bool programInstalled() = 0;
     // The user's own configuration folder of this program; it may not exist yet.
     virtual QString configDirectory() = 0;
     // The user's home folder.

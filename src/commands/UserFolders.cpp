@@ -6,30 +6,41 @@
 #include "core/LanguageFile.h"
 #include "core/TextFile.h"
 
+namespace {
+
+// Only a program folder that the user may write and that no install put in place (a build
+// folder, a portable copy) keeps the program's files beside the program. An installed
+// program never writes there, not even when root runs it from /usr/bin.
+bool besideTheProgram(Platform& platform) {
+    return !platform.programInstalled() && platform.programDirectoryWritable();
+}
+
+}  // namespace
+
 QString proposalFolder(Platform& platform) {
-    return platform.programDirectoryWritable() ? platform.programDirectory()
-                                               : platform.homeDirectory();
+    return besideTheProgram(platform) ? platform.programDirectory() : platform.homeDirectory();
 }
 
 QString languageFileToRead(Platform& platform) {
     const QString besideProgram = languageFilePath(platform.programDirectory());
-    if (platform.programDirectoryWritable()) {
+    if (besideTheProgram(platform)) {
         return besideProgram;
     }
     const QString own = languageFilePath(platform.configDirectory());
-    // A file there counts also when it cannot be read: it is the user's own.
-    return QFileInfo::exists(own) ? own : besideProgram;
+    // A file there counts also when it cannot be read: it is the user's own. An installed
+    // program reads no file beside itself at all: one left there by an older copy would hand
+    // its answer to every new user.
+    return QFileInfo::exists(own) || platform.programInstalled() ? own : besideProgram;
 }
 
 QString languageFileToWrite(Platform& platform) {
-    return languageFilePath(platform.programDirectoryWritable() ? platform.programDirectory()
-                                                                : platform.configDirectory());
+    return languageFilePath(besideTheProgram(platform) ? platform.programDirectory()
+                                                       : platform.configDirectory());
 }
 
 bool languageFolderWritable(Platform& platform, const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
-    if (path == languageFilePath(platform.programDirectory()) &&
-        !platform.programDirectoryWritable()) {
+    if (path == languageFilePath(platform.programDirectory()) && !besideTheProgram(platform)) {
         return false;
     }
     // Asks the system for this user's right, so a read-only mount counts as well.
@@ -37,7 +48,7 @@ bool languageFolderWritable(Platform& platform, const QString& path) {
 }
 
 void writeLanguageFileFor(Platform& platform, int sprache) {
-    if (platform.programDirectoryWritable()) {
+    if (besideTheProgram(platform)) {
         writeLanguageFile(languageFilePath(platform.programDirectory()), sprache);
         return;
     }

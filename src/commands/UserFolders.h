@@ -7,14 +7,17 @@ class Platform;
 // Where the program keeps its language file and where its save dialogs start. A program in a
 // folder that the user can write keeps both beside itself. A program installed where the user
 // cannot write (a package under /usr) keeps its language file in the user's configuration
-// folder and proposes the home folder, since nothing could be saved beside the program.
+// folder and proposes the home folder, since nothing could be saved beside the program. An
+// installed program (the install's marker beside it) does the same whoever runs it, and
+// never reads a language file beside itself.
 
 // The folder that the list and icon save dialogs propose.
 QString proposalFolder(Platform& platform);
 
 // The language file that start-up reads: the one beside the program when its folder can be
-// written; otherwise the one in the configuration folder, and the one beside the program only
-// while the configuration folder has none (so a choice made in the menu is never hidden
+// written and it is not installed; otherwise the one in the configuration folder, and (for a
+// program that is not installed) the one beside the program only while the configuration
+// folder has none (so a choice made in the menu is never hidden
 // behind an old file beside the program).
 QString languageFileToRead(Platform& platform);
 

@@ -277,8 +277,9 @@ inline const Bilingual aboutDescription{
 inline const QString aboutTitlePrefix = QStringLiteral("Info zu ");
 inline const QString sysInfoUnavailable =
     QStringLiteral("Systeminformationen sind momentan nicht verfügbar");
-// The About window's notice line, the same in both languages.
-inline const QString aboutNotice = QStringLiteral("© 2026 Die Entwickler von Zofograf");
+// The About window's notice line: the copyright and the licence (GPL-3.0-or-later).
+inline const Bilingual aboutNotice{QStringLiteral("© 2026 Zofograf-Entwickler · GPL 3 oder neuer"),
+                                   QStringLiteral("© 2026 Zofograf developers · GPL 3 or later")};
 
 // ---- The grid's own menu, names for assistive tools, files from outside -------------
 // The context menu of the grid, in its order.
@@ -302,6 +303,12 @@ inline const Bilingual rotateAnticlockwiseCaption{QStringLiteral("&Gegen den Uhr
 // A pixel of the grid: %1 the row counted from 1 at the top, %2 the column from 1 at the left.
 inline const Bilingual pixelName{QStringLiteral("Zeile %1, Spalte %2"),
                                  QStringLiteral("Row %1, column %2")};
+// A thumbnail of the browser to assistive tools: %1 its name, %2 its place counted from 1,
+// %3 the number of entries; without a name only its place.
+inline const Bilingual thumbnailName{QStringLiteral("%1, Eintrag %2 von %3"),
+                                     QStringLiteral("%1, entry %2 of %3")};
+inline const Bilingual thumbnailUnnamed{QStringLiteral("Eintrag %1 von %2"),
+                                        QStringLiteral("Entry %1 of %2")};
 // The preview of one row: %1 the row counted from 1 at the top.
 inline const Bilingual previewRowName{QStringLiteral("Vorschau der Zeile %1"),
                                       QStringLiteral("Preview of row %1")};

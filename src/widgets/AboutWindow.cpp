@@ -8,6 +8,7 @@
 
 #include "core/Texts.h"
 #include "core/Version.h"
+#include "widgets/Contrast.h"
 #include "widgets/Fonts.h"
 #include "widgets/Geometry.h"
 #include "widgets/Pictures.h"
@@ -32,29 +33,46 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
     return l;
 }
 
-void blackText(QLabel* l) {
+// Black text where black is readable on the window's background; on a dark theme, where it
+// is not, the theme's own text colour.
+bool blackIsReadable(const QWidget* window) {
+    return contrastRatio(window->palette().color(QPalette::Window), Qt::black) >= ReadableContrast;
+}
+
+void blackText(QLabel* l, bool black) {
     QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::WindowText,
+                     black ? QColor(Qt::black) : palette.color(QPalette::WindowText));
     l->setPalette(palette);
 }
 
-// The etched separator: a grey line with a white one, two pixels wide, just below it.
+// The etched separator: a grey line with a white one, two pixels wide, just below it; on a
+// dark theme, where the white line would glare, the theme's Mid and Light.
 class EtchedLine : public QWidget {
 public:
-    explicit EtchedLine(QWidget* parent) : QWidget(parent) {
+    EtchedLine(QWidget* parent, bool fixedColours)
+        : QWidget(parent),
+          dark_(fixedColours ? QColor(0x80, 0x80, 0x80) : palette().color(QPalette::Mid)),
+          light_(fixedColours ? QColor(Qt::white) : palette().color(QPalette::Light)) {
         setObjectName(QStringLiteral("Line1"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
+    QColor darkLine() const { return dark_; }
+    QColor lightLine() const { return light_; }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        // Line1(1): grey, from 105, 2100 to 5669, 2100 (twips, in the window).
-        painter.fillRect(QRect(twips(105) - x(), 0, twips(5669) - twips(105), 1),
-                         QColor(0x80, 0x80, 0x80));
-        // Line1(0): white, from 120, 2115 to 5669, 2115.
-        painter.fillRect(QRect(twips(120) - x(), 1, twips(5669) - twips(120), 2), Qt::white);
+        // Line1(1): from 105, 2100 to 5669, 2100 (twips, in the window).
+        painter.fillRect(QRect(twips(105) - x(), 0, twips(5669) - twips(105), 1), dark_);
+        // Line1(0): two pixels wide, from 120, 2115 to 5669, 2115.
+        painter.fillRect(QRect(twips(120) - x(), 1, twips(5669) - twips(120), 2), light_);
     }
+
+private:
+    QColor dark_;
+    QColor light_;
 };
 
 }  // namespace
@@ -77,14 +95,15 @@ AboutWindow::AboutWindow(QWidget* parent, int sprache, std::function<void()> run
     picIcon->setAlignment(Qt::AlignCenter);
     picIcon->setPixmap(programIcon.pixmap(QSize(32, 32)));
 
-    blackText(label(this, "lblTitle", texts::appTitle, 1050, 210, 3885, 315));
+    const bool black = blackIsReadable(this);
+    blackText(label(this, "lblTitle", texts::appTitle, 1050, 210, 3885, 315), black);
     label(this, "lblVersion", QStringLiteral("Version ") + programVersion(), 1050, 510, 3885, 225);
     const QString description =
         sprache == 2 ? texts::aboutDescription.en : texts::aboutDescription.de;
-    blackText(label(this, "lblDescription", description, 1050, 840, 4575, 255));
-    label(this, "lblTamrik", texts::aboutNotice, 1050, 1110, 3885, 225);
+    blackText(label(this, "lblDescription", description, 1050, 840, 4575, 255), black);
+    label(this, "lblTamrik", texts::aboutNotice.pick(sprache == 2 ? 2 : 1), 1050, 1110, 3885, 225);
 
-    auto* line = new EtchedLine(this);
+    auto* line = new EtchedLine(this, black);
     line->setGeometry(twips(105), twips(2100), twips(5669) - twips(105), 3);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);

@@ -61,6 +61,7 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
         }
     }
     grid_ = new ThumbnailGrid(content.thumbnails, current, this);
+    grid_->setLanguage(sprache_);
     connect(grid_, &ThumbnailGrid::chosen, this, [this](int slot) {
         chosen_ = slot;
         accept();

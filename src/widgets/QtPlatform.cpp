@@ -317,6 +317,10 @@ bool QtPlatform::programDirectoryWritable() {
     return QFileInfo(programDirectory()).isWritable();
 }
 
+bool QtPlatform::programInstalled() {
+    return QFileInfo(programDirectory() + QStringLiteral("/../share/zofograf/installed")).isFile();
+}
+
 QString QtPlatform::configDirectory() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }

@@ -28,6 +28,7 @@ public:
     void setWaitPointer(bool on) override;
     QString programDirectory() override;
     bool programDirectoryWritable() override;
+    bool programInstalled() override;
     QString configDirectory() override;
     QString homeDirectory() override;
     std::optional<int> showBrowser(const BrowserContent& content,

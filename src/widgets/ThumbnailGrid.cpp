@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include <cmath>
 
 #include "widgets/Geometry.h"
+#include "widgets/ThumbnailAccessible.h"
 
 const QColor ThumbnailGrid::Background = QColor(192, 255, 192);
 
@@ -28,6 +30,7 @@ ThumbnailGrid::ThumbnailGrid(std::vector<Thumbnail> thumbnails, int current, QWi
     : QWidget(parent),
       thumbnails_(std::move(thumbnails)),
       current_(std::clamp(current, 0, std::max(static_cast<int>(thumbnails_.size()) - 1, 0))) {
+    installThumbnailAccessibility();
     setObjectName(QStringLiteral("picBrowser"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
@@ -41,6 +44,10 @@ void ThumbnailGrid::setThumbnails(std::vector<Thumbnail> thumbnails, int current
     dragging_ = false;
     dropGap_ = -1;
     update();
+    thumbnailsChanged(this);
+    if (hasFocus()) {
+        announceFocusedThumbnail(this, current_);
+    }
 }
 
 int ThumbnailGrid::fullHeightInPixels(int count) {
@@ -301,4 +308,12 @@ void ThumbnailGrid::keyPressEvent(QKeyEvent* event) {
     }
     update();
     emit currentMoved(placeInPixels(current_ + 1).adjusted(-2, -2, 1, 1));
+    // Every move, also one that stays at an edge: the user hears where the frame stands.
+    announceFocusedThumbnail(this, current_);
+}
+
+void ThumbnailGrid::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // After the grid's own focus: assistive tools then go on to the thumbnail in the frame.
+    announceFocusedThumbnail(this, current_);
 }

@@ -36,6 +36,9 @@ public:
     // The index of the keyboard's place; the focus frame shows it while the grid has the
     // focus.
     int currentIndex() const { return current_; }
+    // The interface language of the names that assistive tools read: 2 English, else German.
+    int language() const { return language_; }
+    void setLanguage(int sprache) { language_ = sprache; }
 
     // The height, in logical pixels, that shows every row of `count` thumbnails with the
     // margin below the last one as above the first.
@@ -82,6 +85,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // Thumbnails from this index on lie wholly below the widget: never seen, never reached.
@@ -96,4 +100,5 @@ private:
     bool dragging_ = false;
     int dropGap_ = -1;
     int current_ = 0;
+    int language_ = 1;
 };

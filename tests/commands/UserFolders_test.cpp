@@ -50,10 +50,11 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
     // A start of the program in a run of its own; returns the language it settled on.
-    int start(bool writable, int choice = 0) {
+    int start(bool writable, int choice = 0, bool installed = false) {
         FakePlatform run;
         configure(run);
         run.directoryWritable = writable;
+        run.installed = installed;
         run.languageChoice = choice;
         Editor editor{run};
         startUp(editor);
@@ -255,6 +256,48 @@ TEST_F(UserFolders, ReadOnlyFolderLaterSavesProposeTheLastFile) {
     saveList(editor);
     ASSERT_EQ(platform.dialogs.size(), 2u);
     EXPECT_EQ(platform.dialogs[1].settings.fileName, chosen);
+}
+
+// ---- An installed program (the install's marker beside it) --------------------------------
+
+// Root runs the program from /usr/bin, a folder root may write: nothing is written beside the
+// program, a stale file there is not read, and the save dialogs propose the home folder. The
+// same holds where the user cannot write the installed folder.
+TEST_F(UserFolders, InstalledProgramNeverUsesItsOwnFolderWhoeverRunsIt) {
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "folder writable (root)" : "folder read-only");
+        QFile::remove(inConfig());
+        put(besideProgram(), " 2\r\nold\r\n");  // left there by an older copy
+        asked = boxes = 0;
+        EXPECT_EQ(start(writable, 1, true), 1) << "the file beside the program is not read";
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(bytesOf(inConfig()), QByteArray(" 1\r\n"));
+        EXPECT_EQ(bytesOf(besideProgram()), QByteArray(" 2\r\nold\r\n")) << "nor written";
+        EXPECT_EQ(start(writable, 0, true), 1);
+        EXPECT_EQ(asked, 1) << "the second start asks nothing";
+        EXPECT_EQ(boxes, 0);
+
+        FakePlatform run;
+        configure(run);
+        run.directoryWritable = writable;
+        run.installed = true;
+        Editor own{run};
+        own.zeilen.readText(QStringLiteral("DATEBK3\r\n#aStern=0000000000000000\r\n"));
+        run.fileChoices = {std::nullopt, std::nullopt};
+        switchToEnglish(own);
+        EXPECT_EQ(bytesOf(inConfig()), QByteArray(" 2\r\n")) << "the menu writes the user's file";
+        EXPECT_EQ(bytesOf(besideProgram()), QByteArray(" 2\r\nold\r\n"));
+        saveList(own);
+        own.name = QStringLiteral("Stern");
+        saveIcon(own);
+        ASSERT_EQ(run.dialogs.size(), 2u);
+        EXPECT_EQ(run.dialogs[0].settings.fileName, QStringLiteral("/home/anna\\NoName"));
+        EXPECT_EQ(run.dialogs[1].settings.fileName, QStringLiteral("/home/anna\\Stern"));
+    }
+    QFile::remove(besideProgram());
+    EXPECT_EQ(QDir(programDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{})
+        << "nothing else came into being beside the program";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/Failure.h"
 #include "core/LanguageFile.h"
 #include "core/LineReader.h"
+#include "support/InChild.h"
 
 namespace {
 
@@ -76,22 +77,6 @@ TEST(LanguageFile, AFirstLineTooLongToReadIsTheEmptyLine) {
     EXPECT_EQ(firstLine(longest + "\r\n"), longest);
     EXPECT_EQ(firstLine(longest + "0\r\n"), QByteArray());
     EXPECT_EQ(firstLine(" 2" + QByteArray(60000, ' ')), QByteArray());
-}
-
-// Runs `body` in a child process, as the user nobody when asked, with an alarm that ends it
-// after 20 seconds: its exit code, or -1 when it had to be ended.
-int inChild(bool asNobody, const std::function<int()>& body) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (asNobody && (setgid(65534) != 0 || setuid(65534) != 0)) {
-            _exit(77);
-        }
-        alarm(20);
-        _exit(body());
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // A pipe named lang.sel is neither read nor written: a reader waits for a writer and a

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include "core/Failure.h"
 #include "core/TextFile.h"
 #include "support/FailureOf.h"
+#include "support/InChild.h"
 #include "support/QStringPrinter.h"
 
 namespace {
@@ -136,4 +138,65 @@ TEST(WriteFileSafely, ReadOnlyFolderOrFileLeavesTheOldFile) {
     QFile::setPermissions(path, QFileDevice::ReadOwner);
     EXPECT_EQ(failureOf([&] { writeFileSafely(path, "new\r\n"); }), Failure::PathFileAccess);
     EXPECT_EQ(contents(path), "old\r\n");
+}
+
+// A file the user may write in a folder the user may not write: written in place only when
+// the caller allows it, and only over a file that is there and may be written; a folder that
+// can be written still gets the new file the safe way. Root's run makes its writes as nobody.
+TEST(WriteFileSafely, InPlaceOnlyWhereTheFolderRefusesTheTemporaryFile) {
+    struct Case {
+        const char* name;
+        bool folderWritable;
+        const char* old;  // nullptr: no file there
+        bool fileWritable;
+        InPlace inPlace;
+        bool written;
+        bool sameFile;  // the old file's inode holds the new bytes
+    } cases[] = {
+        {"locked folder, in place allowed", false, "old\r\n", true, InPlace::WhenFolderLocked, true,
+         true},
+        {"locked folder, never in place", false, "old\r\n", true, InPlace::Never, false, true},
+        {"locked folder, no file to overwrite", false, nullptr, true, InPlace::WhenFolderLocked,
+         false, false},
+        {"locked folder, read-only file", false, "old\r\n", false, InPlace::WhenFolderLocked, false,
+         true},
+        {"writable folder stays the safe way", true, "old old old\r\n", true,
+         InPlace::WhenFolderLocked, true, false},
+    };
+    const bool root = geteuid() == 0;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);  // nobody reaches it
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = dir.filePath(QString::number(k++));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        const QString path = folder + "/list.txt";
+        if (c.old) {
+            put(path, c.old);
+            ASSERT_EQ(chmod(QFile::encodeName(path).constData(), c.fileWritable ? 0666 : 0444), 0);
+        }
+        ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), c.folderWritable ? 0777 : 0555), 0);
+        struct stat before {};
+        const bool existed = stat(QFile::encodeName(path).constData(), &before) == 0;
+
+        const int result = inChild(root, [&] {
+            const std::optional<int> failure =
+                failureOf([&] { writeFileSafely(path, "new\r\n", c.inPlace); });
+            return !failure ? 0 : *failure == Failure::PathFileAccess ? 1 : 2;
+        });
+        ASSERT_NE(result, 77) << "cannot become nobody";
+        EXPECT_EQ(result, c.written ? 0 : 1);
+        ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        if (c.old) {
+            EXPECT_EQ(contents(path), c.written ? QByteArray("new\r\n") : QByteArray(c.old));
+            struct stat after {};
+            ASSERT_EQ(stat(QFile::encodeName(path).constData(), &after), 0);
+            EXPECT_EQ(existed && after.st_ino == before.st_ino, c.sameFile);
+            EXPECT_EQ(filesIn(folder), QStringList{"list.txt"}) << "no temporary file stays";
+        } else {
+            EXPECT_EQ(filesIn(folder), QStringList{}) << "no file is made";
+        }
+    }
 }

@@ -45,6 +45,9 @@ expected_files() {
   echo share/man/man1/zofograf.1.gz
   echo "share/metainfo/$id.metainfo.xml"
   echo "share/mime/packages/$id.xml"
+  echo share/doc/zofograf/changelog.gz
+  echo share/doc/zofograf/copyright
+  echo share/zofograf/installed
 }
 
 # The value of KEY in the [Desktop Entry] group of a desktop file.
@@ -141,7 +144,16 @@ if have groff; then
   done
 fi
 
+# --- licence of every file ------------------------------------------------------------------
+if have reuse; then
+  (cd "$source_dir" && reuse lint) >"$work/reuse.log" 2>&1 || {
+    cat "$work/reuse.log" >&2
+    fail "reuse lint finds files without licence or copyright"
+  }
+fi
+
 # --- Debian package -----------------------------------------------------------------------
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || echo 1766577600)}
 if have dpkg-deb && have dpkg-shlibdeps; then
   packages=$work/packages
   if ! cpack -G DEB -B "$packages" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1
@@ -172,6 +184,38 @@ if have dpkg-deb && have dpkg-shlibdeps; then
         file -b "$work/unpacked/usr/bin/zofograf" | grep -q ', stripped' ||
           fail "the packaged program is not stripped"
       fi
+      [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is not qt6-wayland"
+
+      # The licence in Debian's machine-readable form, and the changelog as gzip -9n makes it.
+      doc=$work/unpacked/usr/share/doc/zofograf
+      head -n 1 "$doc/copyright" |
+        grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        fail "the copyright file is not machine-readable"
+      grep -qx 'License: GPL-3.0-or-later' "$doc/copyright" || fail "the copyright names no GPL"
+      zcat "$doc/changelog.gz" | head -n 1 | grep -q "^zofograf ($version) " ||
+        fail "the changelog does not begin with version $version"
+      cmp -s "$doc/changelog.gz" <(zcat "$doc/changelog.gz" | gzip -9n) ||
+        fail "changelog.gz is not compressed with gzip -9n"
+
+      if have hardening-check; then
+        # Its own verdict also counts the lines judged below; each line is read on its own.
+        hardening-check "$work/unpacked/usr/bin/zofograf" >"$work/hardening.log" 2>&1 || true
+        cat "$work/hardening.log"
+        for check in "Position Independent Executable" "Stack protected" \
+          "Read-only relocations" "Immediate binding" "Control flow integrity"; do
+          grep -q "^ $check: yes" "$work/hardening.log" || fail "hardening-check: $check"
+        done
+      fi
+      if have lintian; then
+        lintian --pedantic --info --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
+        cat "$work/lintian.log"
+        ! grep -E '^[EW]: ' "$work/lintian.log" || fail "lintian reports errors or warnings"
+      fi
+
+      # Reproducible: a second package of the same build, made elsewhere, has the same bytes.
+      cpack -G DEB -B "$work/again" --config "$build/CPackConfig.cmake" >"$work/cpack2.log" 2>&1 ||
+        fail "the second cpack failed"
+      cmp "$deb" "$work/again/$(basename "$deb")" || fail "two package builds differ"
     fi
   fi
 fi
@@ -183,7 +227,8 @@ fi
 if [ ${#missing_tools[@]} -gt 0 ]; then
   missing=$(printf '%s\n' "${missing_tools[@]}" | sort -u | tr '\n' ' ')
   echo "SKIP: these tools are missing, their checks did not run: $missing" \
-    "(packages desktop-file-utils, appstream, dpkg-dev, file, groff-base)" >&2
+    "(packages desktop-file-utils, appstream, dpkg-dev, file, groff-base, reuse, lintian," \
+    "devscripts)" >&2
   exit 77
 fi
 echo "All install and package checks passed"

@@ -6,6 +6,8 @@
 # language file is in the user's configuration folder and not beside the program.
 # Usage: read_only_test.sh BUILD_DIR
 # Run as root it drops to the user nobody (setpriv); run as anyone else it stays that user.
+# Last, the same install made writable is started by whoever runs the test (root in CI), with
+# a stale language file beside the program: it is not read, and nothing is written there.
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
@@ -105,3 +107,26 @@ main_without_box
 stop_app
 cmp -s "$work/want" "$lang_file" || fail "the second start changed the language file"
 echo "ok: the second start asked nothing and reported nothing"
+
+# --- the installed program in a folder its user may write (root in /usr) -------------------
+# Whoever may write the program's folder, an installed program writes nothing there and reads
+# no language file left there: it asks, and keeps the answer in the user's own folder.
+echo "== start from an installed folder the user may write"
+chmod -R u+w "$prefix"
+printf ' 2\r\n' >"$prefix/bin/lang.sel" # stale, from an older copy
+own_home=$work/own-home
+mkdir -m 700 "$own_home"
+(cd "$prefix/bin" && find . -printf '%P %s %T@\n' | sort) >"$work/bin-before"
+session_vars "$own_home"
+start_app 3 env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" "${session_env[@]}" \
+  "$prefix/bin/zofograf"
+wait_window "$box_title" "the language window (the file beside the program is not read)"
+focus "$win"
+press Return
+main_without_box
+stop_app
+cmp -s "$work/want" "$own_home/.config/Zofograf/lang.sel" ||
+  fail "the answer is not in the user's configuration folder"
+(cd "$prefix/bin" && find . -printf '%P %s %T@\n' | sort) >"$work/bin-after"
+diff -u "$work/bin-before" "$work/bin-after" || fail "the program wrote beside itself"
+echo "ok: uid $(id -u) started the installed program from a folder it may write; nothing written there"

@@ -53,6 +53,8 @@ public:
     QString directory = ownDirectory.path();
     // Whether the program directory counts as writable; an installed program's may not be.
     bool directoryWritable = true;
+    // Whether the program counts as installed (the install's marker beside it).
+    bool installed = false;
     // The user's configuration folder, not yet made, in a temporary folder of its own.
     QTemporaryDir ownConfig;
     QString config = ownConfig.path() + QStringLiteral("/.config/Zofograf");
@@ -86,6 +88,7 @@ public:
     void setWaitPointer(bool on) override;
     QString programDirectory() override { return directory; }
     bool programDirectoryWritable() override { return directoryWritable; }
+    bool programInstalled() override { return installed; }
     QString configDirectory() override { return config; }
     QString homeDirectory() override { return home; }
     std::optional<int> showBrowser(const BrowserContent& content,

@@ -11,6 +11,7 @@
 
 #include "support/QtTestApp.h"
 #include "widgets/AboutWindow.h"
+#include "widgets/Contrast.h"
 
 namespace {
 
@@ -118,6 +119,74 @@ TEST_F(AboutWindowTest, ModalRunEndsWithOk) {
     });
     runAboutWindow(nullptr, 1, {});
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(AboutWindowTest, NoticeNamesTheLicenceInBothLanguages) {
+    const std::pair<int, QString> cases[] = {
+        {1, QStringLiteral("© 2026 Zofograf-Entwickler · GPL 3 oder neuer")},
+        {2, QStringLiteral("© 2026 Zofograf developers · GPL 3 or later")},
+        {0, QStringLiteral("© 2026 Zofograf-Entwickler · GPL 3 oder neuer")}};
+    for (const auto& [sprache, text] : cases) {
+        AboutWindow window(nullptr, sprache, {});
+        EXPECT_EQ(labelText(window, "lblTamrik"), text) << "sprache " << sprache;
+        auto* label = window.findChild<QLabel*>(QStringLiteral("lblTamrik"));
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->width());
+    }
+}
+
+// The window under the desktop's palette, painted: the title and the description black while
+// black is readable on the window, the theme's text colour on a dark theme, and the separator
+// white below grey on a light theme, the theme's Light below Mid on a dark one.
+TEST_F(AboutWindowTest, TitleDescriptionAndSeparatorReadableOnLightAndDarkThemes) {
+    QPalette dark;  // a dark Fusion palette, as GTK's Adwaita dark gives it
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
+    dark.setColor(QPalette::Mid, QColor(36, 36, 36));
+    dark.setColor(QPalette::Light, QColor(80, 80, 80));
+    QPalette light;
+    light.setColor(QPalette::Window, QColor(239, 239, 239));
+    light.setColor(QPalette::WindowText, QColor(60, 60, 200));
+    struct Case {
+        const char* name;
+        QPalette theme;
+        QColor text, upperLine, lowerLine;
+    } cases[] = {
+        {"dark", dark, QColor(238, 238, 236), QColor(36, 36, 36), QColor(80, 80, 80)},
+        {"light", light, Qt::black, QColor(128, 128, 128), Qt::white},
+    };
+    const QPalette saved = QApplication::palette();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QApplication::setPalette(c.theme);
+        AboutWindow window(nullptr, 2, {});
+        const QImage painted = window.grab().toImage();
+        const qreal scale = painted.devicePixelRatio();
+        const QColor background = c.theme.color(QPalette::Window);
+        for (const char* name : {"lblTitle", "lblDescription"}) {
+            SCOPED_TRACE(name);
+            auto* label = window.findChild<QLabel*>(QString::fromUtf8(name));
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), c.text);
+            // The strongest pixel of the painted text stands out from the window as its
+            // colour does.
+            double strongest = 1.0;
+            const QRect area = label->geometry();
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QColor pixel = painted.pixelColor(QPoint(x, y) * scale);
+                    strongest = std::max(strongest, contrastRatio(pixel, background));
+                }
+            }
+            EXPECT_GE(strongest, ReadableContrast);
+            EXPECT_NEAR(strongest, contrastRatio(c.text, background), 0.5);
+        }
+        QWidget* line = window.findChild<QWidget*>(QStringLiteral("Line1"));
+        ASSERT_NE(line, nullptr);
+        const QPoint middle(line->geometry().center().x(), line->geometry().top());
+        EXPECT_EQ(painted.pixelColor(middle * scale), c.upperLine);
+        EXPECT_EQ(painted.pixelColor((middle + QPoint(0, 1)) * scale), c.lowerLine);
+        EXPECT_EQ(painted.pixelColor((middle + QPoint(0, 2)) * scale), c.lowerLine);
+    }
+    QApplication::setPalette(saved);
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+class ThumbnailGrid;
+
+// The thumbnail grid to assistive tools: a list whose thumbnails are its items, each named by
+// its entry's name and place in the interface language ("Stern, entry 3 of 90"), described by
+// its code line, placed where it is painted, and focused while the grid's keyboard frame
+// stands on it.
+
+// Installs, once, the factory that gives every ThumbnailGrid that interface.
+void installThumbnailAccessibility();
+
+// Tells assistive tools that the thumbnail of `index` holds the keyboard's focus.
+void announceFocusedThumbnail(ThumbnailGrid* grid, int index);
+
+// The thumbnails of the grid changed: items beyond their new count are dropped.
+void thumbnailsChanged(ThumbnailGrid* grid);

@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Reads the editor's browser through AT-SPI as a screen reader does.
+
+Usage: atspi_browser.py LANGUAGE WINDOW_ID
+LANGUAGE is de or en. Finds the thumbnail list of the running editor, checks its items'
+names, code lines and places, then presses Right in the browser window (WINDOW_ID, with
+xdotool) and waits for the focus event of the second item. Prints one line per check; exits
+non-zero at the first failure.
+"""
+import subprocess
+import sys
+
+import pyatspi
+from gi.repository import GLib
+
+language, window = sys.argv[1], sys.argv[2]
+names = {
+    "de": ("Icon1, Eintrag 1 von 90", "Eintrag 2 von 90", "Icon3, Eintrag 3 von 90"),
+    "en": ("Icon1, entry 1 of 90", "Entry 2 of 90", "Icon3, entry 3 of 90"),
+}[language]
+
+
+def fail(text):
+    print("FAIL: " + text)
+    sys.exit(1)
+
+
+def find(node, predicate, depth=0):
+    if node is None or depth > 12:
+        return None
+    if predicate(node):
+        return node
+    for i in range(node.childCount):
+        found = find(node.getChildAtIndex(i), predicate, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+desktop = pyatspi.Registry.getDesktop(0)
+app = None
+for _ in range(50):
+    app = find(desktop, lambda n: n.getRoleName() == "application" and "zofograf" in n.name.lower())
+    if app is not None:
+        break
+    GLib.usleep(200000)
+if app is None:
+    fail("no application named zofograf on the accessibility bus")
+
+grid = find(app, lambda n: n.getRole() == pyatspi.ROLE_LIST and n.childCount == 90)
+if grid is None:
+    fail("no list of 90 items in the editor")
+print("ok: the browser is a list of %d items" % grid.childCount)
+
+items = [grid.getChildAtIndex(i) for i in (0, 1, 2)]
+for item, name in zip(items, names):
+    if item.getRole() != pyatspi.ROLE_LIST_ITEM:
+        fail("item %r has the role %s" % (item.name, item.getRoleName()))
+    if item.name != name:
+        fail("an item is named %r instead of %r" % (item.name, name))
+if items[0].description != "0101010101010101":
+    fail("the first item's description is %r" % items[0].description)
+extents = items[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+if extents.width < 20 or extents.height < 20:
+    fail("the first item has no place: %s" % (extents,))
+if not items[0].getState().contains(pyatspi.STATE_FOCUSED):
+    fail("the entry picked last does not have the focus")
+print("ok: names, code line, place and focus of the items: %s" % ", ".join(i.name for i in items))
+
+seen = []
+
+
+def on_event(event):
+    if event.source is not None and event.source.name == names[1]:
+        if event.type.startswith("focus") or (event.type.endswith("focused") and event.detail1):
+            seen.append(event.type)
+            pyatspi.Registry.stop()
+
+
+pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "focus:")
+GLib.timeout_add(500, lambda: subprocess.call(["xdotool", "key", "--window", window, "Right"]) and False)
+GLib.timeout_add(10000, lambda: pyatspi.Registry.stop() or False)
+pyatspi.Registry.start()
+if not seen:
+    fail("no focus event for %r after Right" % names[1])
+if not items[1].getState().contains(pyatspi.STATE_FOCUSED):
+    fail("the second item is not focused after Right")
+print("ok: Right sends the focus event of %r (%s)" % (names[1], ", ".join(sorted(set(seen)))))
