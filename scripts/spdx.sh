@@ -40,7 +40,7 @@ git ls-files --cached --others --exclude-standard -z | while IFS= read -r -d '' 
     *.cpp | *.h) add_lines "$file" "// " ;;
     *.xml | *.qrc) add_lines "$file" "<!-- " " -->" ;;
     *.1) add_lines "$file" '.\" ' ;;
-    *.sh | *.py | *.cmake | */CMakeLists.txt | CMakeLists.txt | *.desktop | .clang-format | \
+    *.sh | *.py | *.pl | *.cmake | */CMakeLists.txt | CMakeLists.txt | *.desktop | .clang-format | \
       .editorconfig | .gitignore | .gitattributes | .ci/*) add_lines "$file" "# " ;;
     *) echo "spdx: no comment syntax known for $file; covered by .reuse/dep5?" >&2 ;;
   esac
