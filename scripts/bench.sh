@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Times the built editor against a floor of stock Qt widgets (bench/floor) under a private
-# Xvfb and prints four figures, each as medians with their spread and the ratio
-# editor / floor:
-#   1  start -> main window mapped (against an empty QMainWindow and against stock widgets)
+# Times the built editor against floors of stock Qt (bench/floor) under a private Xvfb and
+# prints these figures, each as medians with their spread and the ratio editor / floor:
+#   1  start -> main window mapped (against an empty QMainWindow and against stock widgets),
+#      and start -> its first frame drawn (against stock widgets)
 #   2  peak memory (VmHWM) once the window is up and idle
-#   3  Return in the open dialog on a 299-entry list -> browser window mapped
-#   4  pixel click: button release -> the window's next damage
+#   3  Return in the open dialog on lists of 1, 60, 61 and 299 entries -> browser window
+#      mapped (against a stock icon-mode QListWidget; both keep their file dialog)
+#   4  pixel click: button release -> the window's last damage before it is idle (against a
+#      stock painted 8 x 8 grid)
+#   5  the invert key I: press -> the window's last damage (against the same grid)
 # The timing is done from outside by bench/xtime (fork/exec, MapNotify, XTest, XDamage).
 # It prints figures only: nothing in it passes or fails on a time. Not part of the tests.
 #
@@ -42,8 +45,7 @@ fi
 main_title='Z.O.F. - Zofograf'
 client_height=365        # the client area below the menu bar, in both programs
 click_at=120,212         # client point on the pixel button of row 3, bit 4
-browser_size=322x210      # the browser of a long list, with its scroll bar
-list_entries=299
+list_sizes=(1 60 61 299)
 
 # ---- Building ---------------------------------------------------------------------------
 
@@ -90,12 +92,17 @@ cp "$editor" "$work/prog/zofograf"
 mkdir -p "$(dirname "$work/$lang_file")"
 printf '%s\r\n' "$lang_number" >"$work/$lang_file"
 
-list=$work/list$list_entries.txt
-for ((k = 1; k <= list_entries; k++)); do
-  printf '#aIcon%04d=%02X%02X%02X%02X%02X%02X%02X%02X\r\n' "$k" \
-    $((k % 256)) $((k * 3 % 256)) $((k * 7 % 256)) $((k * 11 % 256)) \
-    $((k * 13 % 256)) $((k * 17 % 256)) $((k * 19 % 256)) $((k * 23 % 256))
-done >"$list"
+for n in "${list_sizes[@]}"; do
+  for ((k = 1; k <= n; k++)); do
+    printf '#aIcon%04d=%02X%02X%02X%02X%02X%02X%02X%02X\r\n' "$k" \
+      $((k % 256)) $((k * 3 % 256)) $((k * 7 % 256)) $((k * 11 % 256)) \
+      $((k * 13 % 256)) $((k * 17 % 256)) $((k * 19 % 256)) $((k * 23 % 256))
+  done >"$work/list$n.txt"
+done
+# The browser's size: 308 x 210, with a scroll bar beside more than 60 entries.
+browser_size() {
+  if [ "$1" -gt 60 ]; then echo 322x210; else echo 308x210; fi
+}
 
 export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/runtime
 # No session bus: neither program may reach the desktop of whoever runs this.
@@ -137,25 +144,32 @@ run_floor_empty() {
   return 0
 }
 run_floor_widgets() {
-  local o
-  measure "widget floor" --rss --click "$click_at" --client-height "$client_height" \
-    -- "$floor" widgets
+  local o n
+  measure "widget floor" --rss -- "$floor" widgets
   $counted && keep floor
-  for ((o = 0; o < opens; o++)); do
-    measure "widget floor, open" --open "$list" --open-size "$browser_size" -- "$floor" widgets
-    $counted && keep floor open_ms
+  measure "grid floor" --click "$click_at" --client-height "$client_height" --key i \
+    -- "$floor" grid
+  $counted && keep grid
+  for n in "${list_sizes[@]}"; do
+    for ((o = 0; o < opens; o++)); do
+      measure "widget floor, open $n" --open "$work/list$n.txt" --open-size "$(browser_size "$n")" \
+        -- "$floor" widgets
+      $counted && keep "floor$n" open_ms
+    done
   done
   return 0
 }
 run_editor() {
-  local o
+  local o n
   measure "editor" --title "$main_title" --rss --click "$click_at" \
-    --client-height "$client_height" -- "$work/prog/zofograf"
+    --client-height "$client_height" --key i -- "$work/prog/zofograf"
   $counted && keep editor
-  for ((o = 0; o < opens; o++)); do
-    measure "editor, open" --title "$main_title" --open "$list" --open-size "$browser_size" \
-      -- "$work/prog/zofograf"
-    $counted && keep editor open_ms
+  for n in "${list_sizes[@]}"; do
+    for ((o = 0; o < opens; o++)); do
+      measure "editor, open $n" --title "$main_title" --open "$work/list$n.txt" \
+        --open-size "$(browser_size "$n")" -- "$work/prog/zofograf"
+      $counted && keep "editor$n" open_ms
+    done
   done
   return 0
 }
@@ -221,15 +235,17 @@ row "1a start -> main window mapped, against an empty QMainWindow" ms 1 \
   editor_start_ms empty_start_ms 1.10
 row "1b start -> main window mapped, against the same window in stock widgets" ms 1 \
   editor_start_ms floor_start_ms 1.05
+row "1c start -> first frame drawn, against the same window in stock widgets" ms 1 \
+  editor_frame_ms floor_frame_ms 0.90
 row "2  peak RSS (VmHWM) once mapped and idle, against stock widgets" MiB 1 \
-  editor_hwm_kb floor_hwm_kb 1.05 1024
-# Both programs close their file dialog before the next window shows, and with it an inotify
-# descriptor, whose close waits for the kernel now and then (some 15 ms): figure 3 falls in
-# two groups, and its median moves between runs more than the others; the ratio of the lower
-# quartiles shows the programs' own share more steadily.
-row "3  Return in the open dialog ($list_entries entries) -> browser window mapped" ms 1 \
-  editor_open_ms floor_open_ms 1.25
-row "4  pixel click: button release -> first damage of the window" ms 2 \
-  editor_click_ms floor_click_ms 1.00
-row "   (release -> last damage before the window is idle again; for information)" ms 2 \
-  editor_click_done_ms floor_click_done_ms 1.00
+  editor_hwm_kb floor_hwm_kb 1.02 1024
+for n in "${list_sizes[@]}"; do
+  row "3  Return in the open dialog ($n entries) -> browser mapped, against an icon-mode list" \
+    ms 1 "editor${n}_open_ms" "floor${n}_open_ms" 1.00
+done
+row "4  pixel click: button release -> last damage, against a stock painted grid" ms 2 \
+  editor_click_done_ms grid_click_done_ms 1.00
+row "   (release -> first damage; for information)" ms 2 \
+  editor_click_ms grid_click_ms 1.00
+row "5  the invert key I: press -> last damage, against a stock painted grid" ms 2 \
+  editor_key_done_ms grid_key_done_ms 1.00

@@ -6,19 +6,32 @@
 //                       bar with the same menus and entries, 9 tool buttons, 64 checkable
 //                       push buttons in the pixel grid's places, 8 row labels, the name
 //                       field, the labels and 8 preview rows. Ctrl+O opens a stock
-//                       QFileDialog; accepting it shows a fixed QDialog of the browser's size.
+//                       QFileDialog, made once and kept, as the editor keeps its own;
+//                       accepting it shows the list's icons in a stock icon-mode QListWidget
+//                       in a dialog of the editor's browser size.
+//   zof_floor grid      the same window with a stock painted 8 x 8 grid in place of the 64
+//                       buttons: a click turns a cell over and repaints that cell; I inverts
+//                       every cell and repaints the grid.
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -56,17 +69,116 @@ void addEntries(QMenu* menu, std::initializer_list<const char*> captions) {
     }
 }
 
-bool chooseFile(QWidget* parent) {
-    QFileDialog dialog(parent);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setWindowTitle(QStringLiteral("Open a list"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(
-        {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*.*)")});
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+// The chosen file, or nothing. One dialog for the whole run, hidden after each use.
+QString chooseFile(QWidget* parent) {
+    static QFileDialog* dialog = nullptr;
+    if (dialog == nullptr) {
+        dialog = new QFileDialog(parent);
+        dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog->setWindowTitle(QStringLiteral("Open a list"));
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        dialog->setNameFilters(
+            {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*.*)")});
+        dialog->setDefaultSuffix(QStringLiteral("txt"));
+    }
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
+        return QString();
+    }
+    return dialog->selectedFiles().constFirst();
 }
+
+// The 8 x 8 picture of a line "#aName=0123456789ABCDEF" at three screen pixels a pixel.
+QIcon iconOf(const QString& code) {
+    QImage image(8, 8, QImage::Format_Mono);
+    image.fill(0);
+    for (int r = 0; r < 8; ++r) {
+        const uint byte = code.mid(2 * r, 2).toUInt(nullptr, 16);
+        for (int c = 0; c < 8; ++c) {
+            image.setPixel(c, r, (byte >> (7 - c)) & 1);
+        }
+    }
+    return QIcon(QPixmap::fromImage(image.scaled(24, 24)));
+}
+
+// The list's icons in a stock icon-mode list, as big as the editor's browser.
+void showList(QWidget* parent, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    QDialog browser(parent);
+    browser.setWindowTitle(QStringLiteral("Icons"));
+    auto* list = new QListWidget(&browser);
+    list->setViewMode(QListView::IconMode);
+    list->setIconSize(QSize(24, 24));
+    list->setGridSize(QSize(30, 30));
+    list->setUniformItemSizes(true);
+    int count = 0;
+    while (!file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine()).trimmed();
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0) {
+            continue;
+        }
+        auto* item = new QListWidgetItem(iconOf(line.mid(equals + 1)), QString(), list);
+        item->setToolTip(line.mid(2, equals - 2));
+        ++count;
+    }
+    // The editor's browser: 308 x 210, and 14 more with the scroll bar of a long list.
+    browser.setFixedSize(count > 60 ? BrowserWidth : BrowserWidth - 14, BrowserHeight);
+    list->setGeometry(browser.rect());
+    browser.exec();
+}
+
+// A stock painted grid of 8 x 8 cells in the places of the editor's pixels.
+class PaintedGrid : public QWidget {
+public:
+    explicit PaintedGrid(QWidget* parent) : QWidget(parent) {
+        setFocusPolicy(Qt::StrongFocus);
+        setGeometry(8, 100, 32 * 8 + 1, 32 * 8 + 1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        for (int r = 0; r < 8; ++r) {
+            for (int c = 0; c < 8; ++c) {
+                const QRect cell = cellRect(r, c);
+                if (event->rect().intersects(cell)) {
+                    painter.fillRect(cell, on_[r][c] ? Qt::black : QColor(192, 192, 192));
+                    painter.setPen(Qt::black);
+                    painter.drawRect(cell.adjusted(0, 0, -1, -1));
+                }
+            }
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const QPoint p = event->position().toPoint();
+        const int r = p.y() / 32;
+        const int c = p.x() / 32;
+        if (r >= 0 && r < 8 && c >= 0 && c < 8) {
+            on_[r][c] = !on_[r][c];
+            update(cellRect(r, c));
+        }
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_I) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        for (auto& row : on_) {
+            for (bool& cell : row) {
+                cell = !cell;
+            }
+        }
+        update();
+    }
+
+private:
+    static QRect cellRect(int r, int c) { return QRect(32 * c, 32 * r, 33, 33); }
+    bool on_[8][8] = {};
+};
 
 void buildMenus(QMainWindow& window, QWidget* dialogParent) {
     QMenuBar* bar = window.menuBar();
@@ -75,14 +187,10 @@ void buildMenus(QMainWindow& window, QWidget* dialogParent) {
     QAction* open = file->addAction(QStringLiteral("&Open list..."));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     QObject::connect(open, &QAction::triggered, dialogParent, [dialogParent] {
-        // The dialog is gone before the next window shows, as after getOpenFileName.
-        if (!chooseFile(dialogParent)) {
-            return;
+        const QString path = chooseFile(dialogParent);
+        if (!path.isEmpty()) {
+            showList(dialogParent, path);
         }
-        QDialog browser(dialogParent);
-        browser.setWindowTitle(QStringLiteral("Icons"));
-        browser.setFixedSize(BrowserWidth, BrowserHeight);
-        browser.exec();
     });
     file->addAction(QStringLiteral("&Save list..."))
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -114,7 +222,7 @@ void buildMenus(QMainWindow& window, QWidget* dialogParent) {
     info->addAction(QStringLiteral("Options"));
 }
 
-void buildClient(QWidget* client) {
+void buildClient(QWidget* client, bool paintedGrid) {
     const QStyle::StandardPixmap pictures[9] = {
         QStyle::SP_DialogApplyButton,  QStyle::SP_ArrowBack,        QStyle::SP_TrashIcon,
         QStyle::SP_FileIcon,           QStyle::SP_DialogOpenButton, QStyle::SP_DialogDiscardButton,
@@ -145,9 +253,12 @@ void buildClient(QWidget* client) {
     code->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     code->setAlignment(Qt::AlignCenter);
 
-    // The same places as the editor's pixel grid, so that a click lands on a button in both.
+    // The same places as the editor's pixel grid, so that a click lands on a cell in both.
+    if (paintedGrid) {
+        new PaintedGrid(client);
+    }
     for (int r = 0; r < 8; ++r) {
-        for (int i = 7; i >= 0; --i) {
+        for (int i = 7; !paintedGrid && i >= 0; --i) {
             auto* pixel = new QPushButton(client);
             pixel->setCheckable(true);
             pixel->setGeometry(232 - 32 * i, 100 + 32 * r, 33, 33);
@@ -163,9 +274,10 @@ void buildClient(QWidget* client) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const bool empty = argc > 1 && std::strcmp(argv[1], "empty") == 0;
-    const bool widgets = argc > 1 && std::strcmp(argv[1], "widgets") == 0;
+    const bool grid = argc > 1 && std::strcmp(argv[1], "grid") == 0;
+    const bool widgets = grid || (argc > 1 && std::strcmp(argv[1], "widgets") == 0);
     if (!empty && !widgets) {
-        std::fprintf(stderr, "usage: %s empty|widgets\n", argv[0]);
+        std::fprintf(stderr, "usage: %s empty|widgets|grid\n", argv[0]);
         return 2;
     }
 
@@ -175,7 +287,7 @@ int main(int argc, char* argv[]) {
     client->setFixedSize(ClientWidth, ClientHeight);
     window.setCentralWidget(client);
     if (widgets) {
-        buildClient(client);
+        buildClient(client, grid);
         buildMenus(window, &window);
     }
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -6,12 +6,15 @@
 // It listens on the root window for new top-level windows (SubstructureNotify) and watches
 // every one of them with a Damage object, then, in this order:
 //   start      fork -> MapNotify of the main window (the first top-level, or the first one
-//              named --title); always measured
+//              named --title), and fork -> its first DamageNotify (the first frame); always
+//              measured
 //   --rss      once the main window is idle: VmHWM and VmRSS of the program
 //   --click X,Y  moves the pointer onto client point X,Y (the client area is the bottom
 //              --client-height pixels of the window), presses button 1, waits until the
 //              window is idle, releases: release -> first DamageNotify on the main window,
 //              and release -> last DamageNotify before it is idle again
+//   --key KEYSYM after the click, presses the key where the click left the focus: press ->
+//              first DamageNotify on the main window, and press -> last before it is idle
 //   --open PATH  Ctrl+O, waits for the dialog to map and to be idle, types PATH, waits, then
 //              Return -> MapNotify of the next top-level window (checked against
 //              --open-size WxH when given)
@@ -98,6 +101,7 @@ struct Options {
     int clickY = 0;
     int clientHeight = 0;
     std::string openPath;
+    std::string key;  // a key pressed after the click, e.g. "i"
     int openWidth = 0;
     int openHeight = 0;
     std::vector<char*> command;
@@ -157,6 +161,9 @@ public:
         if (options_.click) {
             click(main);
         }
+        if (!options_.key.empty()) {
+            press(main);
+        }
         if (!options_.openPath.empty()) {
             open(main);
         }
@@ -193,6 +200,20 @@ private:
             fail("no main window was mapped");
         }
         std::printf("start_ms %.3f\n", mainMapped_ - t0);
+        // The first frame: the first damage of the main window once it is mapped.
+        double frame = 0;
+        if (!pumpUntil(mainMapped_ + options_.timeoutMs, [&] {
+                for (const Damaged& d : damages_) {
+                    if (d.window == mainWindow_ && d.time >= mainMapped_) {
+                        frame = d.time;
+                        return true;
+                    }
+                }
+                return false;
+            })) {
+            fail("the main window drew no first frame");
+        }
+        std::printf("frame_ms %.3f\n", frame - t0);
     }
 
     void readMemory() {
@@ -256,6 +277,41 @@ private:
         XTestFakeMotionEvent(display_, -1, 0, 0, CurrentTime);
         XSync(display_, False);
         waitIdle();
+    }
+
+    // The key of --key, pressed where the click left the focus: the time from the press to
+    // the window's first and last damage before it is idle again.
+    void press(Window main) {
+        const KeySym sym = XStringToKeysym(options_.key.c_str());
+        if (sym == NoSymbol) {
+            fail("no key named " + options_.key);
+        }
+        damages_.clear();
+        const double t0 = now();
+        XTestFakeKeyEvent(display_, keycode(sym), True, CurrentTime);
+        XFlush(display_);
+        const auto onMain = [this, main](bool last) -> const Damaged* {
+            const Damaged* found = nullptr;
+            for (const Damaged& d : damages_) {
+                if (d.window == main) {
+                    found = &d;
+                    if (!last) {
+                        break;
+                    }
+                }
+            }
+            return found;
+        };
+        if (!pumpUntil(t0 + options_.timeoutMs, [&] { return onMain(false) != nullptr; })) {
+            fail("no damage on the main window after the key");
+        }
+        const double first = onMain(false)->time;
+        XTestFakeKeyEvent(display_, keycode(sym), False, CurrentTime);
+        XFlush(display_);
+        if (!waitIdle()) {
+            fail("the window did not become idle after the key");
+        }
+        std::printf("key_ms %.3f\nkey_done_ms %.3f\n", first - t0, onMain(true)->time - t0);
     }
 
     void open(Window main) {
@@ -497,7 +553,7 @@ private:
     std::fprintf(stderr,
                  "usage: zof_xtime [--title NAME] [--timeout S] [--quiet MS] [--rss]\n"
                  "                 [--click X,Y --client-height H] [--open PATH "
-                 "[--open-size WxH]]\n"
+                 "[--open-size WxH]] [--key KEYSYM]\n"
                  "                 -- PROGRAM [ARGUMENTS...]\n");
     std::exit(2);
 }
@@ -533,6 +589,8 @@ Options parse(int argc, char* argv[]) {
             o.clientHeight = std::atoi(value());
         } else if (a == "--open") {
             o.openPath = value();
+        } else if (a == "--key") {
+            o.key = value();
         } else if (a == "--open-size") {
             if (std::sscanf(value(), "%dx%d", &o.openWidth, &o.openHeight) != 2) {
                 usage();
