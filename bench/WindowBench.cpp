@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -11,6 +10,7 @@
 #include "commands/Editor.h"
 #include "widgets/MainWindow.h"
 #include "widgets/Pictures.h"
+#include "widgets/PixelGrid.h"
 #include "widgets/QtPlatform.h"
 
 namespace {
@@ -38,13 +38,13 @@ void PixelClickRefresh(benchmark::State& state) {
     platform.setMainWindow(&window);
     window.show();
     QCoreApplication::processEvents();
-    auto* pixel = window.findChild<QAbstractButton*>(QStringLiteral("cmdZeile2(4)"));
-    if (!pixel) {
-        state.SkipWithError("no pixel button cmdZeile2(4)");
+    auto* grid = window.findChild<PixelGrid*>(QStringLiteral("pixelGrid"));
+    if (!grid) {
+        state.SkipWithError("no pixel grid");
         return;
     }
     for (auto _ : state) {
-        pixel->click();
+        grid->click({2, 4});
         QCoreApplication::processEvents();
     }
 }

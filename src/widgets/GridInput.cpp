@@ -15,22 +15,17 @@
 #include "commands/HistoryCommands.h"
 #include "commands/Report.h"
 #include "commands/TransformCommands.h"
-#include "widgets/PixelButton.h"
+#include "widgets/PixelGrid.h"
 
-GridInput::GridInput(Editor& editor, QWidget* window, QWidget* client, const Pixels& pixels,
+GridInput::GridInput(Editor& editor, QWidget* window, PixelGrid* grid,
                      std::function<void(Command)> run, std::function<void()> refresh)
     : QObject(window),
       editor_(editor),
       window_(window),
-      client_(client),
-      pixels_(pixels),
+      grid_(grid),
       run_(std::move(run)),
       refresh_(std::move(refresh)) {
-    for (const auto& row : pixels_) {
-        for (PixelButton* pixel : row) {
-            pixel->installEventFilter(this);
-        }
-    }
+    grid_->installEventFilter(this);
     buildMenu();
 }
 
@@ -41,10 +36,8 @@ void GridInput::showLanguage(int sprache) {
 }
 
 bool GridInput::eventFilter(QObject* watched, QEvent* event) {
-    if (auto* pixel = qobject_cast<PixelButton*>(watched)) {
-        if (pixelEvent(pixel, event)) {
-            return true;
-        }
+    if (watched == grid_ && gridEvent(event)) {
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }
@@ -91,43 +84,43 @@ void GridInput::buildMenu() {
         action->setObjectName(QString::fromUtf8(entry.name));
         action->setShortcut(entry.shortcut);
         action->setShortcutVisibleInContextMenu(true);
-        // Only while a pixel has the focus: the name field keeps its letters and arrows.
+        // Only while the grid has the focus: the name field keeps its letters and arrows.
         action->setShortcutContext(Qt::WidgetShortcut);
         const Command command = entry.command;
         if (command == stepBack || command == stepForward) {
             (command == stepBack ? stepBackEntry_ : stepForwardEntry_) = action;
         } else {
-            for (const auto& row : pixels_) {
-                for (PixelButton* pixel : row) {
-                    pixel->addAction(action);
-                }
-            }
+            grid_->addAction(action);
         }
         connect(action, &QAction::triggered, this, [this, command] { run_(command); });
         menuEntries_.push_back({action, &entry.caption});
     }
 }
 
-void GridInput::showMenu(PixelButton* pixel, const QPoint& globalPos) {
+void GridInput::showMenu(const QPoint& globalPos) {
     editor_.history.checkpoint(editor_);
     stepBackEntry_->setEnabled(editor_.history.canStepBack());
     stepForwardEntry_->setEnabled(editor_.history.canStepForward());
-    pixel->setFocus(Qt::PopupFocusReason);
+    grid_->setFocus(Qt::PopupFocusReason);
     menu_->popup(globalPos);
 }
 
-bool GridInput::pixelEvent(PixelButton* pixel, QEvent* event) {
+bool GridInput::gridEvent(QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
-            return pixelMouseEvent(pixel, static_cast<QMouseEvent*>(event));
+            return gridMouseEvent(static_cast<QMouseEvent*>(event));
         case QEvent::ContextMenu: {
             const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
             // The keys that ask for the menu are read below, once.
             if (menuEvent->reason() != QContextMenuEvent::Keyboard) {
-                showMenu(pixel, menuEvent->globalPos());
+                // The pixel under the pointer takes the focus, as a click would give it.
+                if (const auto cell = grid_->cellAt(menuEvent->pos())) {
+                    grid_->setCurrent(*cell);
+                }
+                showMenu(menuEvent->globalPos());
             }
             return true;
         }
@@ -140,77 +133,29 @@ bool GridInput::pixelEvent(PixelButton* pixel, QEvent* event) {
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     if ((key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
         (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
-        showMenu(pixel, pixel->mapToGlobal(pixel->rect().center()));
+        const QRect place = grid_->cellRect(grid_->current());
+        showMenu(grid_->mapToGlobal(place.center()));
         return true;
     }
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-        if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) {
-            return false;
-        }
-        leaveGrid(key->key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
-        return true;
-    }
-    if (modifiers != Qt::NoModifier) {
-        return false;
-    }
-    int row = pixel->row();
-    int index = pixel->index();  // 7 at the left edge, 0 at the right
-    switch (key->key()) {
-        case Qt::Key_Left:
-            index = std::min(index + 1, 7);
-            break;
-        case Qt::Key_Right:
-            index = std::max(index - 1, 0);
-            break;
-        case Qt::Key_Up:
-            row = std::max(row - 1, 0);
-            break;
-        case Qt::Key_Down:
-            row = std::min(row + 1, 7);
-            break;
-        case Qt::Key_Home:
-            index = 7;
-            break;
-        case Qt::Key_End:
-            index = 0;
-            break;
-        default:
-            return false;
-    }
-    pixels_[row][index]->setFocus(Qt::OtherFocusReason);
-    return true;
+    return false;
 }
 
-void GridInput::leaveGrid(bool forward) {
-    QWidget* const edge = forward ? pixels_[7][0] : pixels_[0][7];
-    QWidget* candidate = edge;
-    do {
-        candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
-        if (!qobject_cast<PixelButton*>(candidate) && candidate->window() == window_ &&
-            candidate->isVisible() && candidate->isEnabled() &&
-            (candidate->focusPolicy() & Qt::TabFocus)) {
-            candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
-        }
-    } while (candidate != edge);
-}
-
-bool GridInput::pixelMouseEvent(PixelButton* pixel, QMouseEvent* event) {
-    const QPoint here = pixel->mapTo(client_, event->position().toPoint());
+bool GridInput::gridMouseEvent(QMouseEvent* event) {
+    const QPoint here = event->position().toPoint();
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             if (event->button() == Qt::LeftButton) {
                 // Every press starts afresh, also after a release that went elsewhere.
-                stroke_ = Stroke{pixel, false, false, here};
+                stroke_ = Stroke{grid_->cellAt(here), false, false, here};
             }
-            return false;  // the button sees the press: a plain click toggles on release
+            return false;  // the grid sees the press: a plain click toggles on release
         case QEvent::MouseMove:
-            if (stroke_.pressed != pixel || !(event->buttons() & Qt::LeftButton)) {
+            if (!stroke_.pressed || !(event->buttons() & Qt::LeftButton)) {
                 return false;
             }
             if (!stroke_.drawing) {
-                if (pixel->rect().contains(event->position().toPoint())) {
+                if (grid_->cellRect(*stroke_.pressed).contains(here)) {
                     stroke_.last = here;
                     return false;
                 }
@@ -218,16 +163,16 @@ bool GridInput::pixelMouseEvent(PixelButton* pixel, QMouseEvent* event) {
                 // release will be no click.
                 stroke_.drawing = true;
                 editor_.history.checkpoint(editor_);  // the whole stroke is one step
-                guarded(editor_, [&] {
-                    stroke_.state = beginStroke(editor_, pixel->row(), pixel->index());
-                });
+                const GridCell first = *stroke_.pressed;
+                guarded(editor_,
+                        [&] { stroke_.state = beginStroke(editor_, first.row, first.index); });
             }
             strokeAlong(stroke_.last, here);
             stroke_.last = here;
             refresh_();
             return true;
         case QEvent::MouseButtonRelease:
-            if (event->button() == Qt::LeftButton && stroke_.pressed == pixel) {
+            if (event->button() == Qt::LeftButton && stroke_.pressed) {
                 const bool drew = stroke_.drawing;
                 stroke_ = Stroke{};
                 if (drew) {
@@ -242,18 +187,18 @@ bool GridInput::pixelMouseEvent(PixelButton* pixel, QMouseEvent* event) {
 }
 
 void GridInput::strokeAlong(QPoint from, QPoint to) {
-    // Every point of the segment one screen pixel apart, so that no button that the pointer
+    // Every point of the segment one screen pixel apart, so that no pixel that the pointer
     // crossed is missed however fast it moved.
     const QPoint delta = to - from;
     const int steps = std::max({std::abs(delta.x()), std::abs(delta.y()), 1});
-    PixelButton* previous = nullptr;
+    std::optional<GridCell> previous;
     for (int k = 0; k <= steps; ++k) {
         const QPoint point = (QPointF(from) + QPointF(delta) * k / steps).toPoint();
-        auto* pixel = qobject_cast<PixelButton*>(client_->childAt(point));
-        if (pixel && pixel != previous) {
+        const std::optional<GridCell> cell = grid_->cellAt(point);
+        if (cell && cell != previous) {
             guarded(editor_,
-                    [&] { continueStroke(editor_, pixel->row(), pixel->index(), stroke_.state); });
+                    [&] { continueStroke(editor_, cell->row, cell->index, stroke_.state); });
         }
-        previous = pixel;
+        previous = cell;
     }
 }

@@ -34,7 +34,7 @@
 #include "widgets/GridInput.h"
 #include "widgets/PaintedLabel.h"
 #include "widgets/Pictures.h"
-#include "widgets/PixelButton.h"
+#include "widgets/PixelGrid.h"
 #include "widgets/PreviewRow.h"
 #include "widgets/QtPlatform.h"
 #include "widgets/Resources.h"
@@ -96,7 +96,7 @@ MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), e
     buildGrid(client);
     buildMenus();
     grid_ = new GridInput(
-        editor_, this, client, pixels_, [this](Command command) { run(command); },
+        editor_, this, pixelGrid_, [this](Command command) { run(command); },
         [this] { refreshIcon(); });  // a stroke changes only the icon
     setAcceptDrops(true);
 
@@ -213,29 +213,19 @@ void MainWindow::buildNameAndPreview(QWidget* client) {
 }
 
 void MainWindow::buildGrid(QWidget* client) {
+    pixelGrid_ = new PixelGrid(client);
+    pixelGrid_->setObjectName(QStringLiteral("pixelGrid"));
+    connect(pixelGrid_, &PixelGrid::clicked, this, [this](int r, int i) {
+        editor_.history.checkpoint(editor_);
+        guarded(editor_, [&] { toggle(editor_, r, i); });
+        editor_.history.checkpoint(editor_);
+        // The change shows at once rather than after whatever else waits in the event
+        // queue: the pixel under the pointer first, then the codes and the preview.
+        pixelGrid_->showNow({r, i}, (editor_.icon.rowByte(r) >> i) & 1);
+        refreshIcon();  // a click changes nothing else
+        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    });
     for (int r = 0; r < 8; ++r) {
-        // Left to right, so that the tab key walks the grid as it reads.
-        for (int i = 7; i >= 0; --i) {
-            auto* button = new PixelButton(r, i, client);
-            button->setObjectName(QStringLiteral("cmdZeile%1(%2)").arg(r).arg(i));
-            button->setGeometry(twipsRect(3480 - 480 * i, 1500 + 480 * r, 495, 495));
-            connect(button, &QAbstractButton::clicked, this, [this, r, i] {
-                editor_.history.checkpoint(editor_);
-                guarded(editor_, [&] { toggle(editor_, r, i); });
-                editor_.history.checkpoint(editor_);
-                // The change shows at once rather than after whatever else waits in the event
-                // queue: the pixel under the pointer first, then the codes and the preview.
-                PixelButton* pixel = pixels_[r][i];
-                const bool on = (editor_.icon.rowByte(r) >> i) & 1;
-                if (pixel->isOn() != on) {
-                    pixel->setOn(on);
-                    pixel->repaint();
-                }
-                refreshIcon();  // a click changes nothing else
-                QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-            });
-            pixels_[r][i] = button;
-        }
         auto* label = new PaintedLabel(editor_.icon.rowText(r), client);
         label->setObjectName(QStringLiteral("lblZeile(%1)").arg(r));
         label->setGeometry(twipsRect(4050, 1560 + 480 * r, 465, 360));
@@ -511,9 +501,7 @@ void MainWindow::refreshIcon() {
     for (int r = 0; r < 8; ++r) {
         const int byte = icon.rowByte(r);
         if (shownBytes_[r] != byte) {
-            for (int i = 0; i < 8; ++i) {
-                pixels_[r][i]->setOn((byte >> i) & 1);
-            }
+            pixelGrid_->setRowByte(r, static_cast<std::uint8_t>(byte));
             previews_[r]->setRowByte(static_cast<std::uint8_t>(byte));
             shownBytes_[r] = byte;
         }
@@ -587,11 +575,8 @@ void MainWindow::refreshAccessibleNames() {
     const int sprache = editor_.sprache;
     namesLanguage_ = sprache;
     grid_->showLanguage(sprache);
+    pixelGrid_->setNamePattern(texts::pixelName.pick(sprache));
     for (int r = 0; r < 8; ++r) {
-        for (int i = 0; i < 8; ++i) {
-            // Counted from 1: row 1 at the top, column 1 at the left (index 7).
-            pixels_[r][i]->setAccessibleName(texts::pixelName.pick(sprache).arg(r + 1).arg(8 - i));
-        }
         previews_[r]->setAccessibleName(texts::previewRowName.pick(sprache).arg(r + 1));
         rowLabels_[r]->setAccessibleDescription(
             texts::rowLabelDescription.pick(sprache).arg(r + 1));

@@ -7,7 +7,7 @@
 class Editor;
 class GridInput;
 class PaintedLabel;
-class PixelButton;
+class PixelGrid;
 class PreviewRow;
 class QAction;
 class QLabel;
@@ -23,8 +23,8 @@ class ToolbarButton;
 // The main window `frmHaupt`: shows the editor's state and runs its commands.
 //
 // Every control carries its name as objectName. Controls that form an array carry the
-// array index in the name and as properties: the pixel button of row r, index i is
-// "cmdZeile<r>(<i>)" with the properties "row" and "index"; the row labels are
+// array index in the name and as properties: the 64 pixels are painted by one widget
+// "pixelGrid" (row r, index i at x = 32 * (7 - i), y = 32 * r in it); the row labels are
 // "lblZeile(<r>)" with the property "index" (painted labels, as is the code line "lblCodeZeile");
 // the preview boxes of row r are painted by one widget "picVorschauZeile<r>" (box i at x = 2 * (7 -
 // i)). Menus are QMenu objects with the menu's name (their menuAction() carries it too), entries
@@ -33,7 +33,7 @@ class ToolbarButton;
 // After every command, and whenever the platform is about to show a modal window, the window
 // refreshes what it shows from the editor's state; it repaints only what differs.
 //
-// The grid's keys, pointer and context menu are a GridInput's, which runs its commands through
+// The grid's strokes and context menu are a GridInput's, which runs its commands through
 // the window. Ctrl+Z steps back through the history and Ctrl+Y (Ctrl+Shift+Z) forward wherever
 // the focus is, except in the name field, where they undo and redo the typing. A file dropped on
 // the window opens as a file named on the command line does.
@@ -92,7 +92,7 @@ private:
 
     Editor& editor_;
 
-    std::array<std::array<PixelButton*, 8>, 8> pixels_{};
+    PixelGrid* pixelGrid_ = nullptr;
     std::array<PreviewRow*, 8> previews_{};
     std::array<PaintedLabel*, 8> rowLabels_{};
     std::array<int, 8> shownBytes_{-1, -1, -1, -1, -1, -1, -1, -1};

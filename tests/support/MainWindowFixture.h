@@ -12,9 +12,10 @@
 
 #include "commands/Editor.h"
 #include "support/FakePlatform.h"
+#include "support/PixelCell.h"
 #include "widgets/MainWindow.h"
 #include "widgets/PaintedLabel.h"
-#include "widgets/PixelButton.h"
+#include "widgets/PixelGrid.h"
 
 // The real main window over the scripted platform, shown as its layout makes it, German
 // messages, before any start-up ran. As the real platform does, the window shows the state
@@ -45,9 +46,14 @@ protected:
         EXPECT_NE(child, nullptr) << name.toStdString();
         return child;
     }
-    // The pixel of row `row` (0 at the top) and bit `index` (0 at the right) of the grid.
-    PixelButton* pixel(int row, int index) {
-        return find<PixelButton>(QStringLiteral("cmdZeile%1(%2)").arg(row).arg(index));
+    // The pixel grid, and its pixel of row `row` (0 at the top) and bit `index` (0 at the
+    // right).
+    PixelGrid* grid() { return find<PixelGrid>(QStringLiteral("pixelGrid")); }
+    PixelCell pixel(int row, int index) { return PixelCell(grid(), row, index); }
+    // The pixel that has the keyboard focus; an invalid one when the grid has not.
+    PixelCell focusedPixel() {
+        PixelGrid* g = grid();
+        return g->hasFocus() ? PixelCell(g, g->current().row, g->current().index) : PixelCell();
     }
     QAction* action(const QString& name) { return find<QAction>(name); }
     PaintedLabel* rowLabel(int row) {

@@ -16,7 +16,7 @@
 #include "support/QStringPrinter.h"
 #include "support/QtTestApp.h"
 #include "widgets/MainWindow.h"
-#include "widgets/PixelButton.h"
+#include "widgets/PixelGrid.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST_F(MainWindowAppend, TheShortcutAppendsFromTheGridAndFromTheNameField) {
     EXPECT_FALSE(browserButton->isEnabled());
 
     // Drawn from scratch and named, with the focus in the name field.
-    QTest::mouseClick(find<PixelButton>(QStringLiteral("cmdZeile0(7)")), Qt::LeftButton);
+    pixel(0, 7).click();
     QLineEdit* name = find<QLineEdit>(QStringLiteral("txtName"));
     name->setFocus();
     name->selectAll();
@@ -54,10 +54,10 @@ TEST_F(MainWindowAppend, TheShortcutAppendsFromTheGridAndFromTheNameField) {
     EXPECT_FALSE(editor.icon.icongeaendert);
 
     // From the grid: a second entry.
-    PixelButton* pixel = find<PixelButton>(QStringLiteral("cmdZeile7(0)"));
-    pixel->setFocus();
-    QTest::mouseClick(pixel, Qt::LeftButton);
-    QTest::keySequence(pixel, kAppend);
+    const PixelCell corner = pixel(7, 0);
+    corner.focus();
+    corner.click();
+    corner.keySequence(kAppend);
     EXPECT_EQ(entriesOf(editor.zeilen), (QStringList{QStringLiteral("#aBall=8000000000000000"),
                                                      QStringLiteral("#aBall=8000000000000001")}));
     EXPECT_EQ(editor.nummer, 2);

@@ -26,7 +26,7 @@
 #include "support/QtTestApp.h"
 #include "widgets/MainWindow.h"
 #include "widgets/PaintedLabel.h"
-#include "widgets/PixelButton.h"
+#include "widgets/PixelGrid.h"
 #include "widgets/ToolbarButton.h"
 
 namespace {
@@ -47,10 +47,10 @@ protected:
 
     // A drag with the left button: pressed on the pixel under the first point, then moved
     // through the others and released at the last. As with a real pointer, which the pressed
-    // button holds, every event goes to the pressed pixel.
+    // grid holds, every event goes to the grid.
     void drag(const std::vector<QPoint>& points) {
-        auto* pressed = qobject_cast<PixelButton*>(client()->childAt(points.front()));
-        ASSERT_NE(pressed, nullptr);
+        PixelGrid* pressed = grid();
+        ASSERT_EQ(client()->childAt(points.front()), pressed);
         const auto local = [&](QPoint p) { return pressed->mapFrom(client(), p); };
         QTest::mousePress(pressed, Qt::LeftButton, {}, local(points.front()));
         for (size_t k = 1; k < points.size(); ++k) {
@@ -76,10 +76,8 @@ TEST_F(MainWindowGrid, TheContextMenuAndAShortcutChangeTheIconLikeDrawing) {
     ASSERT_FALSE(editor.icon.icongeaendert);
 
     // The right button on a pixel opens the grid's menu with its shortcuts.
-    PixelButton* corner = pixel(0, 7);
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
-                            corner->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(corner, &click);
+    const PixelCell corner = pixel(0, 7);
+    corner.contextMenu(QPoint(5, 5));
     auto* menu = find<QMenu>(QStringLiteral("mnuRaster"));
     ASSERT_TRUE(menu->isVisible());
     QStringList entries;
@@ -102,23 +100,23 @@ TEST_F(MainWindowGrid, TheContextMenuAndAShortcutChangeTheIconLikeDrawing) {
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(codeLine(), QStringLiteral("0100000000000000"));
     EXPECT_EQ(find<PaintedLabel>(QStringLiteral("lblZeile(0)"))->text(), QStringLiteral("01"));
-    EXPECT_TRUE(pixel(0, 0)->isOn());
-    EXPECT_FALSE(pixel(0, 7)->isOn());
+    EXPECT_TRUE(pixel(0, 0).isOn());
+    EXPECT_FALSE(pixel(0, 7).isOn());
     EXPECT_TRUE(editor.icon.icongeaendert);
-    EXPECT_TRUE(corner->hasFocus());
+    EXPECT_TRUE(corner.hasFocus());
 
     // A shortcut while the pixel has the focus: Shift+Down moves the picture one row down.
-    QTest::keyClick(corner, Qt::Key_Down, Qt::ShiftModifier);
+    corner.key(Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(codeLine(), QStringLiteral("0001000000000000"));
     EXPECT_EQ(editor.icon.codezeile, QStringLiteral("0001000000000000"));
-    EXPECT_TRUE(corner->hasFocus());  // the focus did not move
-    QTest::keyClick(corner, Qt::Key_I);
+    EXPECT_TRUE(corner.hasFocus());  // the focus did not move
+    corner.key(Qt::Key_I);
     EXPECT_EQ(codeLine(), QStringLiteral("FFFEFFFFFFFFFFFF"));
 
     // Undo brings back the icon picked last and clears the flag.
     QTest::mouseClick(find<ToolbarButton>(QStringLiteral("cmdUndo")), Qt::LeftButton);
     EXPECT_EQ(codeLine(), QStringLiteral("8000000000000000"));
-    EXPECT_TRUE(pixel(0, 7)->isOn());
+    EXPECT_TRUE(pixel(0, 7).isOn());
     EXPECT_FALSE(editor.icon.icongeaendert);
     EXPECT_TRUE(platform.boxes.empty());
 }
@@ -127,8 +125,8 @@ TEST_F(MainWindowGrid, TheMenuKeysOpenTheMenuAndTheShortcutsStayOutOfTheNameFiel
     auto* menu = find<QMenu>(QStringLiteral("mnuRaster"));
     for (const QKeyCombination key :
          {QKeyCombination(Qt::Key_Menu), QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)}) {
-        pixel(3, 3)->setFocus();
-        QTest::keyClick(pixel(3, 3), key.key(), key.keyboardModifiers());
+        pixel(3, 3).focus();
+        pixel(3, 3).key(key.key(), key.keyboardModifiers());
         EXPECT_TRUE(menu->isVisible());
         menu->hide();
     }
@@ -173,19 +171,20 @@ TEST_F(MainWindowGrid, TheMenuCaptionsFollowTheLanguage) {
 // ---- Drawing by dragging -------------------------------------------------------------------
 
 TEST_F(MainWindowGrid, AClickStillTogglesOnReleaseAndOnlyTheLeftButtonDraws) {
-    PixelButton* p = pixel(2, 5);
-    QTest::mousePress(p, Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseMove(p, QPoint(20, 25));  // inside the pixel: still a click
-    EXPECT_FALSE(p->isOn());
-    QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(20, 25));
-    EXPECT_TRUE(p->isOn());
+    const PixelCell p = pixel(2, 5);
+    p.press(Qt::LeftButton, QPoint(10, 10));
+    p.move(QPoint(20, 25));  // inside the pixel: still a click
+    EXPECT_FALSE(p.isOn());
+    p.release(Qt::LeftButton, QPoint(20, 25));
+    EXPECT_TRUE(p.isOn());
     EXPECT_EQ(codeLine(), QStringLiteral("0000200000000000"));
     for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
-        PixelButton* q = pixel(4, 4);
-        QTest::mousePress(q, button, {}, QPoint(10, 10));
-        QTest::mouseMove(q, q->mapFrom(client(), centre(4, 0)));
-        QTest::mouseRelease(q, button, {}, q->mapFrom(client(), centre(4, 0)));
-        QTest::mouseClick(q, button);
+        const PixelCell q = pixel(4, 4);
+        const QPoint elsewhere = centre(4, 0) - q.place().topLeft();
+        q.press(button, QPoint(10, 10));
+        q.move(elsewhere);
+        q.release(button, elsewhere);
+        q.click(button);
     }
     EXPECT_EQ(codeLine(), QStringLiteral("0000200000000000"));
 }
@@ -199,8 +198,8 @@ TEST_F(MainWindowGrid, TheFirstPixelDecidesAndAPassedPixelKeepsTheState) {
     // From a black pixel: off, and the release toggles nothing more.
     drag({centre(1, 3), centre(1, 4), centre(1, 7), centre(1, 7) + QPoint(10, 0)});
     EXPECT_EQ(codeLine(), QStringLiteral("00E0000000000000"));
-    EXPECT_FALSE(pixel(1, 4)->isOn());
-    EXPECT_TRUE(pixel(1, 5)->isOn());
+    EXPECT_FALSE(pixel(1, 4).isOn());
+    EXPECT_TRUE(pixel(1, 5).isOn());
     // Out and back onto the pressed pixel: the release there is no click.
     drag({centre(5, 0), centre(5, 1), centre(5, 0)});
     EXPECT_EQ(find<PaintedLabel>(QStringLiteral("lblZeile(5)"))->text(), QStringLiteral("C0"));
@@ -234,9 +233,9 @@ TEST_F(MainWindowGrid, TheStrokeGoesOnOutsideTheGridAndBack) {
 // ---- The keyboard --------------------------------------------------------------------------
 
 TEST_F(MainWindowGrid, ArrowsMoveInsideTheGridAndStopAtTheEdges) {
-    PixelButton* start = pixel(0, 7);
-    start->setFocus();
-    const auto focused = [] { return qobject_cast<PixelButton*>(QApplication::focusWidget()); };
+    const PixelCell start = pixel(0, 7);
+    start.focus();
+    const auto focused = [this] { return focusedPixel(); };
     const auto press = [&](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
     press(Qt::Key_Up);
     press(Qt::Key_Left);
@@ -262,22 +261,22 @@ TEST_F(MainWindowGrid, ArrowsMoveInsideTheGridAndStopAtTheEdges) {
     EXPECT_EQ(codeLine(), Icon::EmptyCode);
     press(Qt::Key_Space);
     EXPECT_EQ(codeLine(), QStringLiteral("0000000000000001"));
-    EXPECT_TRUE(pixel(7, 0)->isOn());
+    EXPECT_TRUE(pixel(7, 0).isOn());
 }
 
 TEST_F(MainWindowGrid, TabLeavesTheGridAndTheFocusIsVisible) {
-    pixel(3, 4)->setFocus();
-    QTest::keyClick(pixel(3, 4), Qt::Key_Tab);
+    pixel(3, 4).focus();
+    pixel(3, 4).key(Qt::Key_Tab);
     QWidget* after = QApplication::focusWidget();
     ASSERT_NE(after, nullptr);
-    EXPECT_EQ(qobject_cast<PixelButton*>(after), nullptr) << after->objectName().toStdString();
-    pixel(3, 4)->setFocus();
-    QTest::keyClick(pixel(3, 4), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(after, grid()) << after->objectName().toStdString();
+    pixel(3, 4).focus();
+    pixel(3, 4).key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), nameField());
 
     // The focus frame: dotted, in the other colour, on white and black pixels alike.
-    PixelButton* p = pixel(5, 5);
-    p->setFocus();
+    const PixelCell p = pixel(5, 5);
+    p.focus();
     // The dots along the frame's top edge, four pixels inside the outline.
     const auto dots = [](const QImage& image, const QColor& colour) {
         int n = 0;
@@ -286,40 +285,40 @@ TEST_F(MainWindowGrid, TabLeavesTheGridAndTheFocusIsVisible) {
         }
         return n;
     };
-    const QImage off = p->grab().toImage();
-    EXPECT_GT(dots(off, PixelButton::On), 4);
-    EXPECT_EQ(off.pixelColor(16, 16), PixelButton::Off);
-    QTest::keyClick(p, Qt::Key_Space);
-    const QImage on = p->grab().toImage();
-    EXPECT_GT(dots(on, PixelButton::Off), 4);
-    EXPECT_EQ(on.pixelColor(16, 16), PixelButton::On);
+    const QImage off = p.grab();
+    EXPECT_GT(dots(off, PixelGrid::On), 4);
+    EXPECT_EQ(off.pixelColor(16, 16), PixelGrid::Off);
+    p.key(Qt::Key_Space);
+    const QImage on = p.grab();
+    EXPECT_GT(dots(on, PixelGrid::Off), 4);
+    EXPECT_EQ(on.pixelColor(16, 16), PixelGrid::On);
     // Without the focus no frame.
     nameField()->setFocus();
-    EXPECT_EQ(dots(p->grab().toImage(), PixelButton::Off), 0);
+    EXPECT_EQ(dots(p.grab(), PixelGrid::Off), 0);
 }
 
 TEST_F(MainWindowGrid, CtrlZStepsBackExceptInTheNameFieldWhereItUndoesTheTyping) {
     editor.altcode = QStringLiteral("00000000000000FF");
-    pixel(0, 0)->setFocus();
-    QTest::keyClick(pixel(0, 0), Qt::Key_Space);
+    pixel(0, 0).focus();
+    pixel(0, 0).key(Qt::Key_Space);
     ASSERT_EQ(codeLine(), QStringLiteral("0100000000000000"));
-    QTest::keyClick(pixel(0, 0), Qt::Key_Space, Qt::NoModifier);  // pixel (0, 0) again
-    QTest::keyClick(pixel(0, 0), Qt::Key_Left);
-    QTest::keyClick(pixel(0, 1), Qt::Key_Space);
+    pixel(0, 0).key(Qt::Key_Space, Qt::NoModifier);  // pixel (0, 0) again
+    pixel(0, 0).key(Qt::Key_Left);
+    pixel(0, 1).key(Qt::Key_Space);
     ASSERT_EQ(codeLine(), QStringLiteral("0200000000000000"));
     // One step back at a time, then forward again: Ctrl+Y and Ctrl+Shift+Z.
-    QTest::keyClick(pixel(0, 1), Qt::Key_Z, Qt::ControlModifier);
+    pixel(0, 1).key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(codeLine(), QStringLiteral("0000000000000000"));
-    EXPECT_FALSE(pixel(0, 1)->isOn());
-    QTest::keyClick(pixel(0, 1), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(pixel(0, 1).isOn());
+    pixel(0, 1).key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(codeLine(), QStringLiteral("0100000000000000"));
-    EXPECT_TRUE(pixel(0, 0)->isOn());
-    QTest::keyClick(pixel(0, 1), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(pixel(0, 0).isOn());
+    pixel(0, 1).key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(codeLine(), QStringLiteral("0000000000000000"));
     EXPECT_FALSE(editor.icon.icongeaendert);
-    QTest::keyClick(pixel(0, 1), Qt::Key_Y, Qt::ControlModifier);
+    pixel(0, 1).key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(codeLine(), QStringLiteral("0100000000000000"));
-    QTest::keyClick(pixel(0, 1), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    pixel(0, 1).key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(codeLine(), QStringLiteral("0000000000000000"));
     EXPECT_EQ(editor.altcode, QStringLiteral("00000000000000FF"));  // the undo source stays
 
@@ -374,7 +373,7 @@ TEST_F(MainWindowGrid, ADroppedFileOpensOtherDropsAreRefused) {
     dropOn(window.get(), {QUrl::fromLocalFile(path)});
     EXPECT_EQ(codeLine(), QStringLiteral("180C7E7F7E0C1800"));
     EXPECT_EQ(nameField()->text(), QStringLiteral("Pfeil"));
-    EXPECT_TRUE(pixel(0, 3)->isOn());
+    EXPECT_TRUE(pixel(0, 3).isOn());
     // On the name field too the file opens rather than its name being typed.
     platform.boxes.clear();
     dropOn(nameField(), {QUrl(QStringLiteral("http://example.org/b.zof"))});
@@ -388,10 +387,10 @@ TEST_F(MainWindowGrid, EveryControlHasANameInTheCurrentLanguage) {
     const auto expectNames = [&](const QString& pixelName, const QString& undoName,
                                  const QString& previewName) {
         EXPECT_EQ(accessibleName(find(QStringLiteral("picVorschauZeile4"))), previewName);
-        EXPECT_EQ(accessibleName(pixel(0, 7)), pixelName.arg(1).arg(1));
-        EXPECT_EQ(accessibleName(pixel(0, 0)), pixelName.arg(1).arg(8));
-        EXPECT_EQ(accessibleName(pixel(7, 7)), pixelName.arg(8).arg(1));
-        EXPECT_EQ(accessibleName(pixel(2, 4)), pixelName.arg(3).arg(4));
+        EXPECT_EQ(pixel(0, 7).accessible()->text(QAccessible::Name), pixelName.arg(1).arg(1));
+        EXPECT_EQ(pixel(0, 0).accessible()->text(QAccessible::Name), pixelName.arg(1).arg(8));
+        EXPECT_EQ(pixel(7, 7).accessible()->text(QAccessible::Name), pixelName.arg(8).arg(1));
+        EXPECT_EQ(pixel(2, 4).accessible()->text(QAccessible::Name), pixelName.arg(3).arg(4));
         EXPECT_EQ(accessibleName(find(QStringLiteral("cmdUndo"))), undoName);
         for (QAbstractButton* button : window->findChildren<ToolbarButton*>()) {
             EXPECT_EQ(accessibleName(button), button->toolTip())
@@ -413,10 +412,10 @@ TEST_F(MainWindowGrid, EveryControlHasANameInTheCurrentLanguage) {
     EXPECT_EQ(row2->text(QAccessible::Description), QStringLiteral("Code der Zeile 3"));
 
     // The state is read as checked.
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(pixel(2, 4));
+    QAccessibleInterface* face = pixel(2, 4).accessible();
     EXPECT_TRUE(face->state().checkable);
     EXPECT_FALSE(face->state().checked);
-    QTest::mouseClick(pixel(2, 4), Qt::LeftButton);
+    pixel(2, 4).click();
     EXPECT_TRUE(face->state().checked);
 
     find<QAction>(QStringLiteral("mnuEnglish"))->trigger();
@@ -434,10 +433,7 @@ TEST_F(MainWindowGrid, TheGridMenuStepsBackAndForward) {
     auto* back = find<QAction>(QStringLiteral("mnuRasterSchrittZurueck"));
     auto* forward = find<QAction>(QStringLiteral("mnuRasterSchrittVor"));
     const auto openMenu = [&] {
-        QWidget* corner = pixel(7, 0);
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                corner->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(corner, &click);
+        pixel(7, 0).contextMenu(QPoint(5, 5));
         EXPECT_TRUE(menu->isVisible());
     };
     openMenu();
@@ -445,23 +441,23 @@ TEST_F(MainWindowGrid, TheGridMenuStepsBackAndForward) {
     EXPECT_FALSE(forward->isEnabled());
     menu->hide();
 
-    QTest::mouseClick(pixel(0, 7), Qt::LeftButton);
-    ASSERT_TRUE(pixel(0, 7)->isOn());
+    pixel(0, 7).click();
+    ASSERT_TRUE(pixel(0, 7).isOn());
     openMenu();
     EXPECT_TRUE(back->isEnabled());
     EXPECT_FALSE(forward->isEnabled());
     back->trigger();
     menu->hide();
-    EXPECT_FALSE(pixel(0, 7)->isOn());
-    EXPECT_EQ(pixel(0, 7)->grab().toImage().pixelColor(16, 16), PixelButton::Off);
+    EXPECT_FALSE(pixel(0, 7).isOn());
+    EXPECT_EQ(pixel(0, 7).grab().pixelColor(16, 16), PixelGrid::Off);
     EXPECT_EQ(codeLine(), QStringLiteral("0000000000000000"));
     openMenu();
     EXPECT_FALSE(back->isEnabled());
     EXPECT_TRUE(forward->isEnabled());
     forward->trigger();
     menu->hide();
-    EXPECT_TRUE(pixel(0, 7)->isOn());
-    EXPECT_EQ(pixel(0, 7)->grab().toImage().pixelColor(16, 16), PixelButton::On);
+    EXPECT_TRUE(pixel(0, 7).isOn());
+    EXPECT_EQ(pixel(0, 7).grab().pixelColor(16, 16), PixelGrid::On);
     EXPECT_EQ(rowLabel(0)->text(), QStringLiteral("80"));
     EXPECT_EQ(codeLine(), QStringLiteral("8000000000000000"));
 }

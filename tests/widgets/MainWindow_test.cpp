@@ -2,6 +2,7 @@
 // scripted platform behind the editor.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -30,7 +31,7 @@
 #include "support/QtTestApp.h"
 #include "widgets/MainWindow.h"
 #include "widgets/PaintedLabel.h"
-#include "widgets/PixelButton.h"
+#include "widgets/PixelGrid.h"
 #include "widgets/PreviewRow.h"
 
 namespace {
@@ -46,6 +47,9 @@ class MainWindowTest : public MainWindowFixture {};
 
 QColor colourAt(QWidget* widget, int x, int y) {
     return widget->grab().toImage().pixelColor(x, y);
+}
+QColor colourAt(const PixelCell& pixel, int x, int y) {
+    return pixel.grab().pixelColor(x, y);
 }
 
 // Where a control stands in the client area, in logical pixels.
@@ -64,11 +68,31 @@ TEST_F(MainWindowTest, ControlsStandWhereTheFormPutsThem) {
         const char* name;
         QRect rect;
     };
+    struct PixelPlace {
+        int row;
+        int index;
+        QRect rect;
+    };
+    const PixelPlace pixelPlaces[] = {
+        {0, 0, {232, 100, 33, 33}},
+        {0, 7, {8, 100, 33, 33}},
+        {7, 7, {8, 324, 33, 33}},
+        {3, 5, {72, 196, 33, 33}},
+    };
+    for (const PixelPlace& p : pixelPlaces) {
+        // Where the pixel is painted and where assistive tools are told it is.
+        const PixelCell cell = pixel(p.row, p.index);
+        EXPECT_EQ(cell.place(), p.rect) << p.row << "," << p.index;
+        EXPECT_EQ(QRect(placeOf(grid()).topLeft() + cell.rect().topLeft(), cell.rect().size()),
+                  p.rect)
+            << p.row << "," << p.index;
+        const QRect onScreen = cell.accessible()->rect();
+        EXPECT_EQ(
+            QRect(window->centralWidget()->mapFromGlobal(onScreen.topLeft()), onScreen.size()),
+            p.rect)
+            << p.row << "," << p.index;
+    }
     const Place places[] = {
-        {"cmdZeile0(0)", {232, 100, 33, 33}},
-        {"cmdZeile0(7)", {8, 100, 33, 33}},
-        {"cmdZeile7(7)", {8, 324, 33, 33}},
-        {"cmdZeile3(5)", {72, 196, 33, 33}},
         {"lblZeile(0)", {270, 104, 31, 24}},
         {"lblZeile(7)", {270, 328, 31, 24}},
         {"lblCodeZeile", {128, 72, 137, 18}},
@@ -180,12 +204,12 @@ TEST_F(MainWindowTest, ListGroupFollowsTheEditor) {
 }
 
 TEST_F(MainWindowTest, ToggledPixelIsBlackInButtonAndPreviewAndNothingElse) {
-    PixelButton* button = pixel(3, 5);
+    const PixelCell button = pixel(3, 5);
     PreviewRow* preview = find<PreviewRow>(QStringLiteral("picVorschauZeile3"));
     EXPECT_EQ(colourAt(button, 16, 16), Silver);
     EXPECT_EQ(colourAt(preview, 4, 0), LightGreen);
 
-    QTest::mouseClick(button, Qt::LeftButton);
+    button.click();
     EXPECT_EQ(colourAt(button, 16, 16), Black);
     EXPECT_EQ(colourAt(button, 2, 2), Black);
     for (int i = 0; i < 8; ++i) {
@@ -196,18 +220,18 @@ TEST_F(MainWindowTest, ToggledPixelIsBlackInButtonAndPreviewAndNothingElse) {
     EXPECT_EQ(colourAt(pixel(3, 4), 16, 16), Silver);
 
     // Pressed, hovered and focused the fill stays what the pixel is.
-    PixelButton* other = pixel(2, 2);
-    QTest::mouseMove(other);
-    QTest::mousePress(other, Qt::LeftButton);
+    const PixelCell other = pixel(2, 2);
+    other.move();
+    other.press();
     EXPECT_EQ(colourAt(other, 16, 16), Silver);
     EXPECT_EQ(colourAt(other, 8, 8), Silver);
-    QTest::mouseRelease(other, Qt::LeftButton);
+    other.release();
     EXPECT_EQ(colourAt(other, 16, 16), Black);
-    button->setFocus();
+    button.focus();
     EXPECT_EQ(colourAt(button, 16, 16), Black);
     // Every pixel of every button is silver or black.
-    for (QWidget* w : {static_cast<QWidget*>(button), static_cast<QWidget*>(pixel(0, 0))}) {
-        const QImage image = w->grab().toImage();
+    for (const PixelCell& p : {button, pixel(0, 0)}) {
+        const QImage image = p.grab();
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const QColor c = image.pixelColor(x, y);
@@ -230,15 +254,15 @@ TEST_F(MainWindowTest, ARowOfClicksUpdatesRowLabelsAndCodeLine) {
         {0, 7, "01", "0100000000000011"}, {4, 3, "08", "0100000008000011"},
     };
     for (const Click& c : clicks) {
-        QTest::mouseClick(pixel(c.row, c.index), Qt::LeftButton);
+        pixel(c.row, c.index).click();
         EXPECT_EQ(rowLabel(c.row)->text(), QString::fromUtf8(c.rowText));
         EXPECT_EQ(codeLine(), QString::fromUtf8(c.code));
         EXPECT_EQ(editor.icon.codezeile, QString::fromUtf8(c.code));
     }
     EXPECT_TRUE(editor.icon.icongeaendert);
     // The keyboard clicks a focused pixel too.
-    pixel(1, 1)->setFocus();
-    QTest::keyClick(pixel(1, 1), Qt::Key_Space);
+    pixel(1, 1).focus();
+    pixel(1, 1).key(Qt::Key_Space);
     EXPECT_EQ(rowLabel(1)->text(), QStringLiteral("02"));
 }
 
@@ -440,7 +464,7 @@ TEST_F(MainWindowTest, ANameSetByACommandRunsTheLimitOnce) {
 
 TEST_F(MainWindowTest, FocusRequestMovesToTheNameField) {
     activate();
-    pixel(0, 0)->setFocus();
+    pixel(0, 0).focus();
     window->focusName();
     EXPECT_TRUE(nameField()->hasFocus());
 }
@@ -461,7 +485,7 @@ TEST_F(MainWindowTest, EveryCommandShowsInTheWindow) {
         }
         return rows + QLatin1Char('|') + editor.icon.codeLabel;
     };
-    QTest::mouseClick(pixel(0, 0), Qt::LeftButton);
+    pixel(0, 0).click();
     EXPECT_EQ(shown(), expected());
     EXPECT_EQ(editor.icon.codeLabel, QStringLiteral("0100000000000000"));
     action(QStringLiteral("mnuAllesSchwarz"))->trigger();
@@ -471,7 +495,7 @@ TEST_F(MainWindowTest, EveryCommandShowsInTheWindow) {
     action(QStringLiteral("mnuUndo"))->trigger();
     EXPECT_EQ(shown(), expected());
     EXPECT_EQ(editor.icon.codeLabel, QStringLiteral("0000000000000000"));
-    QTest::mouseClick(pixel(0, 0), Qt::LeftButton);
+    pixel(0, 0).click();
     platform.answers.push_back(MsgAnswer::Yes);
     action(QStringLiteral("mnuAlleslöschen"))->trigger();
     EXPECT_EQ(shown(), expected());
@@ -485,7 +509,7 @@ TEST_F(MainWindowTest, QuitClosesTheWindow) {
 }
 
 TEST_F(MainWindowTest, TheEndOfTheSessionAsksOnceAndClosesUnlessASaveFailed) {
-    QTest::mouseClick(pixel(0, 7), Qt::LeftButton);  // a changed icon, no list
+    pixel(0, 7).click();  // a changed icon, no list
 
     // Yes, but the save dialog is cancelled: nothing saved, so the window stays.
     platform.answers.push_back(MsgAnswer::Yes);

@@ -1,0 +1,236 @@
+#include "widgets/PixelGrid.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "widgets/Geometry.h"
+#include "widgets/PixelGridAccessible.h"
+
+namespace {
+
+// The grid's top-left corner in its parent: the place of the top-left cell.
+const QPoint Origin = twipsRect(3480 - 480 * 7, 1500, 495, 495).topLeft();
+
+}  // namespace
+
+PixelGrid::PixelGrid(QWidget* parent) : QWidget(parent) {
+    installPixelGridAccessibility();
+    setFocusPolicy(Qt::StrongFocus);
+    // Painted completely by paintEvent: nothing of the parent shows through.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(QRect(Origin, sizeHint()));
+}
+
+QSize PixelGrid::sizeHint() const {
+    return {CellStep * 7 + CellSize, CellStep * 7 + CellSize};
+}
+
+QRect PixelGrid::placeInParent(GridCell cell) {
+    return twipsRect(3480 - 480 * cell.index, 1500 + 480 * cell.row, 495, 495);
+}
+
+QRect PixelGrid::cellRect(GridCell cell) const {
+    return placeInParent(cell).translated(-Origin);
+}
+
+std::optional<GridCell> PixelGrid::cellAt(QPoint point) const {
+    // Against the painting order: the cell painted last over a shared outline comes first.
+    for (int row = 7; row >= 0; --row) {
+        for (int index = 0; index < 8; ++index) {
+            if (cellRect({row, index}).contains(point)) {
+                return GridCell{row, index};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void PixelGrid::setRowByte(int row, std::uint8_t byte) {
+    const std::uint8_t changed = bytes_[row] ^ byte;
+    if (!changed) {
+        return;
+    }
+    bytes_[row] = byte;
+    for (int index = 0; index < 8; ++index) {
+        if ((changed >> index) & 1) {
+            update(cellRect({row, index}));
+            announceCellState(this, {row, index});
+        }
+    }
+}
+
+void PixelGrid::showNow(GridCell cell, bool on) {
+    if (isOn(cell) != on) {
+        setRowByte(cell.row, bytes_[cell.row] ^ (1u << cell.index));
+        repaint(cellRect(cell));
+    }
+}
+
+void PixelGrid::setCurrent(GridCell cell) {
+    if (cell == current_) {
+        return;
+    }
+    keyPressed_ = false;  // the space bar's release belongs to the cell it was pressed on
+    const GridCell before = current_;
+    current_ = cell;
+    if (hasFocus()) {
+        update(cellRect(before));
+        update(cellRect(current_));
+        announceCellFocus(this, current_);
+    }
+}
+
+QString PixelGrid::cellName(GridCell cell) const {
+    // Counted from 1: row 1 at the top, column 1 at the left (index 7).
+    return namePattern_.arg(cell.row + 1).arg(8 - cell.index);
+}
+
+void PixelGrid::setNamePattern(const QString& pattern) {
+    namePattern_ = pattern;
+}
+
+// ---- Painting -------------------------------------------------------------------------------
+
+void PixelGrid::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    // Top to bottom, left to right, as the cells overlap.
+    for (int row = 0; row < 8; ++row) {
+        for (int index = 7; index >= 0; --index) {
+            const GridCell cell{row, index};
+            if (event->rect().intersects(cellRect(cell))) {
+                paintCell(painter, cell);
+            }
+        }
+    }
+}
+
+void PixelGrid::paintCell(QPainter& painter, GridCell cell) const {
+    const QRect place = cellRect(cell);
+    painter.save();
+    painter.setClipRect(place);
+    painter.translate(place.topLeft());
+    const QRect all(0, 0, place.width(), place.height());
+    const bool on = isOn(cell);
+    painter.fillRect(all, on ? On : Off);
+    painter.setPen(On);
+    painter.drawRect(all.adjusted(0, 0, -1, -1));
+    if (cellHasFocus(cell)) {
+        QPen dots(on ? Off : On);
+        dots.setStyle(Qt::DotLine);
+        painter.setPen(dots);
+        painter.drawRect(all.adjusted(4, 4, -5, -5));
+    }
+    painter.restore();
+}
+
+// ---- The pointer and the keys ----------------------------------------------------------------
+
+// A cell looks the same pressed as released: the press draws nothing, the release clicks.
+
+void PixelGrid::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    mousePressed_ = cellAt(event->position().toPoint());
+    if (mousePressed_) {
+        setCurrent(*mousePressed_);
+    }
+    event->setAccepted(mousePressed_.has_value());
+}
+
+void PixelGrid::mouseMoveEvent(QMouseEvent* event) {
+    event->setAccepted(mousePressed_.has_value());
+}
+
+void PixelGrid::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !mousePressed_) {
+        event->ignore();
+        return;
+    }
+    const GridCell pressed = *mousePressed_;
+    mousePressed_.reset();
+    // Inside the whole cell pressed, also on the outline it shares with a neighbour.
+    if (cellRect(pressed).contains(event->position().toPoint())) {
+        click(pressed);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void PixelGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) {
+        if (!event->isAutoRepeat()) {
+            keyPressed_ = true;
+        }
+        event->accept();
+        return;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    GridCell next = current_;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            next.index = std::min(next.index + 1, 7);
+            break;
+        case Qt::Key_Right:
+            next.index = std::max(next.index - 1, 0);
+            break;
+        case Qt::Key_Up:
+            next.row = std::max(next.row - 1, 0);
+            break;
+        case Qt::Key_Down:
+            next.row = std::min(next.row + 1, 7);
+            break;
+        case Qt::Key_Home:
+            next.index = 7;
+            break;
+        case Qt::Key_End:
+            next.index = 0;
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    setCurrent(next);
+    event->accept();
+}
+
+void PixelGrid::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) {
+        if (!event->isAutoRepeat() && keyPressed_) {
+            keyPressed_ = false;
+            click(current_);
+        }
+        event->accept();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void PixelGrid::focusInEvent(QFocusEvent* event) {
+    // Tab enters at the first cell, Shift+Tab at the last, as they read; otherwise the cell
+    // that had the focus before has it again.
+    if (event->reason() == Qt::TabFocusReason) {
+        current_ = {0, 7};
+    } else if (event->reason() == Qt::BacktabFocusReason) {
+        current_ = {7, 0};
+    }
+    keyPressed_ = false;
+    // Only the focused cell changes; the base class would repaint the whole grid.
+    update(cellRect(current_));
+    announceCellFocus(this, current_);
+}
+
+void PixelGrid::focusOutEvent(QFocusEvent*) {
+    keyPressed_ = false;
+    update(cellRect(current_));
+}

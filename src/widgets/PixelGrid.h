@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// One cell of the grid: row 0 at the top, index 0 at the right (the bit of the row's byte).
+struct GridCell {
+    int row = 0;
+    int index = 0;
+    friend bool operator==(const GridCell&, const GridCell&) = default;
+};
+
+// The 64 pixels of the icon in one widget ("pixelGrid"), each cell painted as a button of
+// its own would be: silver (off) or black (on), a black outline that draws the grid, and
+// while the grid has the keyboard focus on that cell a dotted rectangle in the other colour.
+// Cells are 33 x 33 logical pixels, 32 apart, so that neighbours share their outline; where
+// they overlap, the cell to the right and the row below are painted last and take the
+// pointer. A change repaints only the cells that changed.
+//
+// Clicking only reports the click; the editor decides the new state. A press draws nothing;
+// the left button's release inside the cell pressed, or the space bar's release on the cell
+// with the focus, clicks. The arrows, Home and End move the focus between cells; Tab leaves
+// the grid, which Tab enters at the top-left cell and Shift+Tab at the bottom-right one.
+class PixelGrid : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr QColor Off{192, 192, 192};
+    static constexpr QColor On{0, 0, 0};
+    static constexpr int CellSize = 33;
+    static constexpr int CellStep = 32;
+
+    explicit PixelGrid(QWidget* parent = nullptr);
+
+    // Where the cell stands in the grid's parent (the client area), in logical pixels.
+    static QRect placeInParent(GridCell cell);
+    // Where the cell stands in the grid.
+    QRect cellRect(GridCell cell) const;
+    // The cell that shows at `point` of the grid; none outside every cell.
+    std::optional<GridCell> cellAt(QPoint point) const;
+
+    bool isOn(GridCell cell) const { return (bytes_[cell.row] >> cell.index) & 1; }
+    // Repaints (later, with every other change) only the cells that change.
+    void setRowByte(int row, std::uint8_t byte);
+    // Turns one cell and repaints it at once.
+    void showNow(GridCell cell, bool on);
+
+    // The cell that has the focus while the grid has it.
+    GridCell current() const { return current_; }
+    void setCurrent(GridCell cell);
+    bool cellHasFocus(GridCell cell) const { return hasFocus() && cell == current_; }
+
+    // The name assistive tools read for the cell.
+    QString cellName(GridCell cell) const;
+    // The names of the cells: `pattern` with the row and the column counted from 1.
+    void setNamePattern(const QString& pattern);
+
+    // Clicks the cell as the pointer or the space bar would.
+    void click(GridCell cell) { emit clicked(cell.row, cell.index); }
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked(int row, int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void turn(GridCell cell, bool on);
+    void paintCell(QPainter& painter, GridCell cell) const;
+
+    std::array<std::uint8_t, 8> bytes_{};
+    GridCell current_{0, 7};
+    QString namePattern_;
+    std::optional<GridCell> mousePressed_;  // a left press inside, waiting for its release
+    bool keyPressed_ = false;               // the space bar, waiting for its release
+};

@@ -1,0 +1,175 @@
+#include "widgets/PixelGridAccessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <array>
+
+namespace {
+
+constexpr int CellCount = 64;
+
+// Children in reading order: row by row, each from the left (index 7) to the right.
+GridCell cellOf(int child) {
+    return {child / 8, 7 - child % 8};
+}
+
+int childOf(GridCell cell) {
+    return cell.row * 8 + 7 - cell.index;
+}
+
+// One cell, a check box without an object of its own: the grid paints it and takes its keys.
+class CellInterface : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    CellInterface(PixelGrid* grid, GridCell cell) : grid_(grid), cell_(cell) {}
+
+    bool isValid() const override { return !grid_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(grid_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        return grid_ && t == QAccessible::Name ? grid_->cellName(cell_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!grid_) {
+            return {};
+        }
+        const QRect place = grid_->cellRect(cell_);
+        return {grid_->mapToGlobal(place.topLeft()), place.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::CheckBox; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!grid_) {
+            state.invalid = true;
+            return state;
+        }
+        state.focusable = true;
+        state.checkable = true;
+        state.checked = grid_->isOn(cell_);
+        state.focused = grid_->cellHasFocus(cell_);
+        state.invisible = !grid_->isVisible();
+        state.disabled = !grid_->isEnabled();
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override { return {toggleAction(), setFocusAction()}; }
+    void doAction(const QString& name) override {
+        if (!grid_) {
+            return;
+        }
+        if (name == toggleAction() || name == pressAction()) {
+            grid_->click(cell_);
+        } else if (name == setFocusAction()) {
+            grid_->setCurrent(cell_);
+            grid_->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<PixelGrid> grid_;
+    GridCell cell_;
+};
+
+// The grid: a group of 64 cells. The cells' interfaces are made when first asked for and
+// live as long as the grid's.
+class GridInterface : public QAccessibleWidget {
+public:
+    explicit GridInterface(PixelGrid* grid) : QAccessibleWidget(grid, QAccessible::Grouping) {}
+    ~GridInterface() override {
+        for (const QAccessible::Id id : ids_) {
+            if (id) {
+                QAccessible::deleteAccessibleInterface(id);
+            }
+        }
+    }
+
+    PixelGrid* grid() const { return static_cast<PixelGrid*>(widget()); }
+
+    int childCount() const override { return CellCount; }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= CellCount) {
+            return nullptr;
+        }
+        if (!ids_[index]) {
+            ids_[index] =
+                QAccessible::registerAccessibleInterface(new CellInterface(grid(), cellOf(index)));
+        }
+        return QAccessible::accessibleInterface(ids_[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int k = 0; k < CellCount; ++k) {
+            if (ids_[k] && QAccessible::accessibleInterface(ids_[k]) == child) {
+                return k;
+            }
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const auto cell = grid()->cellAt(grid()->mapFromGlobal(QPoint(x, y)));
+        return cell ? child(childOf(*cell)) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        return grid()->hasFocus() ? child(childOf(grid()->current())) : nullptr;
+    }
+
+private:
+    mutable std::array<QAccessible::Id, CellCount> ids_{};
+};
+
+QAccessibleInterface* gridFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("PixelGrid") && object && object->isWidgetType()) {
+        return new GridInterface(static_cast<PixelGrid*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void installPixelGridAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(gridFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+QAccessibleInterface* cellInterface(PixelGrid* grid, GridCell cell) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(grid);
+    return face ? face->child(childOf(cell)) : nullptr;
+}
+
+void announceCellFocus(PixelGrid* grid, GridCell cell) {
+    if (!QAccessible::isActive()) {
+        return;  // no one listens: the interfaces are not even made
+    }
+    if (QAccessibleInterface* face = cellInterface(grid, cell)) {
+        QAccessibleEvent event(face, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void announceCellState(PixelGrid* grid, GridCell cell) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    if (QAccessibleInterface* face = cellInterface(grid, cell)) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(face, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
