@@ -2,7 +2,8 @@
 # The browser as a screen reader sees it, in German and in English: the built editor under a
 # private X server and a private session bus with the accessibility bus of at-spi2-core, read
 # through python3-pyatspi: a list of 90 named items, the focused one, and the focus event
-# that an arrow key sends.
+# that an arrow key sends; then the pixel grid: 64 named check boxes, and the focus and checked
+# events of the keyboard.
 # Usage: atspi_e2e.sh EXECUTABLE
 set -euo pipefail
 
@@ -43,6 +44,25 @@ for language in de en; do
   focus "$win"
   /usr/bin/python3 "$here/atspi_browser.py" "$language" "$win" ||
     fail "$language: the browser as AT-SPI reads it; program output: $(app_log)"
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=
+  rm -rf "$prog"
+done
+
+# The pixel grid: 64 named check boxes, the focus and the checked state as the keys move.
+for language in de en; do
+  run=$((run + 1))
+  copy_program "$program" "$([ "$language" = de ] && echo 1 || echo 2)"
+  start_app "$run" env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8 \
+    HOME="$work" XDG_RUNTIME_DIR="$work/runtime" "$prog/zofograf"
+  wait_window '^Z\.O\.F\. - Zofograf$' "the main window"
+  main=$win
+  main_geometry "$main"
+  focus "$main"
+  # The top left pixel: client point 8 + 16, 100 + 16 below the menu bar.
+  /usr/bin/python3 "$here/atspi_grid.py" "$language" "$main" $((X + 24)) $((Y + menubar + 116)) ||
+    fail "$language: the pixel grid as AT-SPI reads it; program output: $(app_log)"
   kill "$app_pid"
   wait "$app_pid" 2>/dev/null || true
   app_pid=
