@@ -365,6 +365,29 @@ inline const Bilingual convertTooManyLines{QStringLiteral("die Datei hat mehr al
                                            QStringLiteral("the file has more than 299 lines")};
 inline const Bilingual convertBadCode{QStringLiteral("eine Codezeile ist keine Hexadezimalzahl"),
                                       QStringLiteral("a code line is not a hexadecimal number")};
+// Why a picture or a C header gives no icons.
+inline const Bilingual pictureDamaged{
+    QStringLiteral("das Bild ist beschädigt oder in keinem lesbaren Format"),
+    QStringLiteral("the picture is damaged or in no format that can be read")};
+inline const Bilingual pictureTooLarge{
+    QStringLiteral("das Bild ist größer als 4096 x 4096 Pixel"),
+    QStringLiteral("the picture is larger than 4096 x 4096 pixels")};
+inline const Bilingual pictureNotMultiple{
+    QStringLiteral("Breite und Höhe des Bildes sind kein Vielfaches seiner Zelle"),
+    QStringLiteral("the picture's width and height are not multiples of its cell")};
+inline const Bilingual pictureTooManyCells{QStringLiteral("das Bild hat mehr als 299 Icons"),
+                                           QStringLiteral("the picture holds more than 299 icons")};
+inline const Bilingual pictureBrokenHeader{
+    QStringLiteral("die Header-Datei enthält keine Icons in lesbarer Form"),
+    QStringLiteral("the header holds no icons in a form that can be read")};
+inline const Bilingual pictureSheetTooLarge{
+    QStringLiteral("das Bild würde größer als 4096 x 4096 Pixel: weniger Spalten oder ein "
+                   "kleinerer Maßstab"),
+    QStringLiteral("the picture would be larger than 4096 x 4096 pixels: fewer columns or a "
+                   "smaller scale")};
+// %1 the option, %2 its value.
+inline const Bilingual convertBadValue{QStringLiteral("ungültiger Wert für %1: %2"),
+                                       QStringLiteral("invalid value for %1: %2")};
 // %1 the warning.
 inline const Bilingual convertWarning{QStringLiteral("Warnung: %1"), QStringLiteral("warning: %1")};
 

@@ -1,0 +1,61 @@
+#include "commands/PictureFormats.h"
+
+#include <QFileInfo>
+
+#include "core/Failure.h"
+#include "core/Icon.h"
+
+PictureKind pictureKindOfName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png")) {
+        return PictureKind::Png;
+    }
+    if (suffix == QLatin1String("xbm")) {
+        return PictureKind::Xbm;
+    }
+    if (suffix == QLatin1String("h")) {
+        return PictureKind::CHeader;
+    }
+    if (suffix == QLatin1String("bdf")) {
+        return PictureKind::Bdf;
+    }
+    return PictureKind::None;
+}
+
+std::vector<PictureEntry> pictureEntriesOfList(const IconList& list) {
+    std::vector<PictureEntry> entries;
+    const int count = list.count();
+    entries.reserve(count);
+    for (int k = 1; k <= count; ++k) {
+        const EntryParts parts = splitEntry(list.slot(k));
+        if (!isLoadableCodeLine(parts.code)) {
+            throw Failure::of(Failure::TypeMismatch);
+        }
+        Icon icon;
+        icon.IconEinfuegen(parts.code);
+        entries.push_back(PictureEntry{parts.name, icon.rows()});
+    }
+    return entries;
+}
+
+QString listEntryOfPicture(const PictureEntry& entry) {
+    QString code;
+    for (const std::uint8_t byte : entry.rows) {
+        code += hexPair(byte);
+    }
+    return makeEntry(entry.name, code);
+}
+
+QString cellName(const QString& baseName, int number) {
+    constexpr int MaxName = 25;
+    const QString digits = number > 0 ? QString::number(number) : QString();
+    QString name = baseName.left(MaxName - digits.size()) + digits;
+    // An "=" would end the name in the entry and shift the rest into its code line; a line
+    // break would end the entry.
+    for (QChar& c : name) {
+        if (c == QLatin1Char('=') || c.category() == QChar::Other_Control) {
+            c = QLatin1Char('_');
+        }
+    }
+    return name;
+}
