@@ -82,10 +82,10 @@ QByteArray commentSafe(const QString& name) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 || u >= 0x7F) {
             safe += "\\x" + QByteArray::number(u, 16).rightJustified(2, '0');
-        } else if (c == '/' && (safe.endsWith('*'))) {
-            safe += " /";  // no "*/" ends the comment early
+        } else if (c == '/' && safe.endsWith('*')) {
+            safe += "\\x2f";  // no "*/" ends the comment early
         } else if (c == '*' && safe.endsWith('/')) {
-            safe += " *";  // no "/*" opens another
+            safe += "\\x2a";  // no "/*" opens another
         } else {
             safe += c;
         }

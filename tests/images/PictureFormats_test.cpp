@@ -312,12 +312,13 @@ TEST(PictureFormats, AHeaderNamesItsArrayAfterTheFileAndKeepsEveryNameInAComment
     const QByteArray bytes = cHeaderBytes(entries, cIdentifier("9 icons-v2"), false);
     EXPECT_TRUE(bytes.contains("const uint8_t _9_icons_v2[3][8] = {\n"));
     EXPECT_TRUE(bytes.contains("{0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF}, /* Icon3 */"));
-    EXPECT_TRUE(bytes.contains("/* end * / here */"));
+    EXPECT_TRUE(bytes.contains("/* end *\\x2f here */"));
     EXPECT_TRUE(bytes.contains("/* B\\xc3\\xa4r */"));
     const QByteArray wide = cHeaderBytes(entries, cIdentifier("int"), true);
     EXPECT_TRUE(wide.contains("const uint64_t _int[3] = {\n"));
     EXPECT_TRUE(wide.contains("0x80000000000000FFULL, /* Icon3 */"));
     const auto back = readCHeader(bytes, "x");
+    EXPECT_EQ(back[0].name, QStringLiteral("end */ here"));
     EXPECT_EQ(back[1].name, QStringLiteral("Bär"));
     EXPECT_EQ(rowsOf(back), rowsOf(entries));
 }
