@@ -143,18 +143,8 @@ bool readsAsPicture(const QString& input, const PictureFormats& pictures) {
 // Reads INPUT as a picture into `list`, all or nothing.
 void readPictureInto(IconList& list, const QString& input, const PictureFormats& pictures,
                      const PictureReadOptions& options) {
-    QFile file(input);
-    openForReading(file);
-    if (file.size() > MaxMemoDatabaseBytes) {
-        throw Failure::of(Failure::BadFileFormat, texts::pictureTooLarge);
-    }
-    const QByteArray bytes = file.readAll();
-    const bool header =
-        QFileInfo(input).suffix().compare(QLatin1String("h"), Qt::CaseInsensitive) == 0 &&
-        !pictures.isPicture(bytes.left(512));
     QStringList entries;
-    for (const PictureEntry& entry :
-         pictures.readPicture(bytes, header, QFileInfo(input).completeBaseName(), options)) {
+    for (const PictureEntry& entry : readPictureFile(pictures, input, options)) {
         entries << listEntryOfPicture(entry);
     }
     list.assign(entries);

@@ -1,9 +1,12 @@
 #include "commands/PictureFormats.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "core/Failure.h"
 #include "core/Icon.h"
+#include "core/TextFile.h"
+#include "core/Texts.h"
 
 PictureKind pictureKindOfName(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -58,4 +61,20 @@ QString cellName(const QString& baseName, int number) {
         }
     }
     return name;
+}
+
+std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, const QString& path,
+                                          const PictureReadOptions& options) {
+    // Far above what a picture of 4096 x 4096 pixels takes in any of the formats read.
+    constexpr qint64 MaxPictureFileBytes = 256 * 1024 * 1024;
+    QFile file(path);
+    openForReading(file);
+    if (file.size() > MaxPictureFileBytes) {
+        throw Failure::of(Failure::BadFileFormat, texts::pictureTooLarge);
+    }
+    const QByteArray bytes = file.readAll();
+    const bool header =
+        QFileInfo(path).suffix().compare(QLatin1String("h"), Qt::CaseInsensitive) == 0 &&
+        !formats.isPicture(bytes.left(512));
+    return formats.readPicture(bytes, header, QFileInfo(path).completeBaseName(), options);
 }

@@ -61,6 +61,13 @@ QString listEntryOfPicture(const PictureEntry& entry);
 // at most 25 characters, with no "=" that would end it early.
 QString cellName(const QString& baseName, int number);
 
+class PictureFormats;
+// The icons of the picture file at `path` (a C header by ".h" unless it starts like a
+// picture), names from its base name; throws what openForReading and readPicture throw, and
+// Failure 321 for a file larger than any picture read.
+std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, const QString& path,
+                                          const PictureReadOptions& options);
+
 // The image library, given to the commands by the program (and by the tests).
 class PictureFormats {
 public:

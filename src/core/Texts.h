@@ -414,6 +414,57 @@ inline const Bilingual convertBadValue{QStringLiteral("ungültiger Wert für %1:
 // %1 the warning.
 inline const Bilingual convertWarning{QStringLiteral("Warnung: %1"), QStringLiteral("warning: %1")};
 
+// ---- Pictures in the editor -------------------------------------------------------------
+// Entries of the grid's and the browser's context menus.
+inline const Bilingual copyAsImageCaption{QStringLiteral("Als Bild kopieren"),
+                                          QStringLiteral("Copy as image")};
+inline const Bilingual loadImageCaption{QStringLiteral("Bild laden..."),
+                                        QStringLiteral("Load image...")};
+inline const Bilingual saveAsImageCaption{QStringLiteral("Als Bild speichern..."),
+                                          QStringLiteral("Save as image...")};
+inline const Bilingual pasteImageCaption{QStringLiteral("Bild einfügen"),
+                                         QStringLiteral("Paste image")};
+inline const Bilingual appendFromImageCaption{QStringLiteral("Bilder anhängen..."),
+                                              QStringLiteral("Append from image...")};
+inline const Bilingual exportListCaption{QStringLiteral("Liste exportieren..."),
+                                         QStringLiteral("Export list...")};
+// The image dialogs' titles and filters.
+inline const Bilingual loadImageTitle{QStringLiteral("Z.O.F. Icon aus einem Bild laden"),
+                                      QStringLiteral("Z.O.F. Load an icon from an image")};
+inline const Bilingual saveImageTitle{QStringLiteral("Z.O.F. Icon als Bild speichern"),
+                                      QStringLiteral("Z.O.F. Save the icon as an image")};
+inline const Bilingual appendImageTitle{QStringLiteral("Z.O.F. Icons aus einem Bild anhängen"),
+                                        QStringLiteral("Z.O.F. Append icons from an image")};
+inline const Bilingual exportListTitle{QStringLiteral("Z.O.F. Liste exportieren"),
+                                       QStringLiteral("Z.O.F. Export the list")};
+inline const Bilingual imagesFilter{
+    QStringLiteral("Bilder (*.png *.gif *.bmp *.pbm *.pgm *.ppm *.xbm)"),
+    QStringLiteral("Images (*.png *.gif *.bmp *.pbm *.pgm *.ppm *.xbm)")};
+inline const Bilingual allFilesFilter{QStringLiteral("Alle Dateien (*)"),
+                                      QStringLiteral("All files (*)")};
+inline const Bilingual pngFilter{QStringLiteral("PNG-Bild (*.png)"),
+                                 QStringLiteral("PNG image (*.png)")};
+inline const Bilingual xbmFilter{QStringLiteral("X-Bitmap (*.xbm)"),
+                                 QStringLiteral("X bitmap (*.xbm)")};
+inline const Bilingual headerFilter{QStringLiteral("C-Header (*.h)"),
+                                    QStringLiteral("C header (*.h)")};
+inline const Bilingual bdfFilter{QStringLiteral("BDF-Schrift (*.bdf)"),
+                                 QStringLiteral("BDF font (*.bdf)")};
+// Messages of the picture commands.
+inline const Bilingual clipboardNoImage{QStringLiteral("Die Zwischenablage enthält kein Bild."),
+                                        QStringLiteral("The clipboard holds no image.")};
+// %1 the file, %2 why.
+inline const Bilingual imageNotRead{QStringLiteral("%1 kann nicht als Bild gelesen werden:\r%2"),
+                                    QStringLiteral("%1 cannot be read as an image:\r%2")};
+inline const Bilingual imageNotWritten{QStringLiteral("%1 kann nicht geschrieben werden:\r%2"),
+                                       QStringLiteral("%1 cannot be written:\r%2")};
+inline const Bilingual clipboardName{QStringLiteral("Die Zwischenablage"),
+                                     QStringLiteral("The clipboard")};
+// %1 the icons of the picture, %2 the room left in the list.
+inline const Bilingual imageDoesNotFit{
+    QStringLiteral("Das Bild enthält %1 Icons, in die Liste passen nur noch %2."),
+    QStringLiteral("The picture holds %1 icons; the list has room for only %2 more.")};
+
 // ---- Captions and tool tips of the main window ----------------------------------------
 enum class TextKind { Caption, ToolTip };
 

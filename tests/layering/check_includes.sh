@@ -40,7 +40,7 @@ check() {
 check core 'core' "$gui"
 check commands 'core|commands' "$gui"
 check images 'core|commands|images' "$widgets"
-check widgets 'core|commands|widgets'
+check widgets 'core|commands|images|widgets'
 
 # Nothing but widgets/ and main.cpp includes widgets/ (a folder that is no layer included).
 while IFS=: read -r file line text; do
