@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -31,7 +32,9 @@ QSize sheetSize(int count, const SheetLayout& layout) {
 QImage sheetImage(const std::vector<PictureEntry>& entries, const SheetLayout& layout) {
     const int count = static_cast<int>(entries.size());
     const QSize size = sheetSize(count, layout);
-    QImage image(size, QImage::Format_Indexed8);
+    // One bit a pixel, the first pixel the most significant bit: the PNG writer packs it as
+    // it stands, an eighth of what a byte a pixel would give it to compress.
+    QImage image(size, QImage::Format_Mono);
     image.setColorTable(
         {layout.transparent ? qRgba(255, 255, 255, 0) : qRgb(255, 255, 255), qRgb(0, 0, 0)});
     image.fill(0);
@@ -43,14 +46,18 @@ QImage sheetImage(const std::vector<PictureEntry>& entries, const SheetLayout& l
         const int top = (k / columns) * pitch;
         for (int row = 0; row < Icon::Size; ++row) {
             const std::uint8_t byte = entries[k].rows[row];
-            for (int y = 0; y < scale; ++y) {
-                uchar* line = image.scanLine(top + row * scale + y) + left;
-                for (int column = 0; column < Icon::Size; ++column) {
-                    // Column 0 is the left edge: bit 7.
-                    if (byte & (0x80 >> column)) {
-                        std::fill_n(line + column * scale, scale, uchar(1));
+            uchar* first = image.scanLine(top + row * scale);
+            for (int column = 0; column < Icon::Size; ++column) {
+                // Column 0 is the left edge: bit 7.
+                if (byte & (0x80 >> column)) {
+                    const int x0 = left + column * scale;
+                    for (int x = x0; x < x0 + scale; ++x) {
+                        first[x >> 3] |= uchar(0x80 >> (x & 7));
                     }
                 }
+            }
+            for (int y = 1; y < scale; ++y) {
+                std::copy_n(first, image.bytesPerLine(), image.scanLine(top + row * scale + y));
             }
         }
     }
@@ -94,7 +101,20 @@ std::optional<SheetText> readSheetText(const QString& text, QSize size) {
 
 std::vector<IconRows> cutSheet(const QImage& picture, int cellWidth, int cellHeight, int gap,
                                int threshold, bool invert) {
-    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    // A byte a pixel and a table of its grey and alpha for pictures of few colours (the
+    // sheets written here among them), four bytes a pixel otherwise.
+    const bool indexed = picture.colorCount() > 0 && picture.colorCount() <= 256;
+    const QImage image =
+        picture.convertToFormat(indexed ? QImage::Format_Indexed8 : QImage::Format_ARGB32);
+    std::array<int, 256> greyOf{};
+    std::array<int, 256> alphaOf{};
+    if (indexed) {
+        const QList<QRgb> colours = image.colorTable();
+        for (qsizetype k = 0; k < colours.size(); ++k) {
+            greyOf[k] = qGray(colours[k]);
+            alphaOf[k] = qAlpha(colours[k]);
+        }
+    }
     const int columns = (image.width() + gap) / (cellWidth + gap);
     const int rows = (image.height() + gap) / (cellHeight + gap);
     std::vector<IconRows> cells;
@@ -102,6 +122,9 @@ std::vector<IconRows> cutSheet(const QImage& picture, int cellWidth, int cellHei
     // Areas in units of 1/8 of a source pixel along x and y: target pixel t of a cell covers
     // [t * side, (t + 1) * side), source pixel s covers [8 s, 8 s + 8).
     const qint64 area = qint64(cellWidth) * cellHeight;
+    const bool whole = cellWidth % Icon::Size == 0 && cellHeight % Icon::Size == 0;
+    const int kx = cellWidth / Icon::Size;
+    const int ky = cellHeight / Icon::Size;
     for (int cy = 0; cy < rows; ++cy) {
         for (int cx = 0; cx < columns; ++cx) {
             const int left = cx * (cellWidth + gap);
@@ -115,17 +138,45 @@ std::vector<IconRows> cutSheet(const QImage& picture, int cellWidth, int cellHei
                     const int x1 = x0 + cellWidth;
                     qint64 grey = 0;
                     qint64 alpha = 0;
-                    for (int sy = y0 / Icon::Size; sy * Icon::Size < y1; ++sy) {
-                        const int wy = std::min(y1, sy * Icon::Size + Icon::Size) -
-                                       std::max(y0, sy * Icon::Size);
-                        const auto* line =
-                            reinterpret_cast<const QRgb*>(image.constScanLine(top + sy)) + left;
-                        for (int sx = x0 / Icon::Size; sx * Icon::Size < x1; ++sx) {
-                            const int wx = std::min(x1, sx * Icon::Size + Icon::Size) -
-                                           std::max(x0, sx * Icon::Size);
-                            const qint64 weight = qint64(wx) * wy;
-                            grey += weight * qGray(line[sx]);
-                            alpha += weight * qAlpha(line[sx]);
+                    if (indexed && whole) {
+                        // Cells of whole multiples of 8: each pixel an even block of the
+                        // cell, every source pixel of the same weight (64 units).
+                        const int bx = left + tx * kx;
+                        for (int sy = top + ty * ky; sy < top + (ty + 1) * ky; ++sy) {
+                            const uchar* line = image.constScanLine(sy) + bx;
+                            for (int sx = 0; sx < kx; ++sx) {
+                                grey += greyOf[line[sx]];
+                                alpha += alphaOf[line[sx]];
+                            }
+                        }
+                        grey *= Icon::Size * Icon::Size;
+                        alpha *= Icon::Size * Icon::Size;
+                    } else {
+                        for (int sy = y0 / Icon::Size; sy * Icon::Size < y1; ++sy) {
+                            const int wy = std::min(y1, sy * Icon::Size + Icon::Size) -
+                                           std::max(y0, sy * Icon::Size);
+                            const uchar* line = image.constScanLine(top + sy);
+                            qint64 lineGrey = 0;
+                            qint64 lineAlpha = 0;
+                            for (int sx = x0 / Icon::Size; sx * Icon::Size < x1; ++sx) {
+                                const int wx = std::min(x1, sx * Icon::Size + Icon::Size) -
+                                               std::max(x0, sx * Icon::Size);
+                                int g;
+                                int a;
+                                if (indexed) {
+                                    const uchar index = line[left + sx];
+                                    g = greyOf[index];
+                                    a = alphaOf[index];
+                                } else {
+                                    const QRgb rgb = reinterpret_cast<const QRgb*>(line)[left + sx];
+                                    g = qGray(rgb);
+                                    a = qAlpha(rgb);
+                                }
+                                lineGrey += qint64(wx) * g;
+                                lineAlpha += qint64(wx) * a;
+                            }
+                            grey += wy * lineGrey;
+                            alpha += wy * lineAlpha;
                         }
                     }
                     const bool dark = grey < qint64(threshold) * area;

@@ -110,7 +110,8 @@ QByteArray xbmBytes(const std::vector<PictureEntry>& entries, const SheetLayout&
             // In an X bitmap the first pixel of a byte is its least significant bit.
             std::uint8_t byte = 0;
             for (int bit = 0; bit < 8 && b * 8 + bit < sheet.width(); ++bit) {
-                if (line[b * 8 + bit]) {
+                // The sheet holds the first pixel of a byte in its most significant bit.
+                if ((line[b] >> (7 - bit)) & 1) {
                     byte |= std::uint8_t(1 << bit);
                 }
             }
