@@ -19,6 +19,9 @@ int main(int argc, char* argv[]) {
     }
     // `zofograf convert` works without any window system: no application object at all.
     if (isConvertCommand(arguments)) {
+        // The image reader's own warnings ("libpng error: Read Error") would stand beside
+        // the command's message, which already says why a picture was refused.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         const ImageLibrary pictures;
         const ConvertOutcome outcome =
             runConvert(arguments.mid(2), messageLanguageOfEnvironment(), &pictures);

@@ -47,6 +47,25 @@ std::vector<IconRows> cellsOf(const QImage& image, int cellWidth, int cellHeight
     return cells;
 }
 
+// Whether a PNG's chunks run whole up to its end chunk: a cut file is refused before the
+// decoder meets its end (and before libpng writes its complaint to standard error).
+bool pngComplete(const QByteArray& bytes) {
+    qsizetype pos = 8;
+    while (pos + 12 <= bytes.size()) {
+        const auto* p = reinterpret_cast<const uchar*>(bytes.constData() + pos);
+        const quint32 length =
+            (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+        if (length > quint32(bytes.size()) || pos + 12 + qsizetype(length) > bytes.size()) {
+            return false;
+        }
+        if (QByteArrayView(bytes.constData() + pos + 4, 4) == "IEND") {
+            return true;
+        }
+        pos += 12 + qsizetype(length);
+    }
+    return false;
+}
+
 }  // namespace
 
 QByteArray pictureFormatOf(const QByteArray& head) {
@@ -96,7 +115,7 @@ std::vector<PictureEntry> ImageLibrary::readPicture(const QByteArray& bytes, boo
         return readCHeader(bytes, baseName);
     }
     const QByteArray format = pictureFormatOf(bytes);
-    if (format.isEmpty()) {
+    if (format.isEmpty() || (format == "png" && !pngComplete(bytes))) {
         throw refused(texts::pictureDamaged);
     }
     QByteArray data = bytes;

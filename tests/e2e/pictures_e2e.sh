@@ -166,6 +166,8 @@ expect_exit 2 "a picture of no whole cells" "$work/odd.png" "$work/kept.txt"
 grep -q "not multiples of its cell" "$work/err.log" || fail "the reason: $(cat "$work/err.log")"
 head -c 100 "$work/sheet.png" >"$work/cut.png"
 expect_exit 2 "a cut PNG" "$work/cut.png" "$work/kept.txt"
+[ "$(cat "$work/err.log")" = "zofograf convert: cannot read $work/cut.png: the picture is damaged or in no format that can be read" ] ||
+    fail "a cut PNG's message: $(cat "$work/err.log")"
 "$im" -size 4100x8 xc:white "$work/wide.png"
 expect_exit 2 "a picture too large" "$work/wide.png" "$work/kept.txt"
 grep -q "larger than 4096" "$work/err.log" || fail "the reason: $(cat "$work/err.log")"
