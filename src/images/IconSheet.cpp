@@ -70,8 +70,20 @@ QImage sheetImage(const std::vector<PictureEntry>& entries, const SheetLayout& l
                            {QStringLiteral("scale"), scale},
                            {QStringLiteral("gap"), layout.gap ? 1 : 0},
                            {QStringLiteral("names"), names}};
-    image.setText(SheetTextKey,
-                  QString::fromUtf8(QJsonDocument(text).toJson(QJsonDocument::Compact)));
+    // A PNG's text chunk holds Latin-1, and Qt's reader gives it back with its blanks
+    // simplified: a blank and every character beyond ASCII go as JSON escapes, so that any
+    // name comes back as it was.
+    const QString json = QString::fromUtf8(QJsonDocument(text).toJson(QJsonDocument::Compact));
+    QString ascii;
+    ascii.reserve(json.size());
+    for (const QChar c : json) {
+        if (c.unicode() > 0x20 && c.unicode() < 0x7F) {
+            ascii += c;
+        } else {
+            ascii += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        }
+    }
+    image.setText(SheetTextKey, ascii);
     return image;
 }
 

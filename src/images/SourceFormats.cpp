@@ -33,7 +33,16 @@ QByteArray glyphName(const QString& name, int encoding) {
 
 // What a comment holds back as a name: its text with the \x escapes made bytes again.
 QString commentName(QByteArray text) {
-    text = text.trimmed();
+    // The one blank on either side that the writer puts there, and a line's CR.
+    if (text.endsWith('\r')) {
+        text.chop(1);
+    }
+    if (text.startsWith(' ')) {
+        text.remove(0, 1);
+    }
+    if (text.endsWith(' ')) {
+        text.chop(1);
+    }
     QByteArray bytes;
     for (qsizetype k = 0; k < text.size(); ++k) {
         if (text[k] == '\\' && k + 3 < text.size() && text[k + 1] == 'x') {
@@ -80,7 +89,7 @@ QByteArray commentSafe(const QString& name) {
     const QByteArray utf8 = name.toUtf8();
     for (const char c : utf8) {
         const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u >= 0x7F) {
+        if (u < 0x20 || u >= 0x7F || c == '\\') {
             safe += "\\x" + QByteArray::number(u, 16).rightJustified(2, '0');
         } else if (c == '/' && safe.endsWith('*')) {
             safe += "\\x2f";  // no "*/" ends the comment early
@@ -162,7 +171,8 @@ QByteArray cHeaderBytes(const std::vector<PictureEntry>& entries, const QString&
 std::vector<PictureEntry> readCHeader(const QByteArray& bytes, const QString& baseName) {
     // Tokens in order: hex constants and the text of comments.
     static const QRegularExpression token(
-        QStringLiteral(R"(/\*(.*?)\*/|//([^\n]*)|0[xX]([0-9A-Fa-f]+)[uUlL]*|"(?:[^"\\\n]|\\.)*")"),
+        QStringLiteral(
+            R"(/\*(.*?)\*/|//([^\n]*)|\b0[xX]([0-9A-Fa-f]+)[uUlL]*|"(?:[^"\\\n]|\\.)*"|\b(uint64_t)\b)"),
         QRegularExpression::DotMatchesEverythingOption);
     const QString text = QString::fromLatin1(bytes);
     struct Token {
@@ -170,11 +180,15 @@ std::vector<PictureEntry> readCHeader(const QByteArray& bytes, const QString& ba
         QByteArray text;
     };
     std::vector<Token> tokens;
-    bool wide = text.contains(QLatin1String("uint64_t"));
+    // 64-bit constants by the type of an array outside every comment and string, or by a
+    // constant of more than two digits.
+    bool wide = false;
     auto it = token.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        if (m.capturedLength(3) > 0) {
+        if (m.capturedLength(4) > 0) {
+            wide = true;
+        } else if (m.capturedLength(3) > 0) {
             tokens.push_back({false, m.captured(3).toLatin1()});
             wide = wide || m.capturedLength(3) > 2;
         } else if (m.capturedStart(1) >= 0 || m.capturedStart(2) >= 0) {
@@ -189,7 +203,7 @@ std::vector<PictureEntry> readCHeader(const QByteArray& bytes, const QString& ba
     for (const Token& t : tokens) {
         if (t.comment) {
             if (!named && filled == 0) {
-                entries.back().name = commentName(t.text).left(25);
+                entries.back().name = cellName(commentName(t.text), 0);
                 named = true;
             }
             continue;

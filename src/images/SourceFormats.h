@@ -32,6 +32,6 @@ std::vector<PictureEntry> readCHeader(const QByteArray& bytes, const QString& ba
 // A BDF font of 8 x 8 glyphs, one per entry, encodings from `first` on.
 QByteArray bdfBytes(const std::vector<PictureEntry>& entries, const QString& fontName, int first);
 
-// A name as a C comment can hold it: bytes outside printable ASCII, and the "/" of "*/" and
-// the "*" of "/*", as \x escapes, which the header reader turns back.
+// A name as a C comment can hold it: bytes outside printable ASCII, the backslash, and the
+// "/" of "*/" and the "*" of "/*", as \x escapes, which the header reader turns back.
 QByteArray commentSafe(const QString& name);

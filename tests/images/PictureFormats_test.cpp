@@ -127,6 +127,7 @@ TEST(PictureFormats, APngKeepsItsLayoutAndNamesWhateverTheReadingOptionsSay) {
     std::vector<PictureEntry> entries = sampleEntries(5);
     entries[4].rows = IconRows{};  // an empty last entry stays: the count says so
     entries[2].name = QStringLiteral("Süß *=/");
+    entries[3].name = QString::fromUtf8("\u20ac \xf0\x9f\x99\x82  \\ \" \u00a0 ");
     const QByteArray png = pngBytes(entries, {2, 3, true, false});
     const QImage image = QImage::fromData(png);
     EXPECT_EQ(image.size(), QSize(2 * 24 + 1, 3 * 24 + 2));
@@ -136,6 +137,7 @@ TEST(PictureFormats, APngKeepsItsLayoutAndNamesWhateverTheReadingOptionsSay) {
     ASSERT_EQ(back.size(), 5u);
     EXPECT_EQ(rowsOf(back), rowsOf(entries));
     EXPECT_EQ(back[2].name, QStringLiteral("Süß *_/"));  // no "=" in a name
+    EXPECT_EQ(back[3].name, entries[3].name);
 }
 
 TEST(PictureFormats, ASheetOfAnotherProgramIsCutByTheOptionsAndLosesItsTrailingEmptyCells) {
@@ -309,17 +311,19 @@ TEST(PictureFormats, AHeaderNamesItsArrayAfterTheFileAndKeepsEveryNameInAComment
     entries[0].name = QStringLiteral("end */ here");
     entries[1].name = QStringLiteral("Bär");
     entries[2].rows = IconRows{0x80, 0, 0, 0, 0, 0, 0, 0xFF};
+    entries.push_back(PictureEntry{QStringLiteral(" \\x41 \\ uint64_t 0x1234"), IconRows{}});
     const QByteArray bytes = cHeaderBytes(entries, cIdentifier("9 icons-v2"), false);
-    EXPECT_TRUE(bytes.contains("const uint8_t _9_icons_v2[3][8] = {\n"));
+    EXPECT_TRUE(bytes.contains("const uint8_t _9_icons_v2[4][8] = {\n"));
     EXPECT_TRUE(bytes.contains("{0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF}, /* Icon3 */"));
     EXPECT_TRUE(bytes.contains("/* end *\\x2f here */"));
     EXPECT_TRUE(bytes.contains("/* B\\xc3\\xa4r */"));
     const QByteArray wide = cHeaderBytes(entries, cIdentifier("int"), true);
-    EXPECT_TRUE(wide.contains("const uint64_t _int[3] = {\n"));
+    EXPECT_TRUE(wide.contains("const uint64_t _int[4] = {\n"));
     EXPECT_TRUE(wide.contains("0x80000000000000FFULL, /* Icon3 */"));
     const auto back = readCHeader(bytes, "x");
     EXPECT_EQ(back[0].name, QStringLiteral("end */ here"));
     EXPECT_EQ(back[1].name, QStringLiteral("Bär"));
+    EXPECT_EQ(back[3].name, QStringLiteral(" \\x41 \\ uint64_t 0x1234"));
     EXPECT_EQ(rowsOf(back), rowsOf(entries));
 }
 
@@ -332,6 +336,13 @@ TEST(PictureFormats, HeadersOfOtherProgramsGiveTheirConstants) {
     EXPECT_EQ(icons[0].rows, (IconRows{0x18, 0x3C, 0x7E, 0x7E, 0x7E, 0x7E, 0x3C, 0x18}));
     EXPECT_EQ(icons[1].rows, (IconRows{0, 0, 0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(icons[1].name, QStringLiteral("matrix2"));
+    // A comment's line break or "=" would break the entry: they are made safe as any name.
+    const auto odd = readCHeader(
+        "const uint8_t a[1][8] = {\n{1, 0x2, 0x3, 0x4, 0x5, 0x6, 0x7, "
+        "0x8, 0x9}, /* two\nlines = */\n};",
+        "x");
+    ASSERT_EQ(odd.size(), 1u);
+    EXPECT_EQ(odd[0].name, QStringLiteral("two_lines _"));
     for (const QByteArray& broken :
          {QByteArray("int x = 3;\n"), QByteArray("const uint8_t a[1][8] = {{0x01, 0x02}};"),
           QByteArray("const uint64_t a[] = {0x12345678901234567};")}) {
