@@ -1,6 +1,7 @@
 #!/bin/bash
 # The icon clipboard of the editor against a real X server: what Copy puts there is what
-# xclip reads, and what xclip puts there is what Paste draws.
+# xclip reads, and what xclip puts there is what Paste draws; the same for Copy as image
+# (a PNG and the code line in one clipboard) and Paste image.
 # Usage: clipboard_e2e.sh PATH_TO_zof_clipboard_probe
 set -euo pipefail
 probe=$1
