@@ -141,6 +141,12 @@ public:
     bool showFileDialog(FileDialogState&, FileDialogMode) override { return false; }
     void setClipboardText(const QString& text) override { clipboard = text; }
     QString clipboardText() override { return clipboard; }
+    // No picture is ever chosen or on the clipboard: the list targets feed text.
+    std::optional<ImageDialogChoice> showImageDialog(const ImageDialogRequest&) override {
+        return std::nullopt;
+    }
+    void setClipboardImage(const QByteArray&, const QString& text) override { clipboard = text; }
+    QByteArray clipboardImage() override { return {}; }
     void setWaitPointer(bool on) override { waitDepth += on ? 1 : -1; }
     QString programDirectory() override { return QStringLiteral("/nonexistent"); }
     bool programDirectoryWritable() override { return false; }

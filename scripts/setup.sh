@@ -12,6 +12,7 @@ packages=(
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxext-dev libxdamage-dev libxtst-dev
   xvfb xauth xclip xdotool x11-utils openbox libpalm-perl
+  imagemagick python3-pil xfonts-utils
   desktop-file-utils appstream dpkg-dev file shared-mime-info groff-base
   lintian devscripts reuse dbus at-spi2-core python3-pyatspi
 )

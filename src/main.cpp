@@ -6,6 +6,7 @@
 #include "commands/Convert.h"
 #include "commands/Editor.h"
 #include "core/Version.h"
+#include "images/ImageLibrary.h"
 #include "widgets/DisplayCheck.h"
 #include "widgets/MainWindow.h"
 #include "widgets/QtPlatform.h"
@@ -20,7 +21,12 @@ int main(int argc, char* argv[]) {
     }
     // `zofograf convert` works without any window system: no application object at all.
     if (isConvertCommand(arguments)) {
-        const ConvertOutcome outcome = runConvert(arguments.mid(2), messageLanguageOfEnvironment());
+        // The image reader's own warnings ("libpng error: Read Error") would stand beside
+        // the command's message, which already says why a picture was refused.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        const ImageLibrary pictures;
+        const ConvertOutcome outcome =
+            runConvert(arguments.mid(2), messageLanguageOfEnvironment(), &pictures);
         std::fputs(outcome.out.toLocal8Bit().constData(), stdout);
         std::fputs(outcome.err.toLocal8Bit().constData(), stderr);
         return outcome.exitCode;

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include "commands/MemoDatabaseFile.h"
+#include "commands/PictureFormats.h"
 #include "core/Failure.h"
 #include "core/IconList.h"
 #include "core/MemoDatabase.h"
@@ -43,25 +44,142 @@ QString inputReason(const Failure& failure, int sprache) {
     }
 }
 
+// The options of the pictures, read from the command line.
+struct PictureOptions {
+    PictureWriteOptions write;
+    PictureReadOptions read;
+};
+
+// Reads a whole number from `from` to `to`; nothing otherwise.
+std::optional<int> number(const QString& text, int from, int to) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value >= from && value <= to ? std::optional<int>(value) : std::nullopt;
+}
+
+// Takes the option at `arguments[k]` (and its value, given after "=" or as the next
+// argument) into `options`; returns the message of a usage error, or nothing.
+std::optional<QString> takeOption(const QStringList& arguments, qsizetype& k,
+                                  PictureOptions& options, int sprache, bool& known) {
+    QString name = arguments[k];
+    QString value;
+    const qsizetype equals = name.indexOf(QLatin1Char('='));
+    if (equals > 0) {
+        value = name.mid(equals + 1);
+        name = name.left(equals);
+    }
+    known = true;
+    if (name == QLatin1String("--gap")) {
+        options.write.layout.gap = options.read.gap = true;
+        return std::nullopt;
+    }
+    if (name == QLatin1String("--transparent")) {
+        options.write.layout.transparent = true;
+        return std::nullopt;
+    }
+    if (name == QLatin1String("--uint64")) {
+        options.write.uint64 = true;
+        return std::nullopt;
+    }
+    if (name == QLatin1String("--invert")) {
+        options.read.invert = true;
+        return std::nullopt;
+    }
+    const QStringList valued = {QStringLiteral("--columns"), QStringLiteral("--scale"),
+                                QStringLiteral("--first"), QStringLiteral("--threshold"),
+                                QStringLiteral("--cell")};
+    if (!valued.contains(name)) {
+        known = false;
+        return std::nullopt;
+    }
+    if (equals < 0) {
+        if (k + 1 >= arguments.size()) {
+            return texts::convertBadValue.pick(sprache).arg(name, QString());
+        }
+        value = arguments[++k];
+    }
+    const QString bad = texts::convertBadValue.pick(sprache).arg(name, value);
+    if (name == QLatin1String("--cell")) {
+        const QStringList sides = value.split(QLatin1Char('x'));
+        const auto width = sides.size() == 2 ? number(sides[0], 1, MaxPictureSide) : std::nullopt;
+        const auto height = sides.size() == 2 ? number(sides[1], 1, MaxPictureSide) : std::nullopt;
+        if (!width || !height) {
+            return bad;
+        }
+        options.read.cellWidth = *width;
+        options.read.cellHeight = *height;
+        return std::nullopt;
+    }
+    const int max = name == QLatin1String("--columns") ? IconList::MaxEntries
+                    : name == QLatin1String("--scale") ? 64
+                    : name == QLatin1String("--first") ? 0x10FFFF
+                                                       : 256;
+    const auto n = number(value, name == QLatin1String("--first") ? 0 : 1, max);
+    if (!n) {
+        return bad;
+    }
+    if (name == QLatin1String("--columns")) {
+        options.write.layout.columns = *n;
+    } else if (name == QLatin1String("--scale")) {
+        options.write.layout.scale = options.read.scale = *n;
+    } else if (name == QLatin1String("--first")) {
+        options.write.first = *n;
+    } else {
+        options.read.threshold = *n;
+    }
+    return std::nullopt;
+}
+
+// Whether INPUT is read as a picture or a C header: by its first bytes or its ".h".
+bool readsAsPicture(const QString& input, const PictureFormats& pictures) {
+    QFile file(input);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;  // the list reader names why
+    }
+    return pictures.isPicture(file.read(512)) ||
+           QFileInfo(input).suffix().compare(QLatin1String("h"), Qt::CaseInsensitive) == 0;
+}
+
+// Reads INPUT as a picture into `list`, all or nothing.
+void readPictureInto(IconList& list, const QString& input, const PictureFormats& pictures,
+                     const PictureReadOptions& options) {
+    QStringList entries;
+    for (const PictureEntry& entry : readPictureFile(pictures, input, options)) {
+        entries << listEntryOfPicture(entry);
+    }
+    list.assign(entries);
+}
+
 }  // namespace
 
 bool isConvertCommand(const QStringList& arguments) {
     return arguments.size() >= 2 && arguments[1] == QLatin1String("convert");
 }
 
-ConvertOutcome runConvert(const QStringList& arguments, int sprache) {
+ConvertOutcome runConvert(const QStringList& arguments, int sprache,
+                          const PictureFormats* pictures) {
     QStringList files;
+    PictureOptions options;
     bool optionsEnded = false;
-    for (const QString& argument : arguments) {
+    for (qsizetype k = 0; k < arguments.size(); ++k) {
+        const QString& argument = arguments[k];
         if (!optionsEnded &&
             (argument == QLatin1String("--help") || argument == QLatin1String("-h"))) {
             return ConvertOutcome{Written, texts::convertHelp, QString()};
         }
+        bool known = false;
         if (!optionsEnded && argument == QLatin1String("--")) {
             optionsEnded = true;
         } else if (!optionsEnded && argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
-            return failed(UsageError, texts::convertUnknownOption.pick(sprache).arg(argument) +
-                                          QLatin1Char('\r') + texts::convertUsage.pick(sprache));
+            if (const auto error = takeOption(arguments, k, options, sprache, known)) {
+                return failed(UsageError,
+                              *error + QLatin1Char('\r') + texts::convertUsage.pick(sprache));
+            }
+            if (!known) {
+                return failed(UsageError, texts::convertUnknownOption.pick(sprache).arg(argument) +
+                                              QLatin1Char('\r') +
+                                              texts::convertUsage.pick(sprache));
+            }
         } else {
             files << argument;
         }
@@ -74,20 +192,28 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache) {
 
     // The input, read as the editor's open command reads it.
     IconList list;
+    const PictureKind outputKind = pictureKindOfName(output);
+    if (!pictures && outputKind != PictureKind::None) {
+        return failed(UsageError, texts::convertUsage.pick(sprache));
+    }
     try {
-        QFile file(input);
-        openForReading(file);
-        std::vector<Thumbnail> thumbnails;
-        switch (readListOrMemoDatabase(list, file, thumbnails)) {
-            case ListSource::NotAList:
-                return failed(InputFailed, texts::convertCannotRead.pick(sprache).arg(
-                                               input, texts::convertNoList.pick(sprache)));
-            case ListSource::MemoDatabaseWithoutMemo:
-                return failed(InputFailed, texts::convertCannotRead.pick(sprache).arg(
-                                               input, texts::convertNoMemo.pick(sprache)));
-            case ListSource::ListFile:
-            case ListSource::MemoDatabase:
-                break;
+        if (pictures && readsAsPicture(input, *pictures)) {
+            readPictureInto(list, input, *pictures, options.read);
+        } else {
+            QFile file(input);
+            openForReading(file);
+            std::vector<Thumbnail> thumbnails;
+            switch (readListOrMemoDatabase(list, file, thumbnails)) {
+                case ListSource::NotAList:
+                    return failed(InputFailed, texts::convertCannotRead.pick(sprache).arg(
+                                                   input, texts::convertNoList.pick(sprache)));
+                case ListSource::MemoDatabaseWithoutMemo:
+                    return failed(InputFailed, texts::convertCannotRead.pick(sprache).arg(
+                                                   input, texts::convertNoMemo.pick(sprache)));
+                case ListSource::ListFile:
+                case ListSource::MemoDatabase:
+                    break;
+            }
         }
     } catch (const Failure& failure) {
         return failed(InputFailed, texts::convertCannotRead.pick(sprache).arg(
@@ -97,7 +223,11 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache) {
     // The output, written as the editor's save command writes it.
     QString warnings;
     try {
-        if (savesAsMemoDatabase(output)) {
+        if (outputKind != PictureKind::None) {
+            writeFileSafely(output, pictures->writePicture(pictureEntriesOfList(list), outputKind,
+                                                           QFileInfo(output).completeBaseName(),
+                                                           options.write));
+        } else if (savesAsMemoDatabase(output)) {
             const MemoDatabaseSave save =
                 prepareMemoDatabaseSave(list, output, palmTime(QDateTime::currentDateTime()));
             for (const QString& finding : wordedFindings(save.findings, sprache)) {

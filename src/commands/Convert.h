@@ -3,9 +3,12 @@
 #include <QString>
 #include <QStringList>
 
-// `zofograf convert INPUT OUTPUT`: a list converted without a window, through the readers and
-// writers of the editor. INPUT is a list file or a memo database (by its header); OUTPUT a
-// memo database when savesAsMemoDatabase says so, a list file otherwise.
+class PictureFormats;
+
+// `zofograf convert [OPTIONS] INPUT OUTPUT`: a list converted without a window, through the
+// readers and writers of the editor. INPUT is a picture (by its signature), a C header (by
+// ".h"), a memo database (by its header) or a list file; OUTPUT a picture, header or font
+// by its extension, a memo database when savesAsMemoDatabase says so, a list file otherwise.
 
 struct ConvertOutcome {
     int exitCode = 0;  // ConvertExit
@@ -19,8 +22,10 @@ enum ConvertExit : int { Written = 0, UsageError = 1, InputFailed = 2, OutputFai
 bool isConvertCommand(const QStringList& arguments);
 
 // Runs the command on the arguments after "convert"; messages in `sprache` (1 German,
-// 2 English). On any failure OUTPUT is left as it was.
-ConvertOutcome runConvert(const QStringList& arguments, int sprache);
+// 2 English). Pictures go through `pictures`; without it they are refused. On any failure
+// OUTPUT is left as it was.
+ConvertOutcome runConvert(const QStringList& arguments, int sprache,
+                          const PictureFormats* pictures = nullptr);
 
 // The language of the messages: German (1) when the first non-empty of LC_ALL, LC_MESSAGES
 // and LANG begins with "de", English (2) otherwise.

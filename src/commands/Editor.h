@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "commands/ChangedOnDisk.h"
+#include "commands/PictureFormats.h"
 #include "commands/Platform.h"
 #include "commands/StepHistory.h"
 #include "core/Icon.h"
@@ -53,6 +54,10 @@ public:
     // a control missing here keeps its caption or tool tip from the window's layout.
     QHash<QString, QString> captions;
     QHash<QString, QString> toolTips;
+
+    // The image library that the picture commands read and write through; the main window
+    // gives the program's own when none is set.
+    const PictureFormats* pictures = nullptr;
 
     Platform& platform() { return platform_; }
 

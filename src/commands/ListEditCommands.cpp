@@ -2,6 +2,7 @@
 
 #include "commands/Editor.h"
 #include "commands/ListCommands.h"
+#include "commands/PictureCommands.h"
 #include "commands/Report.h"
 #include "core/Codepage.h"
 #include "core/Failure.h"
@@ -120,6 +121,12 @@ std::optional<BrowserContent> editList(Editor& editor, const BrowserContent& sho
                 break;
             case BrowserEdit::Kind::StepForward:
                 changed = editor.history.stepForward(editor, true);
+                break;
+            case BrowserEdit::Kind::AppendFromImage:
+                changed = appendIconsFromImage(editor);
+                break;
+            case BrowserEdit::Kind::ExportList:
+                exportListAsPicture(editor);
                 break;
         }
         if (!changed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -44,9 +45,31 @@ struct FileDialogState {
 
 enum class FileDialogMode { Open, Save };
 
+// A showing of the image file dialog, a dialog of its own: it never changes `cdo`.
+struct ImageDialogRequest {
+    QString title;
+    FileDialogMode mode = FileDialogMode::Open;
+    QStringList filters;   // in Qt's notation: "PNG image (*.png)"
+    QString proposedName;  // a save's file name, without folder
+};
+// What the image file dialog chose: the file and the number of the filter it was chosen with.
+struct ImageDialogChoice {
+    QString path;
+    int filter = 0;
+};
+
 // An edit of the list that the user asks for in the open browser window.
 struct BrowserEdit {
-    enum class Kind { Insert, Append, Delete, Move, StepBack, StepForward };
+    enum class Kind {
+        Insert,
+        Append,
+        Delete,
+        Move,
+        StepBack,
+        StepForward,
+        AppendFromImage,
+        ExportList
+    };
     Kind kind = Kind::Append;
     int slot = 0;    // Insert: before this entry; Delete and Move: this entry
     int target = 0;  // Move: the place the entry goes to
@@ -76,6 +99,16 @@ public:
     // getting gives the empty text when the clipboard holds no text.
     virtual void setClipboardText(const QString& text) = 0;
     virtual QString clipboardText() = 0;
+
+    // The image file dialog: the file chosen, or nothing when it was cancelled. It keeps its
+    // own folder from one use to the next and gives the focus back when it closes.
+    virtual std::optional<ImageDialogChoice> showImageDialog(const ImageDialogRequest& request) = 0;
+
+    // An image on the clipboard as PNG bytes, with `text` in the same clipboard data for a
+    // text paste; throws Failure when the clipboard cannot be written.
+    virtual void setClipboardImage(const QByteArray& png, const QString& text) = 0;
+    // The clipboard's image as the bytes of a picture file (PNG); empty when it holds none.
+    virtual QByteArray clipboardImage() = 0;
 
     // The wait pointer over the main window; use WaitPointer rather than calling this.
     virtual void setWaitPointer(bool on) = 0;

@@ -333,15 +333,38 @@ inline const QString commandLineConvert = QStringLiteral(
     "'zofograf convert --help'.");
 inline const QString convertHelp = QStringLiteral(
     "Usage: zofograf convert INPUT OUTPUT\n"
+    "       zofograf convert [OPTIONS] INPUT OUTPUT\n"
     "\n"
     "Converts a DATEBK3 icon list without a window.\n"
     "\n"
-    "INPUT   a DATEBK3 icon list file, or a Palm memo database (by its header, whatever\n"
-    "        its name: MemoDB.pdb, MemosDB-PMem.pdb) holding a DATEBK3 memo.\n"
-    "OUTPUT  a Palm memo database when it is one or its name ends in .pdb: the list is\n"
-    "        written into its DATEBK3 memo, every other memo kept byte for byte and the\n"
-    "        file as it was kept as OUTPUT.bak, or a new MemoDB is made; otherwise a\n"
-    "        DATEBK3 icon list file (Windows-1252, CR LF, no header).\n"
+    "INPUT   by its content: a picture (PNG, GIF, BMP, PBM/PGM/PPM by their signatures,\n"
+    "        XBM by its #define NAME_width), a C header by its .h, a Palm memo database\n"
+    "        (by its header, whatever its name: MemoDB.pdb, MemosDB-PMem.pdb) holding a\n"
+    "        DATEBK3 memo, or else a DATEBK3 icon list file.\n"
+    "OUTPUT  by its extension, in any case: .png a picture, .xbm an X bitmap, .h a C\n"
+    "        header, .bdf a bitmap font; a Palm memo database when it is one or its name\n"
+    "        ends in .pdb: the list is written into its DATEBK3 memo, every other memo\n"
+    "        kept byte for byte and the file as it was kept as OUTPUT.bak, or a new MemoDB\n"
+    "        is made; otherwise a DATEBK3 icon list file (Windows-1252, CR LF, no header).\n"
+    "\n"
+    "Pictures written (.png, .xbm): one icon, or the list as a sheet, entries left to\n"
+    "right, top to bottom.\n"
+    "  --columns N     cells in a row, 1 to 299 (default 16)\n"
+    "  --scale N       pixels per icon pixel, 1 to 64 (default 1)\n"
+    "  --gap           one pixel between the cells\n"
+    "  --transparent   black on transparent rather than on white (PNG)\n"
+    "A PNG written here carries its layout and names and is read back whole.\n"
+    "  --uint64        a C header of uint64_t constants, the top row the most\n"
+    "                  significant byte, rather than uint8_t NAME[N][8]\n"
+    "  --first N       the encoding of a font's first glyph (default 32)\n"
+    "\n"
+    "Pictures read: an 8 x 8 picture is one icon, a larger one a sheet of 8 x 8 cells\n"
+    "(at most 4096 x 4096 pixels and 299 icons); empty cells at the end of its last row\n"
+    "are dropped. --scale and --gap say how a sheet of another program is laid out.\n"
+    "  --cell WxH      cells of W x H pixels, scaled down to 8 x 8 by area\n"
+    "  --threshold N   a pixel is on when its grey is below N (default 128) and it is\n"
+    "                  opaque (alpha at least 128)\n"
+    "  --invert        light pixels are on rather than dark ones\n"
     "\n"
     "Warnings and errors go to standard error, in German when LC_ALL, LC_MESSAGES or\n"
     "LANG (the first one set) begins with \"de\". On any failure OUTPUT is left as it was.\n"
@@ -372,8 +395,82 @@ inline const Bilingual convertTooManyLines{QStringLiteral("die Datei hat mehr al
                                            QStringLiteral("the file has more than 299 lines")};
 inline const Bilingual convertBadCode{QStringLiteral("eine Codezeile ist keine Hexadezimalzahl"),
                                       QStringLiteral("a code line is not a hexadecimal number")};
+// Why a picture or a C header gives no icons.
+inline const Bilingual pictureDamaged{
+    QStringLiteral("das Bild ist beschädigt oder in keinem lesbaren Format"),
+    QStringLiteral("the picture is damaged or in no format that can be read")};
+inline const Bilingual pictureTooLarge{
+    QStringLiteral("das Bild ist größer als 4096 x 4096 Pixel"),
+    QStringLiteral("the picture is larger than 4096 x 4096 pixels")};
+inline const Bilingual pictureNotMultiple{
+    QStringLiteral("Breite und Höhe des Bildes sind kein Vielfaches seiner Zelle"),
+    QStringLiteral("the picture's width and height are not multiples of its cell")};
+inline const Bilingual pictureTooManyCells{QStringLiteral("das Bild hat mehr als 299 Icons"),
+                                           QStringLiteral("the picture holds more than 299 icons")};
+inline const Bilingual pictureBrokenHeader{
+    QStringLiteral("die Header-Datei enthält keine Icons in lesbarer Form"),
+    QStringLiteral("the header holds no icons in a form that can be read")};
+inline const Bilingual pictureSheetTooLarge{
+    QStringLiteral("das Bild würde größer als 4096 x 4096 Pixel: weniger Spalten oder ein "
+                   "kleinerer Maßstab"),
+    QStringLiteral("the picture would be larger than 4096 x 4096 pixels: fewer columns or a "
+                   "smaller scale")};
+// %1 the option, %2 its value.
+inline const Bilingual convertBadValue{QStringLiteral("ungültiger Wert für %1: %2"),
+                                       QStringLiteral("invalid value for %1: %2")};
 // %1 the warning.
 inline const Bilingual convertWarning{QStringLiteral("Warnung: %1"), QStringLiteral("warning: %1")};
+
+// ---- Pictures in the editor -------------------------------------------------------------
+// Entries of the grid's and the browser's context menus.
+inline const Bilingual copyAsImageCaption{QStringLiteral("Als Bild kopieren"),
+                                          QStringLiteral("Copy as image")};
+inline const Bilingual loadImageCaption{QStringLiteral("Bild laden..."),
+                                        QStringLiteral("Load image...")};
+inline const Bilingual saveAsImageCaption{QStringLiteral("Als Bild speichern..."),
+                                          QStringLiteral("Save as image...")};
+inline const Bilingual pasteImageCaption{QStringLiteral("Bild einfügen"),
+                                         QStringLiteral("Paste image")};
+inline const Bilingual appendFromImageCaption{QStringLiteral("Bilder anhängen..."),
+                                              QStringLiteral("Append from image...")};
+inline const Bilingual exportListCaption{QStringLiteral("Liste exportieren..."),
+                                         QStringLiteral("Export list...")};
+// The image dialogs' titles and filters.
+inline const Bilingual loadImageTitle{QStringLiteral("Z.O.F. Icon aus einem Bild laden"),
+                                      QStringLiteral("Z.O.F. Load an icon from an image")};
+inline const Bilingual saveImageTitle{QStringLiteral("Z.O.F. Icon als Bild speichern"),
+                                      QStringLiteral("Z.O.F. Save the icon as an image")};
+inline const Bilingual appendImageTitle{QStringLiteral("Z.O.F. Icons aus einem Bild anhängen"),
+                                        QStringLiteral("Z.O.F. Append icons from an image")};
+inline const Bilingual exportListTitle{QStringLiteral("Z.O.F. Liste exportieren"),
+                                       QStringLiteral("Z.O.F. Export the list")};
+inline const Bilingual imagesFilter{
+    QStringLiteral("Bilder (*.png *.gif *.bmp *.pbm *.pgm *.ppm *.xbm)"),
+    QStringLiteral("Images (*.png *.gif *.bmp *.pbm *.pgm *.ppm *.xbm)")};
+inline const Bilingual allFilesFilter{QStringLiteral("Alle Dateien (*)"),
+                                      QStringLiteral("All files (*)")};
+inline const Bilingual pngFilter{QStringLiteral("PNG-Bild (*.png)"),
+                                 QStringLiteral("PNG image (*.png)")};
+inline const Bilingual xbmFilter{QStringLiteral("X-Bitmap (*.xbm)"),
+                                 QStringLiteral("X bitmap (*.xbm)")};
+inline const Bilingual headerFilter{QStringLiteral("C-Header (*.h)"),
+                                    QStringLiteral("C header (*.h)")};
+inline const Bilingual bdfFilter{QStringLiteral("BDF-Schrift (*.bdf)"),
+                                 QStringLiteral("BDF font (*.bdf)")};
+// Messages of the picture commands.
+inline const Bilingual clipboardNoImage{QStringLiteral("Die Zwischenablage enthält kein Bild."),
+                                        QStringLiteral("The clipboard holds no image.")};
+// %1 the file, %2 why.
+inline const Bilingual imageNotRead{QStringLiteral("%1 kann nicht als Bild gelesen werden:\r%2"),
+                                    QStringLiteral("%1 cannot be read as an image:\r%2")};
+inline const Bilingual imageNotWritten{QStringLiteral("%1 kann nicht geschrieben werden:\r%2"),
+                                       QStringLiteral("%1 cannot be written:\r%2")};
+inline const Bilingual clipboardName{QStringLiteral("Die Zwischenablage"),
+                                     QStringLiteral("The clipboard")};
+// %1 the icons of the picture, %2 the room left in the list.
+inline const Bilingual imageDoesNotFit{
+    QStringLiteral("Das Bild enthält %1 Icons, in die Liste passen nur noch %2."),
+    QStringLiteral("The picture holds %1 icons; the list has room for only %2 more.")};
 
 // ---- Captions and tool tips of the main window ----------------------------------------
 enum class TextKind { Caption, ToolTip };

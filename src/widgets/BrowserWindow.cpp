@@ -224,6 +224,12 @@ void BrowserWindow::showMenu(int index, QPoint globalPos) {
             BrowserEdit{BrowserEdit::Kind::Move, slot, slot + 1})
             ->setEnabled(slot < count);
     }
+    menu_->addSeparator();
+    add(texts::appendFromImageCaption, "browserAppendFromImage",
+        BrowserEdit{BrowserEdit::Kind::AppendFromImage, 0, 0});
+    add(texts::exportListCaption, "browserExportList",
+        BrowserEdit{BrowserEdit::Kind::ExportList, 0, 0})
+        ->setEnabled(count > 0);
     menu_->popup(globalPos);
 }
 
@@ -245,6 +251,7 @@ void BrowserWindow::perform(const BrowserEdit& edit) {
             current = edit.slot - 1;
             break;
         case BrowserEdit::Kind::Append:
+        case BrowserEdit::Kind::AppendFromImage:
             current = count - 1;
             break;
         case BrowserEdit::Kind::Delete:
@@ -255,6 +262,7 @@ void BrowserWindow::perform(const BrowserEdit& edit) {
             break;
         case BrowserEdit::Kind::StepBack:
         case BrowserEdit::Kind::StepForward:
+        case BrowserEdit::Kind::ExportList:
             break;  // kept where it stood, within the list as it now is
     }
     grid_->setThumbnails(std::move(next->thumbnails), current);

@@ -13,6 +13,7 @@
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
 #include "commands/HistoryCommands.h"
+#include "commands/PictureCommands.h"
 #include "commands/Report.h"
 #include "commands/TransformCommands.h"
 #include "widgets/PixelGrid.h"
@@ -75,6 +76,12 @@ void GridInput::buildMenu() {
          rotateIconClockwise, true},
         {"mnuRasterLinksDrehen", texts::rotateAnticlockwiseCaption,
          QKeySequence(Qt::SHIFT | Qt::Key_R), rotateIconAnticlockwise, false},
+        {"mnuRasterAlsBildKopieren", texts::copyAsImageCaption, QKeySequence(), copyIconAsImage,
+         true},
+        {"mnuRasterBildEinfuegen", texts::pasteImageCaption, QKeySequence(), pasteIconImage, false},
+        {"mnuRasterBildLaden", texts::loadImageCaption, QKeySequence(), loadIconImage, true},
+        {"mnuRasterAlsBildSpeichern", texts::saveAsImageCaption, QKeySequence(), saveIconAsImage,
+         false},
     };
     for (const Entry& entry : entries) {
         if (entry.separatorBefore) {

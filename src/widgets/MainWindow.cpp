@@ -28,6 +28,7 @@
 #include "commands/OutsideFiles.h"
 #include "commands/Report.h"
 #include "core/Texts.h"
+#include "images/ImageLibrary.h"
 #include "widgets/Contrast.h"
 #include "widgets/Fonts.h"
 #include "widgets/Geometry.h"
@@ -78,6 +79,10 @@ QLabel* makeLabel(QWidget* client, const QString& name, const QString& text, con
 
 MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(editor) {
     loadResources();
+    if (!editor_.pictures) {
+        static const ImageLibrary library;
+        editor_.pictures = &library;
+    }
     setObjectName(QStringLiteral("frmHaupt"));
     setWindowTitle(editor_.windowTitle);
     // A fixed single border: minimise box and system menu, no maximise box.

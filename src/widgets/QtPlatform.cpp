@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -14,8 +15,10 @@
 #include <QIcon>
 #include <QIdentityProxyModel>
 #include <QImage>
+#include <QImageWriter>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPixmap>
 #include <QPointer>
 #include <QProcess>
@@ -288,6 +291,70 @@ void QtPlatform::setClipboardText(const QString& text) {
 
 QString QtPlatform::clipboardText() {
     return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+std::optional<ImageDialogChoice> QtPlatform::showImageDialog(const ImageDialogRequest& request) {
+    refreshWindow();
+    const FocusReturn focus(mainWindow_);
+    // A dialog of its own for each showing: the settings and last result of `cdo` stay as the
+    // list and icon commands left them.
+    QFileDialog dialog(mainWindow_, request.title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setNameFilters(request.filters);
+    const bool save = request.mode == FileDialogMode::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!imageFolder_.isEmpty()) {
+        dialog.setDirectory(imageFolder_);
+    }
+    if (save) {
+        dialog.selectFile(request.proposedName);
+    }
+    QObject::connect(&dialog, &QDialog::finished, &dialog,
+                     [&dialog] { hideCompletionList(dialog); });
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    releaseFocusConnection(dialog);
+    const QStringList chosen = accepted ? dialog.selectedFiles() : QStringList();
+    if (chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    imageFolder_ = dialog.directory().absolutePath();
+    return ImageDialogChoice{chosen.constFirst(),
+                             int(request.filters.indexOf(dialog.selectedNameFilter()))};
+}
+
+void QtPlatform::setClipboardImage(const QByteArray& png, const QString& text) {
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("image/png"), png);
+    data->setText(text);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setMimeData(data, QClipboard::Clipboard);
+    // As with text alone: what the clipboard gives back is what other programs get.
+    if (clipboard->text(QClipboard::Clipboard) != text) {
+        throw Failure::of(Failure::ClipboardLocked);
+    }
+}
+
+QByteArray QtPlatform::clipboardImage() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (data == nullptr) {
+        return {};
+    }
+    if (data->hasFormat(QStringLiteral("image/png"))) {
+        return data->data(QStringLiteral("image/png"));
+    }
+    if (!data->hasImage()) {
+        return {};
+    }
+    // An image of another kind, passed on as a PNG without compression: the image reader
+    // checks its size like that of any other picture.
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setCompression(0);
+    return writer.write(image) ? bytes : QByteArray();
 }
 
 void QtPlatform::setWaitPointer(bool on) {

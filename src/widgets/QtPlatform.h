@@ -25,6 +25,9 @@ public:
     bool showFileDialog(FileDialogState& cdo, FileDialogMode mode) override;
     void setClipboardText(const QString& text) override;
     QString clipboardText() override;
+    std::optional<ImageDialogChoice> showImageDialog(const ImageDialogRequest& request) override;
+    void setClipboardImage(const QByteArray& png, const QString& text) override;
+    QByteArray clipboardImage() override;
     void setWaitPointer(bool on) override;
     QString programDirectory() override;
     bool programDirectoryWritable() override;
@@ -47,6 +50,8 @@ private:
     // The one file dialog of the main window, made at its first use and kept: every new
     // Qt file dialog draws its icons anew and leaves their pixmaps in Qt's pixmap cache.
     QPointer<QFileDialog> fileDialog_;
+    // The folder the image dialog showed last: its own, apart from `cdo`'s.
+    QString imageFolder_;
 };
 
 // Reads the wait pointer's pictures from the pointer theme (a file of some megabytes) while

@@ -6,6 +6,8 @@
 //                                            SECONDS (default 20) have passed
 //   zof_clipboard_probe paste                runs Paste and prints the code line and the
 //                                            eight row bytes
+//   zof_clipboard_probe copy-image CODE [S]  the same with Copy as image
+//   zof_clipboard_probe paste-image          the same with Paste image
 // Any message box is printed as "BOX: <text>" and ends the probe with exit code 2.
 
 #include <QApplication>
@@ -15,7 +17,9 @@
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
 #include "commands/IconClipboardCommands.h"
+#include "commands/PictureCommands.h"
 #include "core/Icon.h"
+#include "images/ImageLibrary.h"
 #include "widgets/QtPlatform.h"
 
 namespace {
@@ -44,7 +48,9 @@ void drawByClicks(Editor& editor, const QString& code) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: zof_clipboard_probe copy CODE [SECONDS] | paste\n");
+    std::fprintf(stderr,
+                 "usage: zof_clipboard_probe copy|copy-image CODE [SECONDS] | "
+                 "paste|paste-image\n");
     return 64;
 }
 
@@ -58,10 +64,14 @@ int main(int argc, char** argv) {
     }
     ProbePlatform platform;
     Editor editor(platform);
+    const ImageLibrary pictures;
+    editor.pictures = &pictures;
+    const bool image = args[1].endsWith(QLatin1String("-image"));
 
-    if (args[1] == QLatin1String("copy") && args.size() >= 3) {
+    if ((args[1] == QLatin1String("copy") || args[1] == QLatin1String("copy-image")) &&
+        args.size() >= 3) {
         drawByClicks(editor, args[2]);
-        copyIcon(editor);
+        image ? copyIconAsImage(editor) : copyIcon(editor);
         if (platform.boxes > 0) {
             return 2;
         }
@@ -71,8 +81,8 @@ int main(int argc, char** argv) {
         QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
         return app.exec();
     }
-    if (args[1] == QLatin1String("paste")) {
-        pasteIcon(editor);
+    if (args[1] == QLatin1String("paste") || args[1] == QLatin1String("paste-image")) {
+        image ? pasteIconImage(editor) : pasteIcon(editor);
         if (platform.boxes > 0) {
             return 2;
         }

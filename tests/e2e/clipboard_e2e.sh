@@ -1,6 +1,7 @@
 #!/bin/bash
 # The icon clipboard of the editor against a real X server: what Copy puts there is what
-# xclip reads, and what xclip puts there is what Paste draws.
+# xclip reads, and what xclip puts there is what Paste draws; the same for Copy as image
+# (a PNG and the code line in one clipboard) and Paste image.
 # Usage: clipboard_e2e.sh PATH_TO_zof_clipboard_probe
 set -euo pipefail
 probe=$1
@@ -67,4 +68,48 @@ timeout 10 "$probe" paste >"$work/refused.out" 2>&1 || true
 grep -q '^BOX: Kann den Inhalt der Zwischenablage nicht interpretieren.$' "$work/refused.out" ||
     fail "refusal: $(cat "$work/refused.out")"
 echo "paste of a line with CR LF refused"
+
+# (d) Copy as image: another program gets a PNG of 128 x 128 pixels and, from the same
+# clipboard, the code line as text.
+code=8000000000000001
+"$probe" copy-image "$code" 30 >"$work/copyimg.out" 2>"$work/copyimg.err" &
+app_pid=$!
+for _ in $(seq 1 100); do
+    grep -q '^READY' "$work/copyimg.out" 2>/dev/null && break
+    kill -0 "$app_pid" 2>/dev/null || fail "image probe ended: $(cat "$work/copyimg.out" "$work/copyimg.err")"
+    sleep 0.1
+done
+timeout 5 xclip -o -selection clipboard -t TARGETS >"$work/targets" 2>/dev/null || true
+grep -qx 'image/png' "$work/targets" || fail "no image/png among: $(tr '\n' ' ' <"$work/targets")"
+timeout 5 xclip -o -selection clipboard -t image/png >"$work/got.png" 2>/dev/null ||
+    fail "xclip cannot read the image"
+[ "$(head -c 8 "$work/got.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] ||
+    fail "the image is no PNG"
+[ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" = "$code" ] ||
+    fail "the text beside the image is not the code line"
+im=$(command -v convert-im6.q16 || true)
+if [ -n "$im" ]; then
+    # The top-left icon pixel is black for 16 x 16 pixels, the one beside it white.
+    seen=$("$im" "$work/got.png" -format '%wx%h %[fx:p{0,0}.r] %[fx:p{15,15}.r] %[fx:p{16,0}.r]' info:)
+    [ "$seen" = "128x128 0 0 1" ] || fail "the PNG's size and pixels: $seen"
+fi
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+echo "copy as image: image/png and the code line $code"
+
+# (e) Paste image: a PNG that xclip owns becomes the icon.
+xclip -selection clipboard -t image/png -i "$work/got.png" >/dev/null 2>&1 ||
+    fail "xclip cannot take the image"
+ok=
+for _ in $(seq 1 20); do
+    if timeout 10 "$probe" paste-image >"$work/pasteimg.out" 2>"$work/pasteimg.err" &&
+        grep -qx "codezeile=$code" "$work/pasteimg.out"; then
+        ok=1
+        break
+    fi
+    sleep 0.2
+done
+[ -n "$ok" ] || fail "paste image gave: $(cat "$work/pasteimg.out" "$work/pasteimg.err")"
+echo "paste image: drew $(grep '^rows=' "$work/pasteimg.out")"
 echo PASSED

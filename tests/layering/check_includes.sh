@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the layers of the source tree by its include lines: core/ includes only core/;
-# commands/ includes core/ and commands/ and no QtGui or QtWidgets header; only widgets/ and
-# main.cpp include widgets/. A relative path that climbs out of a folder ("../") counts as a
+# commands/ includes core/ and commands/ and no QtGui or QtWidgets header; images/ (the image
+# formats, QtGui's reader and writer) includes core/, commands/ and images/ and no QtWidgets
+# header; only widgets/ and main.cpp include widgets/. A relative path that climbs out of a folder ("../") counts as a
 # crossing too. Prints every crossing as "file:line: text" and exits 1 when there is one.
 # Usage: check_includes.sh SRC_DIR
 set -euo pipefail
@@ -10,15 +11,18 @@ src=${1:?usage: check_includes.sh SRC_DIR}
 # Headers of Qt's GUI and widget modules, in every form an include can take them.
 gui='(QtGui|QtWidgets|QtSvg|QtSvgWidgets)/|<Q(Application|Widget|MainWindow|Dialog|Label|LineEdit|PushButton|AbstractButton|Menu|MenuBar|Action|MessageBox|FileDialog|Painter|Pixmap|Image|Icon|Color|Font|FontMetrics|Palette|Screen|GuiApplication|Clipboard|KeyEvent|MouseEvent|PaintEvent|Cursor|Window|Svg[A-Za-z]*)>'
 
+# Headers of Qt's widget modules alone: what images/ may not include.
+widgets='(QtWidgets|QtSvgWidgets)/|<Q(Application|Widget|MainWindow|Dialog|Label|LineEdit|PushButton|AbstractButton|Menu|MenuBar|Action|MessageBox|FileDialog)>'
+
 crossings=0
 report() {
     echo "$1"
     crossings=$((crossings + 1))
 }
 
-# check LAYER ALLOWED_REGEX [NO_GUI]
+# check LAYER ALLOWED_REGEX [FORBIDDEN_HEADERS_REGEX]
 check() {
-    local layer=$1 allowed=$2 nogui=${3:-}
+    local layer=$1 allowed=$2 forbidden=${3:-}
     local file line text target
     [ -d "$src/$layer" ] || return 0
     while IFS=: read -r file line text; do
@@ -27,15 +31,16 @@ check() {
             report "$file:$line: $text (a relative path out of the folder)"
         elif [[ "$target" == \"* ]] && ! [[ "$target" =~ ^\"($allowed)/ ]]; then
             report "$file:$line: $text (not allowed in $layer/)"
-        elif [ -n "$nogui" ] && [[ "$target" =~ $gui ]]; then
-            report "$file:$line: $text (a GUI header in $layer/)"
+        elif [ -n "$forbidden" ] && [[ "$target" =~ $forbidden ]]; then
+            report "$file:$line: $text (a header $layer/ may not use)"
         fi
     done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include' "$src/$layer" --include='*.cpp' --include='*.h' || true)
 }
 
-check core 'core' nogui
-check commands 'core|commands' nogui
-check widgets 'core|commands|widgets'
+check core 'core' "$gui"
+check commands 'core|commands' "$gui"
+check images 'core|commands|images' "$widgets"
+check widgets 'core|commands|images|widgets'
 
 # Nothing but widgets/ and main.cpp includes widgets/ (a folder that is no layer included).
 while IFS=: read -r file line text; do

@@ -10,9 +10,10 @@ trap 'rm -rf "$work"' EXIT
 
 make_tree() {
     rm -rf "$work/src"
-    mkdir -p "$work/src/core" "$work/src/commands" "$work/src/widgets"
+    mkdir -p "$work/src/core" "$work/src/commands" "$work/src/images" "$work/src/widgets"
     printf '#include <QString>\n#include "core/B.h"\n' >"$work/src/core/A.h"
     printf '#include <QHash>\n#include "core/A.h"\n#include "commands/C.h"\n' >"$work/src/commands/D.cpp"
+    printf '#include <QImage>\n#include "commands/D.h"\n#include "images/G.h"\n' >"$work/src/images/G.cpp"
     printf '#include <QWidget>\n#include "commands/D.h"\n#include "widgets/E.h"\n' >"$work/src/widgets/F.cpp"
     printf '#include "widgets/F.h"\n' >"$work/src/main.cpp"
 }
@@ -37,6 +38,11 @@ expect_refused "commands include a widget header" commands/D.cpp '#include "widg
 expect_refused "commands include QWidget" commands/D.cpp '#include <QWidget>'
 expect_refused "commands include QtWidgets/..." commands/D.cpp '#include <QtWidgets/QLabel>'
 expect_refused "commands include QtGui/..." commands/D.cpp '#  include <QtGui/QPainter>'
+expect_refused "commands include an image header" commands/D.cpp '#include "images/G.h"'
+expect_refused "core includes an image header" core/A.h '#include "images/G.h"'
+expect_refused "images include a widget header" images/G.cpp '#include "widgets/F.h"'
+expect_refused "images include QWidget" images/G.cpp '#include <QWidget>'
+expect_refused "images include QtWidgets/..." images/G.cpp '#include <QtWidgets/QLabel>'
 expect_refused "a relative path" commands/D.cpp '#include "../widgets/F.h"'
 expect_refused "a relative path in core" core/A.h '#include "../commands/D.h"'
 [ "$failures" -eq 0 ] || exit 1

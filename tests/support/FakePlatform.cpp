@@ -52,6 +52,28 @@ void FakePlatform::setClipboardText(const QString& text) {
     clipboard = text;
 }
 
+std::optional<ImageDialogChoice> FakePlatform::showImageDialog(const ImageDialogRequest& request) {
+    if (beforeModal) {
+        beforeModal();
+    }
+    imageDialogs.push_back(request);
+    if (imageChoices.empty()) {
+        ++unscripted;
+        return std::nullopt;
+    }
+    const std::optional<ImageDialogChoice> choice = imageChoices.front();
+    imageChoices.pop_front();
+    return choice;
+}
+
+void FakePlatform::setClipboardImage(const QByteArray& png, const QString& text) {
+    if (!clipboardWritable) {
+        throw Failure::of(Failure::ClipboardLocked);
+    }
+    clipboardPng = png;
+    clipboard = text;
+}
+
 void FakePlatform::setWaitPointer(bool on) {
     if (on) {
         ++waitDepth;

@@ -42,6 +42,8 @@ public:
     // Edits asked for in the browser window before its click or close: the next showing
     // with an editor performs every edit queued, in order.
     std::deque<BrowserEdit> browserEdits;
+    // A path chooses that file with filter 0, a choice says its filter; std::nullopt cancels.
+    std::deque<std::optional<ImageDialogChoice>> imageChoices;
     int languageChoice = 0;
     bool launchSucceeds = true;
     bool clipboardWritable = true;
@@ -78,6 +80,8 @@ public:
     int waitDepth = 0;  // wait pointers on now
     int waitShown = 0;  // wait pointers ever shown
     QString clipboard;
+    QByteArray clipboardPng;  // the clipboard's image; set by a test to paste one
+    std::vector<ImageDialogRequest> imageDialogs;
 
     // ---- Platform ------------------------------------------------------------------
     MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
@@ -85,6 +89,9 @@ public:
     bool showFileDialog(FileDialogState& cdo, FileDialogMode mode) override;
     void setClipboardText(const QString& text) override;
     QString clipboardText() override { return clipboard; }
+    std::optional<ImageDialogChoice> showImageDialog(const ImageDialogRequest& request) override;
+    void setClipboardImage(const QByteArray& png, const QString& text) override;
+    QByteArray clipboardImage() override { return clipboardPng; }
     void setWaitPointer(bool on) override;
     QString programDirectory() override { return directory; }
     bool programDirectoryWritable() override { return directoryWritable; }

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -18,6 +19,7 @@
 #include "commands/Editor.h"
 #include "commands/ListEditCommands.h"
 #include "core/Thumbnails.h"
+#include "images/ImageLibrary.h"
 #include "support/FakePlatform.h"
 #include "support/ListContents.h"
 #include "support/QStringPrinter.h"
@@ -128,18 +130,23 @@ TEST_F(BrowserEdit_, TheContextMenuOffersWhatFitsItsPlace) {
     // The history's two entries first, greyed while nothing was edited.
     EXPECT_EQ(entries(menu), (QStringList{"(browserStepBack)", "(browserStepForward)", "-",
                                           "browserInsert", "browserAppend", "-", "browserDelete",
-                                          "-", "browserMoveEarlier", "browserMoveLater"}));
+                                          "-", "browserMoveEarlier", "browserMoveLater", "-",
+                                          "browserAppendFromImage", "browserExportList"}));
     EXPECT_EQ(entry(menu, "browserInsert")->text(),
               QStringLiteral("Icon des Editors &davor einfügen"));
     EXPECT_EQ(entry(menu, "browserDelete")->text(), QStringLiteral("Icon &löschen..."));
 
     // No place before the first, nor after the last.
     EXPECT_EQ(entries(rightClick(centreOf(1))).mid(8),
-              (QStringList{"(browserMoveEarlier)", "browserMoveLater"}));
+              (QStringList{"(browserMoveEarlier)", "browserMoveLater", "-",
+                           "browserAppendFromImage", "browserExportList"}));
     EXPECT_EQ(entries(rightClick(centreOf(3))).mid(8),
-              (QStringList{"browserMoveEarlier", "(browserMoveLater)"}));
+              (QStringList{"browserMoveEarlier", "(browserMoveLater)", "-",
+                           "browserAppendFromImage", "browserExportList"}));
     // Outside every thumbnail: the history and the append.
-    const QStringList outside{"(browserStepBack)", "(browserStepForward)", "-", "browserAppend"};
+    const QStringList outside{
+        "(browserStepBack)",      "(browserStepForward)", "-", "browserAppend", "-",
+        "browserAppendFromImage", "browserExportList"};
     EXPECT_EQ(entries(rightClick(QPoint(33, 10))), outside);
     EXPECT_EQ(entries(rightClick(centreOf(20))), outside);
     menu->hide();
@@ -192,7 +199,7 @@ TEST_F(BrowserEdit_, TheKeyboardOpensTheMenuAndDeletesAtTheFocusedThumbnail) {
     open(3);
     // The focus frame is on the first thumbnail from the start: the keys act on it at once.
     QTest::keyClick(grid(), Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_EQ(entries(window->contextMenu()).size(), 10);
+    EXPECT_EQ(entries(window->contextMenu()).size(), 13);
     EXPECT_TRUE(ThumbnailGrid::placeInPixels(1).contains(
         grid()->mapFromGlobal(window->contextMenu()->pos())));
     window->contextMenu()->hide();
@@ -201,7 +208,7 @@ TEST_F(BrowserEdit_, TheKeyboardOpensTheMenuAndDeletesAtTheFocusedThumbnail) {
     QTest::keyClick(grid(), Qt::Key_Menu);
     QMenu* menu = window->contextMenu();
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(entries(menu).size(), 10);
+    EXPECT_EQ(entries(menu).size(), 13);
     EXPECT_TRUE(ThumbnailGrid::placeInPixels(2).contains(grid()->mapFromGlobal(menu->pos())));
     entry(menu, "browserMoveLater")->trigger();
     EXPECT_EQ(shownNames(), (QStringList{"E1", "E3", "E2"}));
@@ -211,7 +218,7 @@ TEST_F(BrowserEdit_, TheKeyboardOpensTheMenuAndDeletesAtTheFocusedThumbnail) {
     // The menu key as the desktop sends it: a context menu event of the keyboard.
     QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
     QApplication::sendEvent(grid(), &key);
-    EXPECT_EQ(entries(window->contextMenu()).size(), 10);
+    EXPECT_EQ(entries(window->contextMenu()).size(), 13);
     window->contextMenu()->hide();
 
     platform.answers = {MsgAnswer::Yes};
@@ -436,3 +443,53 @@ TEST_F(BrowserEdit_, TheHistoryStepsThroughListEditsInTheBrowser) {
 }
 
 }  // namespace
+
+TEST_F(BrowserEdit_, APictureAppendsItsCellsInOneStepOrNoneWhenTheyDoNotFitAndTheListExports) {
+    const ImageLibrary library;
+    editor.pictures = &library;
+    QTemporaryDir folder;
+    const QString sheet = folder.filePath(QStringLiteral("Figuren.png"));
+    QImage image(24, 8, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setPixel(0, 0, qRgb(0, 0, 0));   // cell 1: the top-left pixel
+    image.setPixel(23, 7, qRgb(0, 0, 0));  // cell 3: the bottom-right pixel
+    ASSERT_TRUE(image.save(sheet));
+
+    open(297);
+    platform.imageChoices = {ImageDialogChoice{sheet, 0}};
+    entry(rightClick(QPoint(1, 1)), "browserAppendFromImage")->trigger();
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].text,
+              QStringLiteral("Das Bild enthält 3 Icons, in die Liste passen nur noch 2."));
+    EXPECT_EQ(shownNames().size(), 297);
+    EXPECT_EQ(editor.zeilen.count(), 297);
+    window.reset();
+
+    open(2);
+    platform.imageChoices = {ImageDialogChoice{sheet, 0}};
+    entry(rightClick(QPoint(1, 1)), "browserAppendFromImage")->trigger();
+    EXPECT_EQ(platform.imageDialogs.back().title, texts::appendImageTitle.de);
+    EXPECT_EQ(shownNames(), (QStringList{"E1", "E2", "Figuren1", "Figuren2", "Figuren3"}));
+    EXPECT_EQ(editor.zeilen.slot(3), QStringLiteral("#aFiguren1=8000000000000000"));
+    EXPECT_EQ(editor.zeilen.slot(5), QStringLiteral("#aFiguren3=0000000000000001"));
+    EXPECT_TRUE(editor.dateigeaendert);
+    // One step back takes the whole picture out again.
+    entry(rightClick(QPoint(1, 1)), "browserStepBack")->trigger();
+    EXPECT_EQ(shownNames(), (QStringList{"E1", "E2"}));
+    entry(rightClick(QPoint(1, 1)), "browserStepForward")->trigger();
+    EXPECT_EQ(shownNames().size(), 5);
+
+    platform.imageChoices = {ImageDialogChoice{folder.filePath(QStringLiteral("figuren")), 2}};
+    entry(rightClick(QPoint(1, 1)), "browserExportList")->trigger();
+    EXPECT_EQ(platform.imageDialogs.back().title, texts::exportListTitle.de);
+    EXPECT_EQ(platform.imageDialogs.back().filters,
+              (QStringList{texts::pngFilter.de, texts::xbmFilter.de, texts::headerFilter.de,
+                           texts::bdfFilter.de}));
+    QFile header(folder.filePath(QStringLiteral("figuren.h")));
+    ASSERT_TRUE(header.open(QIODevice::ReadOnly));
+    const QByteArray text = header.readAll();
+    EXPECT_TRUE(text.contains("const uint8_t figuren[5][8] = {"));
+    EXPECT_TRUE(text.contains("{0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, /* Figuren1 */"));
+    EXPECT_EQ(shownNames().size(), 5);  // the export changes nothing
+    EXPECT_EQ(platform.boxes.size(), 1u);
+}

@@ -85,13 +85,27 @@ TEST_F(MainWindowGrid, TheContextMenuAndAShortcutChangeTheIconLikeDrawing) {
         entries << (a->isSeparator() ? QStringLiteral("-")
                                      : a->text() + QLatin1Char('\t') + a->shortcut().toString());
     }
-    EXPECT_EQ(
-        entries,
-        QStringList({"Schritt zurück\tCtrl+Z", "Schritt vor\tCtrl+Y", "-", "&Invertieren\tI", "-",
-                     "Nach &links verschieben\tShift+Left", "Nach &rechts verschieben\tShift+Right",
-                     "Nach &oben verschieben\tShift+Up", "Nach &unten verschieben\tShift+Down", "-",
-                     "Links und rechts &spiegeln\tH", "Oben und unten s&piegeln\tV", "-",
-                     "Im Uhrzeigersinn &drehen\tR", "&Gegen den Uhrzeigersinn drehen\tShift+R"}));
+    EXPECT_EQ(entries, QStringList({"Schritt zurück\tCtrl+Z",
+                                    "Schritt vor\tCtrl+Y",
+                                    "-",
+                                    "&Invertieren\tI",
+                                    "-",
+                                    "Nach &links verschieben\tShift+Left",
+                                    "Nach &rechts verschieben\tShift+Right",
+                                    "Nach &oben verschieben\tShift+Up",
+                                    "Nach &unten verschieben\tShift+Down",
+                                    "-",
+                                    "Links und rechts &spiegeln\tH",
+                                    "Oben und unten s&piegeln\tV",
+                                    "-",
+                                    "Im Uhrzeigersinn &drehen\tR",
+                                    "&Gegen den Uhrzeigersinn drehen\tShift+R",
+                                    "-",
+                                    "Als Bild kopieren\t",
+                                    "Bild einfügen\t",
+                                    "-",
+                                    "Bild laden...\t",
+                                    "Als Bild speichern...\t"}));
     for (QAction* a : menu->actions()) {
         EXPECT_TRUE(a->isSeparator() || a->isShortcutVisibleInContextMenu());
     }
@@ -162,7 +176,8 @@ TEST_F(MainWindowGrid, TheMenuCaptionsFollowTheLanguage) {
     EXPECT_EQ(captions,
               QStringList({"Step back", "Step forward", "&Invert", "Shift &left", "Shift &right",
                            "Shift &up", "Shift &down", "&Mirror left to right",
-                           "Mirror &top to bottom", "Rotate &clockwise", "Rotate &anticlockwise"}));
+                           "Mirror &top to bottom", "Rotate &clockwise", "Rotate &anticlockwise",
+                           "Copy as image", "Paste image", "Load image...", "Save as image..."}));
     find<QAction>(QStringLiteral("mnuDeutsch"))->trigger();
     EXPECT_EQ(find<QAction>(QStringLiteral("mnuRasterNachOben"))->text(),
               QStringLiteral("Nach &oben verschieben"));

@@ -5,13 +5,16 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -433,4 +436,67 @@ TEST(QtPlatformOther, LaunchesWithoutAShell) {
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(odd), 5000);
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/a")));
     EXPECT_FALSE(platform.launchProgram(dir.path() + QStringLiteral("/no-such-program"), {}));
+}
+
+TEST(QtPlatformImageDialog, ADialogOfItsOwnThatKeepsItsFolderAndHidesItsCompletionList) {
+    QTemporaryDir dir;
+    QtPlatform platform;
+    ImageDialogRequest request{QStringLiteral("Z.O.F. Bild"),
+                               FileDialogMode::Save,
+                               {QStringLiteral("PNG (*.png)"), QStringLiteral("XBM (*.xbm)")},
+                               QStringLiteral("Ecke.png")};
+    QPointer<QFileDialog> shown;
+    QPointer<QWidget> popup;
+    whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        shown = dialog;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Z.O.F. Bild"));
+        EXPECT_EQ(dialog->nameFilters(), request.filters);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), QStringLiteral("Ecke.png"));
+        dialog->setDirectory(dir.path());
+        dialog->selectNameFilter(QStringLiteral("XBM (*.xbm)"));
+        edit->setText(QStringLiteral("Haus"));
+        if (QCompleter* completer = edit->completer()) {
+            popup = completer->popup();
+            popup->show();
+        }
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    FileDialogState cdo;
+    cdo.fileName = QStringLiteral("/lists/Liste.txt");
+    const std::optional<ImageDialogChoice> choice = platform.showImageDialog(request);
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(QFileInfo(choice->path).fileName(), QStringLiteral("Haus"));
+    EXPECT_EQ(choice->filter, 1);
+    EXPECT_TRUE(!popup || !popup->isVisible());
+    EXPECT_TRUE(shown.isNull());  // made for this showing alone
+
+    // The next showing starts in the folder of the last choice; a cancel gives nothing.
+    request.mode = FileDialogMode::Open;
+    whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        EXPECT_EQ(QFileInfo(dialog->directory().absolutePath()).canonicalFilePath(),
+                  QFileInfo(dir.path()).canonicalFilePath());
+        dialog->reject();
+    });
+    EXPECT_FALSE(platform.showImageDialog(request));
+}
+
+TEST(QtPlatformClipboard, AnImageGoesWithItsTextAndComesBackAsAPng) {
+    QtPlatform platform;
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    platform.setClipboardImage(png, QStringLiteral("FFFFFFFFFFFFFFFF"));
+    EXPECT_EQ(platform.clipboardText(), QStringLiteral("FFFFFFFFFFFFFFFF"));
+    EXPECT_EQ(platform.clipboardImage(), png);
+    // An image put there by another program, without PNG bytes of its own.
+    QGuiApplication::clipboard()->setImage(image);
+    EXPECT_EQ(QImage::fromData(platform.clipboardImage()).convertToFormat(QImage::Format_RGB32),
+              image);
+    platform.setClipboardText(QStringLiteral("text"));
+    EXPECT_TRUE(platform.clipboardImage().isEmpty());
 }

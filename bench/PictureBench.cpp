@@ -1,0 +1,81 @@
+// Time to write a 299-entry list as a PNG sheet at scale 16 and to read it back into icons,
+// as `zofograf convert` and the browser's export and append do; beside it a sheet of
+// another program cut by the options (no layout text), and the C header and BDF font.
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QImage>
+
+#include "BenchList.h"
+#include "commands/PictureFormats.h"
+#include "images/ImageLibrary.h"
+
+namespace {
+
+std::vector<PictureEntry> fullList() {
+    IconList list;
+    QBuffer file;
+    file.setData(listFile(IconList::MaxEntries));
+    file.open(QIODevice::ReadOnly);
+    list.readFile(file);
+    return pictureEntriesOfList(list);
+}
+
+PictureWriteOptions atScale16() {
+    PictureWriteOptions options;
+    options.layout.scale = EditorPictureScale;
+    return options;
+}
+
+void WriteSheetPng(benchmark::State& state) {
+    const ImageLibrary library;
+    const auto entries = fullList();
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        bytes = library.writePicture(entries, PictureKind::Png, "sheet", atScale16()).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["png_kB"] = double(bytes) / 1024;
+}
+
+void ReadSheetPng(benchmark::State& state) {
+    const ImageLibrary library;
+    const QByteArray png = library.writePicture(fullList(), PictureKind::Png, "sheet", atScale16());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(library.readPicture(png, false, "sheet", {}));
+    }
+}
+
+// A sheet without the layout text: every cell scaled down by area from 128 x 128 pixels.
+void ReadForeignSheet(benchmark::State& state) {
+    const ImageLibrary library;
+    const QByteArray png = library.writePicture(fullList(), PictureKind::Png, "sheet", atScale16());
+    QImage image = QImage::fromData(png);
+    image.setText(QStringLiteral("Zofograf"), QString());
+    QByteArray foreign;
+    QBuffer buffer(&foreign);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    PictureReadOptions options;
+    options.scale = EditorPictureScale;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(library.readPicture(foreign, false, "sheet", options));
+    }
+}
+
+void WriteHeaderAndFont(benchmark::State& state) {
+    const ImageLibrary library;
+    const auto entries = fullList();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(library.writePicture(entries, PictureKind::CHeader, "s", {}));
+        benchmark::DoNotOptimize(library.writePicture(entries, PictureKind::Bdf, "s", {}));
+    }
+}
+
+}  // namespace
+
+BENCHMARK(WriteSheetPng)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadSheetPng)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadForeignSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteHeaderAndFont)->Unit(benchmark::kMicrosecond);

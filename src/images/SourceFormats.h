@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+#include "commands/PictureFormats.h"
+
+// Icons as text for other programs: an X bitmap, a C header and a BDF bitmap font.
+
+// The base name of a file made a C identifier: letters, digits and "_", not starting with
+// a digit and no keyword of C; "icons" when nothing is left.
+QString cIdentifier(const QString& baseName);
+
+// The sheet of the entries as an X bitmap named by `identifier`.
+QByteArray xbmBytes(const std::vector<PictureEntry>& entries, const SheetLayout& layout,
+                    const QString& identifier);
+
+// A C header: `const uint8_t NAME[N][8]`, rows top to bottom, bit 7 the leftmost pixel, or
+// with `uint64` `const uint64_t NAME[N]` whose most significant byte is the top row, each
+// entry's name in a comment after it.
+QByteArray cHeaderBytes(const std::vector<PictureEntry>& entries, const QString& identifier,
+                        bool uint64);
+
+// The icons of a C header: every group of eight byte constants of a header of byte arrays,
+// or every hex constant of one of 64-bit values (one with "uint64_t" or a constant of more
+// than two digits); a comment after an entry names it, `baseName` and the number do
+// otherwise. Throws Failure 321 when no icon or a broken group is found, 9 for more than
+// 299 icons.
+std::vector<PictureEntry> readCHeader(const QByteArray& bytes, const QString& baseName);
+
+// A BDF font of 8 x 8 glyphs, one per entry, encodings from `first` on.
+QByteArray bdfBytes(const std::vector<PictureEntry>& entries, const QString& fontName, int first);
+
+// A name as a C comment can hold it: bytes outside printable ASCII, the backslash, and the
+// "/" of "*/" and the "*" of "/*", as \x escapes, which the header reader turns back.
+QByteArray commentSafe(const QString& name);
