@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step history: a pixel click with and without its two checkpoints (as the main window
 // runs it), a step back and forward, and the heap that 1000 steps of clicks and 1000 list
 // edits on a list of 299 entries keep (the counters "heap_kB").

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time to read a DATEBK3 icon list file of 1, 60 and 299 entries, and to build and paint the
 // browser window for it on the offscreen platform (the main window's figures are in
 // WindowBench.cpp).

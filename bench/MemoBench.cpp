@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time to read the list out of a memo database and to write it back, as the editor and
 // `zofograf convert` do: a database of 1,000 memos of 4 KB each with a DATEBK3 memo of 299
 // entries in their middle, in a real file.

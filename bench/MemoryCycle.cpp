@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory over many opens and closes of a DATEBK3 icon list of 299 entries: the real main
 // window, Qt's own file dialog and the browser window on the offscreen platform, each modal
 // window answered by a timer as a user would (the file chosen in the dialog, the browser

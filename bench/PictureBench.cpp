@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time to write a 299-entry list as a PNG sheet at scale 16 and to read it back into icons,
 // as `zofograf convert` and the browser's export and append do; beside it a sheet of
 // another program cut by the options (no layout text), and the C header and BDF font.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Offscreen figures of the main window: building and showing it (to its first frame), a pixel
 // click's refresh and repaint, and drawing the toolbar's pictures from their shapes.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the editor as a Linux desktop program: the executable, its desktop entry, the file
 # type of its single-icon files, its icon in the hicolor theme (the SVG and PNGs rendered from
 # it at build time), its AppStream metainfo, its manual page and the marker that tells the

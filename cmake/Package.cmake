@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package of the editor, built by `cpack -G DEB` in the build folder from the
 # install rules of cmake/Install.cmake. Include after cmake/Install.cmake.
 #

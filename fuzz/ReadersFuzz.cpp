@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target over everything that reads text from outside the program: the list file
 // reader, the list text reader (clipboard text as Windows-1252 and as UTF-8), the entry
 // split and the loading of a code line into the icon. A Failure is an expected answer;

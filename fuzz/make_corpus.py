@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed corpora of the fuzz targets into fuzz/corpus/<target>/: DATEBK3 lists of
 1, 60, 70, 71, 299, 300 and 301 entries with CR, CR LF and LF line ends, 8-bit names,
 clipboard texts with bad entries, icon files, language files, names and filters, command

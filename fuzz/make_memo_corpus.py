@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed corpus of the memo database target into fuzz/corpus/memo_database/: Palm
 memo databases with and without a DATEBK3 memo (first, last, deleted, private, CR LF, no NUL,
 an empty line and notes, 299 and 300 lines), the later memo program's database, and broken

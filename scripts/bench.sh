@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the built editor against floors of stock Qt (bench/floor) under a private Xvfb and
 # prints these figures, each as medians with their spread and the ratio editor / floor:
 #   1  start -> main window mapped (against an empty QMainWindow and against stock widgets),

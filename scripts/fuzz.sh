@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds every libFuzzer target (fuzz/CMakeLists.txt: the list file reader in short reads,
 # the clipboard text reader, the icon file reader, the language file reader, the clipboard
 # list with thumbnails and take-over, the code-line paste, apply, the safe writer, the file

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A monkey run of the editor: builds it with AddressSanitizer and UndefinedBehaviorSanitizer
 # into build-asan/, starts it under a private Xvfb from a temporary copy of the executable,
 # and drives it at random for the given number of seconds (60 unless told) with clicks,

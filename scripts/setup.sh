@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that the build and the tests need (only those missing)
 # and builds the editor, its tests and benchmarks into build/, warnings as errors. Safe to run
 # again.

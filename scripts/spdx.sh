@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gives every source, script and build file of the repository the two licence lines in its
 # own comment syntax, where they are missing; pictures, corpora and data files are covered by
 # .reuse/dep5. Safe to run again: a file that has the lines is left as it is.

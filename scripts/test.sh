@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up and builds, runs every test, then builds and runs the unit tests once more with
 # AddressSanitizer and UndefinedBehaviorSanitizer. The benchmarks are built, not run.
 set -euo pipefail

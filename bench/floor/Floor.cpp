@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor that scripts/bench.sh holds the editor against: what stock Qt widgets cost for
 // the same window. Nothing of the editor is linked in.
 //

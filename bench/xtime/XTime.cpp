@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zof_xtime: starts one program on the current X display and times it from outside, the way
 // the X server sees it. Used by scripts/bench.sh; no window manager may be running.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Applying the editor's icon to the list: a name that is empty, holds "=", a line break or
 // a character that Windows-1252 cannot hold is refused with a word, the focus in the name
 // field and the list unchanged; any other is written into slot `nummer` with the slot's old

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a list from the clipboard as the command does it: the header test, the reader,
 // the check that every entry can be shown and taken over, the thumbnails and the take-over
 // of the thumbnail clicked. A text is refused with the editor as it was, or read whole; a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list text reader over clipboard text, as Windows-1252 and as UTF-8: it takes a text
 // that passes the header test and holds no entry longer than a line, changes nothing
 // otherwise, always leaves an end marker within slot 300, and what it read comes back

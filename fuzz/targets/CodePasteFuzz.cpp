@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting a code line from the clipboard: an empty clipboard, a text of another length than
 // 16 and a text that cannot be drawn are refused with the editor as it was; a text that can
 // is drawn whole, shown in the label and marked as a change, whatever the delete question

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: the input, split at its NUL bytes, is the program's argument list, its
 // own name first, each decoded as the start-up decodes argv. Whatever it holds, the reader
 // answers the same twice; a request to end has a text to print, ending in a line end, and an

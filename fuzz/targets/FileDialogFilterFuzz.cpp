@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialog's filter in bar notation and the split of a proposed file name. Every
 // description with its patterns becomes one Qt filter whose pattern list is never empty and
 // which Qt reads back as exactly those patterns; a proposed name splits into a folder and a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-icon file reader: the first line of the bytes, up to the first CR, read whole
 // or in short reads; an empty file fails with 62, a first line longer than a line with 75.
 // Whatever it reads as a code line, the loadable check and the icon agree on it.

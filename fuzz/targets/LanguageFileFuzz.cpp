@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language file reader: the first line of the content and the number at its start. The
 // number is the one a C library reads from the same text, rounded half to even, within
 // -32768..32767 or nothing; the file the editor writes for a number reads back as it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list edits, decoded from the text as a sequence of three-byte edits on a list whose
 // length the steering bytes give: once on the list itself (insert, append, remove, move
 // with places inside and outside the list), once through the browser's edits and the Add

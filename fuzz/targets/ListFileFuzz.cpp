@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list file reader, read once whole from a buffer and once in short reads of varying
 // sizes: both must agree on the outcome (a list, no list, the failure's number), the
 // entries and the thumbnails, and a refused file must leave the list as it was.

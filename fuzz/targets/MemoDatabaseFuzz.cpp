@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memo database reader and the write into its DATEBK3 memo. Invariants: a refusal is
 // Failure 321 and nothing else; whatever parses is written again byte for byte; the list
 // read out of it is one the list file could hold; writing a list into it changes that one

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files handed to the editor from outside, in a temporary folder: the text under test is the
 // file named on the command line or dropped (as a list or a .zof file by its name), or the
 // uri-list of a drop. The steering bytes pick the name (plain files of either kind and case,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image library's readers: pictures through Qt's image reader and C headers. Invariants:
 // a refusal is Failure 321 or 9 and nothing else; what is read is at most 299 icons with
 // names a list entry keeps whole; written again as a PNG sheet (and as a header) it reads

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The safe writer: the bytes replace a plain file and read back the same, a new file is
 // made, a folder or a pipe at the path is refused without being opened and stays as it
 // was, and no temporary file is ever left beside the target.

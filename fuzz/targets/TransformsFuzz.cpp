@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole-picture operations and Icon::setRows. The first eight bytes are the rows, the
 // rest a sequence of operations, and the text (as Windows-1252) the code line the editor
 // showed before. Every operation moves each pixel where a table of destinations says and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of the user's folders, in a fresh temporary folder for every input: the
 // steering bytes say whether the program's folder may be written, what stands beside the
 // program and in the configuration folder (nothing, a language file, a folder, a pipe; the

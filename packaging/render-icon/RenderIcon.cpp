@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's SVG icon to square PNG files for the hicolor icon theme.
 // Usage: zof_render_icon ICON.svg SIZE OUTPUT.png [SIZE OUTPUT.png ...]
 #include <QGuiApplication>

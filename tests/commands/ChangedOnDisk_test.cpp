@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save over the file the editor read or wrote last asks first when another program has
 // changed, replaced or removed it since; a file only touched asks nothing.
 #include <gtest/gtest.h>

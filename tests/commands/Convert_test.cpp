@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `zofograf convert INPUT OUTPUT` as a routine: the formats by header and name, the exit
 // codes, the messages in both languages, and OUTPUT left as it was on every failure.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the editor state through the scripted platform: name limit,
 // IconAnzeigen, AllesLoeschen, all black, undo, delete and sorry.
 #include <gtest/gtest.h>

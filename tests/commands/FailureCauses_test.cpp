@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user reads when a file cannot be read or written: the real cause, in the interface
 // language, with the file (or the folder, or the whole path, where that is the cause) named.
 // Every case is a real situation on disk in a temporary folder.

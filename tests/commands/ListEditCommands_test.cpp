@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building and arranging the list through the scripted platform: append from the main window,
 // and the edits of the browser window while it stays open.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list commands on Palm memo databases, through the scripted platform with real files:
 // opening one (by its header, whatever its name), the note for a database without the
 // DATEBK3 memo, the refusals, the question about the handheld, saving back with the backup

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files named on the command line or dropped on the window, and the command line itself.
 #include <gtest/gtest.h>
 

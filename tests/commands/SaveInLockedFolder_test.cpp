@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a list or an icon file over a file the user may write, in a folder the user may not
 // write: the file is written in place, and the editor takes it as saved. Where there is no
 // file to overwrite, the save is refused with the cause. Root's run saves as nobody.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step history through the real commands, each run between two checkpoints as the main
 // window runs it: every action one step, a step back restoring what the editor showed before
 // it and a step forward what it showed after.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid's whole-picture commands and the drawing stroke through the scripted platform.
 #include <gtest/gtest.h>
 

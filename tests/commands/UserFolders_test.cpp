@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the language file lives and where the save dialogs start, for a program in a folder
 // the user can write (everything beside the program) and for one installed where the user
 // cannot write (the language file in the user's configuration folder, proposals in home).

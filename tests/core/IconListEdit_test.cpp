@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edits of the icon list: insert, append, remove and move, with the end marker and the
 // numbers that follow their entries.
 

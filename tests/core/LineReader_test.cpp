@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The longest line that the line reader takes, and what the readers built on it do with a
 // longer one: a list file is no valid list, clipboard text no list, an icon file cannot be
 // read; nothing more of the line is read and nothing changes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memo databases and their DATEBK3 memo as bytes: which memo holds the list, how its lines
 // read, which databases are refused, and what a write changes (the memo, its dirty mark, the
 // modification date and number, the offsets after it) and keeps (every other byte).

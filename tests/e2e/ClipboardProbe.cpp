@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the editor's icon clipboard commands against the real system clipboard, for the
 // end-to-end test (clipboard_e2e.sh) that runs it under an X server beside xclip.
 //

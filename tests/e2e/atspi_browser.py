@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the editor's browser through AT-SPI as a screen reader does.
 
 Usage: atspi_browser.py LANGUAGE WINDOW_ID

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser as a screen reader sees it, in German and in English: the built editor under a
 # private X server and a private session bus with the accessibility bus of at-spi2-core, read
 # through python3-pyatspi: a list of 90 named items, the focused one, and the focus event

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The icon clipboard of the editor against a real X server: what Copy puts there is what
 # xclip reads, and what xclip puts there is what Paste draws; the same for Copy as image
 # (a PNG and the code line in one clipboard) and Paste image.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built editor started with a 299-entry DATEBK3 list on its command line, under a private
 # X server: the browser comes up on its own, an entry is chosen by keyboard, changed by
 # dragging the pointer across the grid, applied (Ctrl+U) and saved over the same file

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every file dialog of the editor, answered as a user who types: a full path typed into the
 # name field and Return. Afterwards no window of the dialog (its list of matching names
 # included) may stay on the screen, and the next window shortcut (Ctrl+X, which cuts the

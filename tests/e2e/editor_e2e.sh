@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built editor driven like a person would drive it, under a private X server: the first
 # start asks for the language and stores it beside the program, a clicked pixel and a pasted
 # code line come back through the real clipboard, closing a changed icon asks first, and a

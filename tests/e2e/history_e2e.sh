@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The step history in the real editor under a private X server: a list opened from the command
 # line, an entry picked, a pixel drawn, the icon inverted, applied, an entry deleted in the
 # browser; then Ctrl+Z steps back through all of it, and the list saved under a new name holds

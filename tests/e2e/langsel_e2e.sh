@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built editor started beside a lang.sel that is no plain file, under a private X server
 # and a time limit: with a pipe and with a folder of that name the start neither waits nor
 # breaks, the language window comes as for a missing file, the choice brings the error box

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a DATEBK3 list from nothing in the real editor under a private X server: three icons
 # drawn, named and appended with Ctrl+Shift+A (the first one starting an untitled list), one
 # moved a place earlier from the browser's context menu by the keyboard, then saved through

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Memo databases against an independent reader and writer, Debian's Palm::PDB and Palm::Memo
 # (tests/e2e/memo_pdb.pl): a user's MemoDB written by Perl, the list put into it by
 # `zofograf convert` without any display, every other record read back unchanged, the memo's

@@ -1,4 +1,6 @@
 #!/usr/bin/perl
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The independent side of the memo database tests: Debian's Palm::PDB and Palm::Memo
 # (package libpalm-perl) write a user's MemoDB and read back what the editor wrote.
 #   memo_pdb.pl make FILE ENTRY...   a MemoDB of three memos of the user's, the DATEBK3 memo

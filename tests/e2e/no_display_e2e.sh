@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built editor where no display can be reached: it prints its own line and ends with 1,
 # never the toolkit's abort, whatever the platform request; --help and --version need no
 # display. With a reachable X server and a request for Wayland alone (no Wayland compositor

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures, headers and fonts of `zofograf convert`, run without any display and read back by
 # independent Debian tools: ImageMagick for the pixels of PNG and X bitmaps, the C compiler
 # for the values of a header, Python's PIL (BdfFontFile) and bdftopcf for the font; pictures

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Shell functions shared by the scripts that run a program under the private X server of
 # xvfb.sh: the work folder and its cleanup, the program's environment and log, and the waits,

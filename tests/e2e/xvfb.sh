@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Shell functions shared by the scripts that drive the editor under a private X server.
 # Source this file; the caller defines nothing beforehand and calls stop_xvfb in its trap

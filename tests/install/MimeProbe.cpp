@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the MIME type that the desktop's shared MIME database gives each file name, judged by
 // the name alone, and whether that type is a kind of plain text: "NAME TYPE text" or
 // "NAME TYPE binary", one line each. The database is the one XDG_DATA_DIRS leads to.

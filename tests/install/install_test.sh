@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built editor into a temporary prefix and checks it as a desktop would see it:
 # exactly the expected files at their places, the desktop entry and the AppStream metainfo
 # through their validators, the icon sizes, the file type of single-icon files through the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built editor into a temporary prefix, makes the installed files read-only, and
 # starts the installed program twice as an unprivileged user under a private X server, as a
 # package installed under /usr is used. The first start asks for the language (answered with

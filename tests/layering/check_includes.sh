@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the layers of the source tree by its include lines: core/ includes only core/;
 # commands/ includes core/ and commands/ and no QtGui or QtWidgets header; images/ (the image
 # formats, QtGui's reader and writer) includes core/, commands/ and images/ and no QtWidgets

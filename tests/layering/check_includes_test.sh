@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the layering check on small trees made for it: a clean tree passes, and each kind of
 # crossing (a core file including a command header, a command file including a widget or a
 # GUI header in any spelling, a relative path, a core file including a widget) fails.

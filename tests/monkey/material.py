@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the monkey feeds the editor: files to open (good and broken icon lists, single-icon
 files, a FIFO, huge files, names in 8-bit bytes), clipboard contents (garbage, a 10 MB text,
 binary data, a PNG picture, good and broken DATEBK3 lists, code lines) and typed texts.

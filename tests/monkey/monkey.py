@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the editor at random for a given time on the X display named by DISPLAY: clicks,
 drags, keys, shortcuts, typed texts and menu choices into whichever of its windows are
 shown, while the clipboard changes under it. Restarts the program whenever it ends, and

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zofograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A small X client over libX11 (through ctypes, so no module beyond the standard library)
 for the two things xdotool cannot do: ask a window whether its program still answers
 (_NET_WM_PING), and press a window's close box (WM_DELETE_WINDOW) the way a window manager

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list edits of the browser window on the offscreen platform: its context menu, the
 // Delete key and dragging, wired to the real list commands behind the scripted platform.
 

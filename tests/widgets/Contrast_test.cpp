@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name field and the code line on their fixed light grey under any desktop theme: the
 // theme's text colour while it is readable there, black otherwise.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main, language and About windows share one default font, the form's, so that their
 // lines look alike side by side and the About description is not set smaller than the rest.
 #include <gtest/gtest.h>

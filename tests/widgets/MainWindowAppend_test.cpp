@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+Shift+A in the real main window: the icon in the editor goes to the end of the list,
 // wherever the focus is, without a menu entry of its own.
 

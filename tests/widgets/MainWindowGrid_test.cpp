@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid of the real main window on the offscreen platform: its context menu and keys,
 // drawing by dragging, Ctrl+Z, dropped files and the names that assistive tools read.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the started main window with a drawn icon, menu bar included. With
 // ZOF_SCREENSHOT=<file> set, the picture is written there (docs/main-window.png is made
 // this way: ZOF_SCREENSHOT=docs/main-window.png build/tests/editor_MainWindowPicture_test).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painted pixel grid of the real main window: what assistive tools read of its 64 pixels
 // and hear as the focus moves and pixels turn over, and that a change of the whole picture
 // repaints the grid once.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the main window as the user sees them: after each language switch from the
 // menu, every control that a text table names shows that text, found in the real window by
 // its object name, and the toolbar's accessible names follow.

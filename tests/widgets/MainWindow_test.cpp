@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window on the offscreen platform, driven through its widgets, with the
 // scripted platform behind the editor.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painted label against a QLabel of the same frame, font, palette and place: the same
 // pixels for every row code and for code lines, at the scales 1, 1.25, 1.5 and 2; read as a
 // label by assistive tools; repainted only when its text changes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the main window's grid menu on the offscreen platform: the icon copied as a
 // PNG with its code line beside it, a pasted image, a picture loaded and saved through the
 // image dialog, which leaves the file dialog of the list and icon commands as it was.

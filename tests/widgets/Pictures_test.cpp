@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures drawn from their shapes against the toolkit's SVG renderer: every toolbar
 // picture at the scales 1, 1.25, 1.5 and 2, greyed as well, and the window icon at the sizes
 // that the window system is given. Most come out the same to the bit; the rest differ in a few

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixel grid on its own: a press draws nothing, the release inside the pixel pressed
 // clicks, only a change of state repaints, and every pixel is painted as a button of its own
 // was, at every scale.

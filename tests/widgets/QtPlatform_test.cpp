@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt side of the platform seam: message boxes, the file dialog `cdo`, the wait
 // pointer, the program directory and launching a program.
 #include <gtest/gtest.h>

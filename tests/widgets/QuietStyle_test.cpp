@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's style under the QuietStyle: the main window looks exactly as under the
 // style itself, its menu bar's extension button still has its picture, and nothing of it
 // makes Qt load an image format plug-in.

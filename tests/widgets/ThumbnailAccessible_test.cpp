@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's thumbnail grid as assistive tools see it: a list of items with names in the
 // interface language, the code line as description, their painted places, and the focused
 // state following the keyboard's frame.

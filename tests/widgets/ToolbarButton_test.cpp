@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar button's edge as it is painted: raised, sunken while pressed, and reaching the
 // button's outermost pixels on every side.
 #include <gtest/gtest.h>
