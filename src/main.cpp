@@ -14,6 +14,16 @@
 #include "widgets/QtPlatform.h"
 #include "widgets/QuietStyle.h"
 
+namespace {
+
+// Prints a text of the program's own in the locale's encoding, through the printf family that
+// the build's fortification checks.
+void print(std::FILE* stream, const QString& text) {
+    std::fprintf(stream, "%s", text.toLocal8Bit().constData());
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     // Read before the toolkit starts: --help and --version print without any window, also
     // where no display can be reached.
@@ -29,13 +39,13 @@ int main(int argc, char* argv[]) {
         const ImageLibrary pictures;
         const ConvertOutcome outcome =
             runConvert(arguments.mid(2), messageLanguageOfEnvironment(), &pictures);
-        std::fputs(outcome.out.toLocal8Bit().constData(), stdout);
-        std::fputs(outcome.err.toLocal8Bit().constData(), stderr);
+        print(stdout, outcome.out);
+        print(stderr, outcome.err);
         return outcome.exitCode;
     }
     const CommandLineRequest request = readCommandLine(arguments, programVersion());
     if (request.exit) {
-        std::fputs(request.output.toLocal8Bit().constData(), request.exitCode ? stderr : stdout);
+        print(request.exitCode ? stderr : stdout, request.output);
         return request.exitCode;
     }
 

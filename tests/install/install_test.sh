@@ -204,7 +204,8 @@ if have dpkg-deb && have dpkg-shlibdeps; then
         hardening-check "$work/unpacked/usr/bin/zofograf" >"$work/hardening.log" 2>&1 || true
         cat "$work/hardening.log"
         for check in "Position Independent Executable" "Stack protected" \
-          "Read-only relocations" "Immediate binding" "Control flow integrity"; do
+          "Fortify Source functions" "Read-only relocations" "Immediate binding" \
+          "Control flow integrity"; do
           grep -q "^ $check: yes" "$work/hardening.log" || fail "hardening-check: $check"
         done
       fi
