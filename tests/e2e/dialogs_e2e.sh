@@ -1,8 +1,9 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 The Zofograf developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Every file dialog of the editor, answered as a user who types: a full path typed into the
-# name field and Return. Afterwards no window of the dialog (its list of matching names
+# Every file dialog of the editor (the list's and the icon's, and the picture dialogs of the
+# grid's context menu), answered as a user who types: a full path typed into the name field
+# and Return. Afterwards no window of the dialog (its list of matching names
 # included) may stay on the screen, and the next window shortcut (Ctrl+X, which cuts the
 # icon's code line to the clipboard) must work at once, with no click in between. Runs once
 # without a window manager and once under openbox when it is installed.
@@ -133,6 +134,30 @@ run_all() {
     [ -f "$work/files/Punkt.zof" ] || fail "the icon was not saved"
     only_main "saving an icon"
     cut_gives 0000800000000000 "saving an icon ($label)"
+
+    # The picture dialogs of the grid's context menu: its last entry saves the icon as a
+    # picture, the one before it loads one.
+    if command -v convert >/dev/null; then
+        convert -size 8x8 xc:white -fill black -draw 'point 0,0' "$work/files/punkt.png"
+        pixel 3 3
+        press shift+F10
+        sleep 0.3
+        press Up Up Return
+        type_path '^Z\.O\.F\. Icon aus einem Bild laden$' "$work/files/punkt.png"
+        only_main "loading a picture"
+        cut_gives 8000000000000000 "loading a picture ($label)"
+
+        pixel 4 7
+        press shift+F10
+        sleep 0.3
+        press Up Return
+        type_path '^Z\.O\.F\. Icon als Bild speichern$' "$work/files/bild.png"
+        [ -f "$work/files/bild.png" ] || fail "the picture was not saved"
+        only_main "saving a picture"
+        cut_gives 0000000080000000 "saving a picture ($label)"
+    else
+        echo "note: ImageMagick is not installed; the picture dialogs were left out"
+    fi
 
     kill "$app_pid" 2>/dev/null || true
     wait "$app_pid" 2>/dev/null || true
