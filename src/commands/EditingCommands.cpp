@@ -76,18 +76,25 @@ void deleteIcon(Editor& editor) {
         editor.message(texts::nothingToDelete.pick(editor.sprache), MsgIcon::Information);
         return;
     }
+    if (!confirmDelete(editor)) {
+        return;
+    }
+    AllesLoeschen(editor);
+}
+
+bool confirmDelete(Editor& editor) {
     QString question = texts::deleteQuestion.pick(editor.sprache);
     if (editor.dateigeladen) {
         question += QLatin1Char('\r') + texts::deleteListNote.pick(editor.sprache);
     }
     if (editor.message(question, MsgIcon::Stop, MsgButtons::YesNo) != MsgAnswer::Yes) {
-        return;
+        return false;
     }
     editor.altcode = editor.icon.codezeile;
-    AllesLoeschen(editor);
     if (editor.dateigeladen) {
         editor.dateigeaendert = true;
     }
+    return true;
 }
 
 void sorry(Editor& editor) {

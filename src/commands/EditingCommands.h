@@ -28,5 +28,9 @@ void AllesLoeschen(Editor& editor);
 void undo(Editor& editor);
 // Asks, then clears the icon, keeping its code line as the undo source.
 void deleteIcon(Editor& editor);
+// The delete command's question (with the list's note while a list is loaded). Yes records
+// `codezeile` as the undo source, marks a loaded list as changed and returns true; the caller
+// then replaces the icon.
+bool confirmDelete(Editor& editor);
 // The message of a menu entry whose command is not built.
 void sorry(Editor& editor);

@@ -162,18 +162,9 @@ void pasteIconImage(Editor& editor) {
     }
     // The paste's question, asked where it would replace a change; unlike the text paste a
     // No keeps the icon, and the name field stays whatever the answer.
-    if (editor.icon.icongeaendert || editor.dateigeaendert || editor.dateigeladen) {
-        QString question = texts::deleteQuestion.pick(editor.sprache);
-        if (editor.dateigeladen) {
-            question += QLatin1Char('\r') + texts::deleteListNote.pick(editor.sprache);
-        }
-        if (editor.message(question, MsgIcon::Stop, MsgButtons::YesNo) != MsgAnswer::Yes) {
-            return;
-        }
-        editor.altcode = editor.icon.codezeile;
-        if (editor.dateigeladen) {
-            editor.dateigeaendert = true;
-        }
+    if ((editor.icon.icongeaendert || editor.dateigeaendert || editor.dateigeladen) &&
+        !confirmDelete(editor)) {
+        return;
     }
     IconAnzeigen(editor, codeOf(icons.front().rows));
     editor.icon.icongeaendert = true;

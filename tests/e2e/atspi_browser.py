@@ -15,39 +15,15 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
+from atspi_common import editor_application, fail, find
+
 language, window = sys.argv[1], sys.argv[2]
 names = {
     "de": ("Icon1, Eintrag 1 von 90", "Eintrag 2 von 90", "Icon3, Eintrag 3 von 90"),
     "en": ("Icon1, entry 1 of 90", "Entry 2 of 90", "Icon3, entry 3 of 90"),
 }[language]
 
-
-def fail(text):
-    print("FAIL: " + text)
-    sys.exit(1)
-
-
-def find(node, predicate, depth=0):
-    if node is None or depth > 12:
-        return None
-    if predicate(node):
-        return node
-    for i in range(node.childCount):
-        found = find(node.getChildAtIndex(i), predicate, depth + 1)
-        if found is not None:
-            return found
-    return None
-
-
-desktop = pyatspi.Registry.getDesktop(0)
-app = None
-for _ in range(50):
-    app = find(desktop, lambda n: n.getRoleName() == "application" and "zofograf" in n.name.lower())
-    if app is not None:
-        break
-    GLib.usleep(200000)
-if app is None:
-    fail("no application named zofograf on the accessibility bus")
+app = editor_application()
 
 grid = find(app, lambda n: n.getRole() == pyatspi.ROLE_LIST and n.childCount == 90)
 if grid is None:

@@ -16,36 +16,12 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
+from atspi_common import editor_application, fail, find
+
 language, window, x, y = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 name = {"de": "Zeile %d, Spalte %d", "en": "Row %d, column %d"}[language]
 
-
-def fail(text):
-    print("FAIL: " + text)
-    sys.exit(1)
-
-
-def find(node, predicate, depth=0):
-    if node is None or depth > 12:
-        return None
-    if predicate(node):
-        return node
-    for i in range(node.childCount):
-        found = find(node.getChildAtIndex(i), predicate, depth + 1)
-        if found is not None:
-            return found
-    return None
-
-
-desktop = pyatspi.Registry.getDesktop(0)
-app = None
-for _ in range(50):
-    app = find(desktop, lambda n: n.getRoleName() == "application" and "zofograf" in n.name.lower())
-    if app is not None:
-        break
-    GLib.usleep(200000)
-if app is None:
-    fail("no application named zofograf on the accessibility bus")
+app = editor_application()
 
 subprocess.call(["xdotool", "mousemove", "--sync", x, y, "click", "1"])
 GLib.usleep(500000)

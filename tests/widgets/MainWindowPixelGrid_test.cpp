@@ -15,6 +15,7 @@
 #include "commands/Editor.h"
 #include "support/FakePlatform.h"
 #include "support/MainWindowFixture.h"
+#include "support/PaintCounter.h"
 #include "support/QStringPrinter.h"
 #include "support/QtTestApp.h"
 #include "widgets/PixelGrid.h"
@@ -54,19 +55,6 @@ void listen(QAccessibleEvent* event) {
                          static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked;
     heard->push_back({event->type(), child, checked});
 }
-
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-        }
-        return false;
-    }
-};
 
 class MainWindowPixelGrid : public MainWindowFixture {
 protected:

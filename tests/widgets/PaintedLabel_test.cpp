@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include "support/PaintCounter.h"
 #include "support/QStringPrinter.h"
 #include "support/QtTestApp.h"
 #include "widgets/PaintedLabel.h"
@@ -90,17 +91,6 @@ TEST(PaintedLabel, AssistiveToolsReadItAsALabel) {
     label.setAccessibleName(QStringLiteral("own"));
     EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("own"));
 }
-
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 TEST(PaintedLabel, RepaintsOnlyANewText) {
     QWidget window;

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <vector>
 
+#include "support/PaintCounter.h"
 #include "support/PixelCell.h"
 #include "support/QtTestApp.h"
 #include "widgets/PixelGrid.h"
@@ -17,19 +18,6 @@
 namespace {
 
 const auto* const qtApp = addQtTestApp();
-
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-        }
-        return false;
-    }
-};
 
 class PixelGridPress : public ::testing::Test {
 protected:
