@@ -135,7 +135,8 @@ std::optional<QString> takeOption(const QStringList& arguments, qsizetype& k,
 // Whether INPUT is read as a picture or a C header: by its first bytes or its ".h".
 bool readsAsPicture(const QString& input, const PictureFormats& pictures) {
     QFile file(input);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a plain file is looked into: opening a pipe would wait for a writer.
+    if (!QFileInfo(input).isFile() || !file.open(QIODevice::ReadOnly)) {
         return false;  // the list reader names why
     }
     return pictures.isPicture(file.read(512)) ||

@@ -173,6 +173,14 @@ expect_exit 2 "a cut PNG" "$work/cut.png" "$work/kept.txt"
 "$im" -size 4100x8 xc:white "$work/wide.png"
 expect_exit 2 "a picture too large" "$work/wide.png" "$work/kept.txt"
 grep -q "larger than 4096" "$work/err.log" || fail "the reason: $(cat "$work/err.log")"
+# A pipe as INPUT is refused at once, never opened: opening it would wait for a writer.
+mkfifo "$work/pipe"
+rc=0
+timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
+    "$exe" convert "$work/pipe" "$work/kept.txt" >"$work/out.log" 2>"$work/err.log" &&
+    fail "a pipe as input was read" || rc=$?
+[ "$rc" -eq 2 ] || fail "a pipe as input: exit status $rc, not 2 (124: it waited)"
+grep -q "Not a regular file" "$work/err.log" || fail "the pipe's reason: $(cat "$work/err.log")"
 expect_exit 1 "a scale of 65" --scale 65 "$work/list.txt" "$work/kept.txt"
 expect_exit 1 "a cell without height" --cell 8 "$work/list.txt" "$work/kept.txt"
 expect_exit 3 "a sheet too large" --scale 64 "$work/list.txt" "$work/kept.png"
