@@ -84,6 +84,19 @@ int pixels(const IconRows& rows) {
     return n;
 }
 
+// Every operation by its name and as the function that the grid's commands apply.
+const std::array<std::pair<IconTransform, IconRows (*)(const IconRows&)>, 9> named{{
+    {IconTransform::Invert, inverted},
+    {IconTransform::ShiftLeft, shiftedLeft},
+    {IconTransform::ShiftRight, shiftedRight},
+    {IconTransform::ShiftUp, shiftedUp},
+    {IconTransform::ShiftDown, shiftedDown},
+    {IconTransform::MirrorLeftRight, mirroredLeftRight},
+    {IconTransform::MirrorTopBottom, mirroredTopBottom},
+    {IconTransform::RotateClockwise, rotatedClockwise},
+    {IconTransform::RotateAnticlockwise, rotatedAnticlockwise},
+}};
+
 IconRows repeated(IconRows rows, IconTransform transform, int times) {
     for (int k = 0; k < times; ++k) {
         rows = transformed(rows, transform);
@@ -127,16 +140,6 @@ void checkTransforms(const IconRows& rows) {
     }
     fuzz::check(mirroredLeftRight(mirroredTopBottom(rows)) == repeated(rows, T::RotateClockwise, 2),
                 "both mirrors are no half turn");
-    const std::pair<T, IconRows (*)(const IconRows&)> named[] = {
-        {T::Invert, inverted},
-        {T::ShiftLeft, shiftedLeft},
-        {T::ShiftRight, shiftedRight},
-        {T::ShiftUp, shiftedUp},
-        {T::ShiftDown, shiftedDown},
-        {T::MirrorLeftRight, mirroredLeftRight},
-        {T::MirrorTopBottom, mirroredTopBottom},
-        {T::RotateClockwise, rotatedClockwise},
-        {T::RotateAnticlockwise, rotatedAnticlockwise}};
     for (const auto& [transform, function] : named) {
         fuzz::check(transformed(rows, transform) == function(rows),
                     "the operation by name differs");
@@ -204,10 +207,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     editor.name = code.left(25);
     const QStringList list = allSlots(editor.zeilen);
     for (qsizetype k = 8; k < input.steering.size(); ++k) {
-        const auto transform =
-            static_cast<IconTransform>(static_cast<unsigned char>(input.steering[k]) % 9);
+        const auto& [transform, function] =
+            named[static_cast<unsigned char>(input.steering[k]) % named.size()];
         const IconRows shown = editor.icon.rows();
-        transformIcon(editor, transform);
+        transformIcon(editor, function);
         checkShows(editor.icon, transformed(shown, transform));
     }
     fuzz::check(editor.altcode == code.left(16) && editor.name == code.left(25),

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -21,7 +22,7 @@
 #include "widgets/PixelGrid.h"
 
 GridInput::GridInput(Editor& editor, QWidget* window, PixelGrid* grid,
-                     std::function<void(Command)> run, std::function<void()> refresh)
+                     std::function<void(const Command&)> run, std::function<void()> refresh)
     : QObject(window),
       editor_(editor),
       window_(window),
@@ -29,7 +30,19 @@ GridInput::GridInput(Editor& editor, QWidget* window, PixelGrid* grid,
       run_(std::move(run)),
       refresh_(std::move(refresh)) {
     grid_->installEventFilter(this);
+    connect(grid_, &PixelGrid::clicked, this, &GridInput::click);
     buildMenu();
+}
+
+void GridInput::click(int row, int index) {
+    editor_.history.checkpoint(editor_);
+    guarded(editor_, [&] { toggle(editor_, row, index); });
+    editor_.history.checkpoint(editor_);
+    // The change shows at once rather than after whatever else waits in the event queue: the
+    // pixel under the pointer first, then the codes and the preview.
+    grid_->showNow({row, index}, (editor_.icon.rowByte(row) >> index) & 1);
+    refresh_();
+    QCoreApplication::sendPostedEvents(window_, QEvent::UpdateRequest);
 }
 
 void GridInput::showLanguage(int sprache) {
@@ -54,30 +67,37 @@ void GridInput::buildMenu() {
         QKeySequence shortcut;
         Command command;
         bool separatorBefore;
+        // A step of the history: the window's own shortcut runs it, the menu only shows it;
+        // the entry is kept here, to be enabled when the menu comes up.
+        QAction** historyEntry = nullptr;
+    };
+    // The command that applies one whole-picture operation to the icon.
+    const auto transforming = [](IconRows (*operation)(const IconRows&)) -> Command {
+        return [operation](Editor& editor) { transformIcon(editor, operation); };
     };
     const Entry entries[] = {
-        // The window's own shortcuts run these; the menu only shows them.
         {"mnuRasterSchrittZurueck", texts::stepBackCaption, QKeySequence(Qt::CTRL | Qt::Key_Z),
-         stepBack, false},
+         stepBack, false, &stepBackEntry_},
         {"mnuRasterSchrittVor", texts::stepForwardCaption, QKeySequence(Qt::CTRL | Qt::Key_Y),
-         stepForward, false},
-        {"mnuRasterInvertieren", texts::invertCaption, QKeySequence(Qt::Key_I), invertIcon, true},
+         stepForward, false, &stepForwardEntry_},
+        {"mnuRasterInvertieren", texts::invertCaption, QKeySequence(Qt::Key_I),
+         transforming(inverted), true},
         {"mnuRasterNachLinks", texts::shiftLeftCaption, QKeySequence(Qt::SHIFT | Qt::Key_Left),
-         shiftIconLeft, true},
+         transforming(shiftedLeft), true},
         {"mnuRasterNachRechts", texts::shiftRightCaption, QKeySequence(Qt::SHIFT | Qt::Key_Right),
-         shiftIconRight, false},
+         transforming(shiftedRight), false},
         {"mnuRasterNachOben", texts::shiftUpCaption, QKeySequence(Qt::SHIFT | Qt::Key_Up),
-         shiftIconUp, false},
+         transforming(shiftedUp), false},
         {"mnuRasterNachUnten", texts::shiftDownCaption, QKeySequence(Qt::SHIFT | Qt::Key_Down),
-         shiftIconDown, false},
+         transforming(shiftedDown), false},
         {"mnuRasterLinksRechts", texts::mirrorLeftRightCaption, QKeySequence(Qt::Key_H),
-         mirrorIconLeftRight, true},
+         transforming(mirroredLeftRight), true},
         {"mnuRasterObenUnten", texts::mirrorTopBottomCaption, QKeySequence(Qt::Key_V),
-         mirrorIconTopBottom, false},
+         transforming(mirroredTopBottom), false},
         {"mnuRasterRechtsDrehen", texts::rotateClockwiseCaption, QKeySequence(Qt::Key_R),
-         rotateIconClockwise, true},
+         transforming(rotatedClockwise), true},
         {"mnuRasterLinksDrehen", texts::rotateAnticlockwiseCaption,
-         QKeySequence(Qt::SHIFT | Qt::Key_R), rotateIconAnticlockwise, false},
+         QKeySequence(Qt::SHIFT | Qt::Key_R), transforming(rotatedAnticlockwise), false},
         {"mnuRasterAlsBildKopieren", texts::copyAsImageCaption, QKeySequence(), copyIconAsImage,
          true},
         {"mnuRasterBildEinfuegen", texts::pasteImageCaption, QKeySequence(), pasteIconImage, false},
@@ -95,13 +115,13 @@ void GridInput::buildMenu() {
         action->setShortcutVisibleInContextMenu(true);
         // Only while the grid has the focus: the name field keeps its letters and arrows.
         action->setShortcutContext(Qt::WidgetShortcut);
-        const Command command = entry.command;
-        if (command == stepBack || command == stepForward) {
-            (command == stepBack ? stepBackEntry_ : stepForwardEntry_) = action;
+        if (entry.historyEntry) {
+            *entry.historyEntry = action;
         } else {
             grid_->addAction(action);
         }
-        connect(action, &QAction::triggered, this, [this, command] { run_(command); });
+        connect(action, &QAction::triggered, this,
+                [this, command = entry.command] { run_(command); });
         menuEntries_.push_back({action, &entry.caption});
     }
 }

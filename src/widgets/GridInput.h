@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "commands/Command.h"
 #include "core/Texts.h"
 #include "widgets/PixelGrid.h"
 
@@ -18,21 +19,21 @@ class QMenu;
 class QMouseEvent;
 class QWidget;
 
-// The context menu and the strokes of the main window's pixel grid: the grid's event filter,
-// the owner of its context menu and of the stroke being drawn.
+// All input of the main window's pixel grid: its clicks, its strokes, its keys and its context
+// menu; the grid's event filter, the owner of its context menu and of the stroke being drawn.
 //
-// The context menu ("mnuRaster", a child of the window and not part of its menu bar) holds
-// whole-picture commands, whose shortcuts work while the grid has the focus. Dragging with the
-// left button draws: the first pixel left behind decides whether the stroke sets or clears. A
-// plain click, the arrows and Tab stay the grid's own.
+// A click (the grid's own: the left button's release on the pixel pressed, or the space bar)
+// turns the pixel over as one step and shows it at once. The context menu ("mnuRaster", a child of
+// the window and not part of its menu bar) holds whole-picture commands, whose shortcuts work while
+// the grid has the focus. Dragging with the left button draws: the first pixel left behind decides
+// whether the stroke sets or clears. A plain click, the arrows and Tab stay the grid's own.
 class GridInput : public QObject {
     Q_OBJECT
 public:
-    using Command = void (*)(Editor&);
-
-    // `run` runs a command and shows its state; `refresh` shows the state after a stroke's step.
-    GridInput(Editor& editor, QWidget* window, PixelGrid* grid, std::function<void(Command)> run,
-              std::function<void()> refresh);
+    // `run` runs a command and shows its state; `refresh` shows the icon after a click or a
+    // stroke's step (they change nothing else).
+    GridInput(Editor& editor, QWidget* window, PixelGrid* grid,
+              std::function<void(const Command&)> run, std::function<void()> refresh);
 
     // Gives the context menu's entries their captions in language `sprache`.
     void showLanguage(int sprache);
@@ -42,6 +43,8 @@ protected:
 
 private:
     void buildMenu();
+    // The pixel of row `row` and bit `index` turned over, as one step.
+    void click(int row, int index);
     // The grid's own keys, pointer and context menu; true when the event is used up.
     bool gridEvent(QEvent* event);
     bool gridMouseEvent(QMouseEvent* event);
@@ -52,7 +55,7 @@ private:
     Editor& editor_;
     QWidget* window_;
     PixelGrid* grid_;
-    std::function<void(Command)> run_;
+    std::function<void(const Command&)> run_;
     std::function<void()> refresh_;
 
     // The context menu and its entries with their texts.

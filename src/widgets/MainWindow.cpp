@@ -17,6 +17,7 @@
 #include <QSessionManager>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 #include "commands/ClosingQuestions.h"
 #include "commands/EditingCommands.h"
@@ -103,8 +104,8 @@ MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), e
     buildGrid(client);
     buildMenus();
     grid_ = new GridInput(
-        editor_, this, pixelGrid_, [this](Command command) { run(command); },
-        [this] { refreshIcon(); });  // a stroke changes only the icon
+        editor_, this, pixelGrid_, [this](const Command& command) { run(command); },
+        [this] { refreshIcon(); });  // a click or a stroke changes only the icon
     setAcceptDrops(true);
 
     // The step history as every editor has it: Ctrl+Z back, Ctrl+Y or Ctrl+Shift+Z forward.
@@ -148,7 +149,8 @@ ToolbarButton* MainWindow::addToolbarButton(QWidget* client, const QString& name
     button->setGeometry(twipsRect(left, 60, 465, 465));
     button->setToolTip(texts::formText(name, texts::TextKind::ToolTip));
     button->setAccessibleName(button->toolTip());
-    connect(button, &QAbstractButton::clicked, this, [this, command] { run(command); });
+    connect(button, &QAbstractButton::clicked, this,
+            [this, command = std::move(command)] { run(command); });
     controls_.insert(name, button);
     return button;
 }
@@ -222,16 +224,6 @@ void MainWindow::buildNameAndPreview(QWidget* client) {
 void MainWindow::buildGrid(QWidget* client) {
     pixelGrid_ = new PixelGrid(client);
     pixelGrid_->setObjectName(QStringLiteral("pixelGrid"));
-    connect(pixelGrid_, &PixelGrid::clicked, this, [this](int r, int i) {
-        editor_.history.checkpoint(editor_);
-        guarded(editor_, [&] { toggle(editor_, r, i); });
-        editor_.history.checkpoint(editor_);
-        // The change shows at once rather than after whatever else waits in the event
-        // queue: the pixel under the pointer first, then the codes and the preview.
-        pixelGrid_->showNow({r, i}, (editor_.icon.rowByte(r) >> i) & 1);
-        refreshIcon();  // a click changes nothing else
-        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-    });
     for (int r = 0; r < 8; ++r) {
         auto* label = new PaintedLabel(editor_.icon.rowText(r), client);
         label->setObjectName(QStringLiteral("lblZeile(%1)").arg(r));
@@ -256,24 +248,12 @@ QAction* MainWindow::addEntry(QMenu* menu, const QString& name, Command command)
     QAction* action = menu->addAction(texts::formText(name, texts::TextKind::Caption));
     action->setObjectName(name);
     if (command) {
-        connect(action, &QAction::triggered, this, [this, command] { run(command); });
+        connect(action, &QAction::triggered, this,
+                [this, command = std::move(command)] { run(command); });
     }
     actions_.insert(name, action);
     return action;
 }
-
-namespace {
-
-// The two saves report whether they wrote; from the menu that answer is not needed.
-void saveListEntry(Editor& editor) {
-    saveList(editor);
-}
-
-void saveIconEntry(Editor& editor) {
-    saveIcon(editor);
-}
-
-}  // namespace
 
 void MainWindow::buildMenus() {
     menuBar()->setObjectName(QStringLiteral("menuBar"));
@@ -281,11 +261,11 @@ void MainWindow::buildMenus() {
     QMenu* datei = addMenu(nullptr, QStringLiteral("mnuDatei"));
     addEntry(datei, QStringLiteral("mnuDATEBK3IcondateiLaden"), openList)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuSaveList_ = addEntry(datei, QStringLiteral("mnuDATEBK3IcondateiSpeichern"), saveListEntry);
+    mnuSaveList_ = addEntry(datei, QStringLiteral("mnuDATEBK3IcondateiSpeichern"), saveList);
     mnuSaveList_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuCloseList_ = addEntry(datei, QStringLiteral("mnuDATEBK3IcondateiSchließen"), closeList);
     addEntry(datei, QStringLiteral("mnuIconLaden"), loadIcon);
-    addEntry(datei, QStringLiteral("mnuIconSpeichern"), saveIconEntry);
+    addEntry(datei, QStringLiteral("mnuIconSpeichern"), saveIcon);
     datei->addSeparator()->setObjectName(QStringLiteral("mnuTrennstrich2"));
     QAction* quit = addEntry(datei, QStringLiteral("mnuQuit"));
     connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -331,10 +311,10 @@ void MainWindow::buildMenus() {
 
 // ---- Running ------------------------------------------------------------------------------
 
-void MainWindow::run(Command command) {
+void MainWindow::run(const Command& command) {
     // One action, one step, however many questions it asked.
     editor_.history.checkpoint(editor_);
-    guarded(editor_, [this, command] { command(editor_); });
+    guarded(editor_, [this, &command] { command(editor_); });
     editor_.history.checkpoint(editor_);
     refresh();
 }

@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <array>
 
+#include "commands/Command.h"
+
 class Editor;
 class GridInput;
 class PaintedLabel;
@@ -35,10 +37,10 @@ class ToolbarButton;
 // After every command, and whenever the platform is about to show a modal window, the window
 // refreshes what it shows from the editor's state; it repaints only what differs.
 //
-// The grid's strokes and context menu are a GridInput's, which runs its commands through
-// the window. Ctrl+Z steps back through the history and Ctrl+Y (Ctrl+Shift+Z) forward wherever
-// the focus is, except in the name field, where they undo and redo the typing. A file dropped on
-// the window opens as a file named on the command line does.
+// The grid's clicks, strokes, keys and context menu are a GridInput's, which runs its commands
+// through the window. Ctrl+Z steps back through the history and Ctrl+Y (Ctrl+Shift+Z) forward
+// wherever the focus is, except in the name field, where they undo and redo the typing. A file
+// dropped on the window opens as a file named on the command line does.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -75,11 +77,10 @@ private:
     void buildNameAndPreview(QWidget* client);
     void buildGrid(QWidget* client);
     void buildMenus();
-    using Command = void (*)(Editor&);
     // Runs a command and then shows the state it left.
-    void run(Command command);
+    void run(const Command& command);
     // Menus, entries and buttons take their captions and tool tips from the text table.
-    QAction* addEntry(QMenu* menu, const QString& name, Command command = nullptr);
+    QAction* addEntry(QMenu* menu, const QString& name, Command command = {});
     QMenu* addMenu(QMenu* parent, const QString& name);
     ToolbarButton* addToolbarButton(QWidget* client, const QString& name, int left,
                                     const QString& picture, Command command);

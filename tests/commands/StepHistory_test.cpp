@@ -109,7 +109,7 @@ TEST_F(StepHistoryTest, EveryActionIsOneStepBackAndForward) {
              }
          },
          {}},
-        {"a transform", invertIcon, {}},
+        {"a transform", [](Editor& e) { transformIcon(e, inverted); }, {}},
         {"all black", allBlack, {}},
         {"delete", deleteIcon, [](FakePlatform& p) { p.answers.push_back(MsgAnswer::Yes); }},
         {"cut", cutIcon, {}},

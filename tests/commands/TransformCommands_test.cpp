@@ -33,26 +33,26 @@ protected:
 
 TEST_F(TransformCommands, EachCommandChangesTheIconAsDrawingDoes) {
     struct Case {
-        void (*command)(Editor&);
+        IconRows (*transform)(const IconRows&);
         const char* result;
     };
     // From the top-left corner pixel.
     const Case cases[] = {
-        {invertIcon, "7FFFFFFFFFFFFFFF"},
-        {shiftIconLeft, "0100000000000000"},
-        {shiftIconRight, "4000000000000000"},
-        {shiftIconUp, "0000000000000080"},
-        {shiftIconDown, "0080000000000000"},
-        {mirrorIconLeftRight, "0100000000000000"},
-        {mirrorIconTopBottom, "0000000000000080"},
-        {rotateIconClockwise, "0100000000000000"},
-        {rotateIconAnticlockwise, "0000000000000080"},
+        {inverted, "7FFFFFFFFFFFFFFF"},
+        {shiftedLeft, "0100000000000000"},
+        {shiftedRight, "4000000000000000"},
+        {shiftedUp, "0000000000000080"},
+        {shiftedDown, "0080000000000000"},
+        {mirroredLeftRight, "0100000000000000"},
+        {mirroredTopBottom, "0000000000000080"},
+        {rotatedClockwise, "0100000000000000"},
+        {rotatedAnticlockwise, "0000000000000080"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         editor.altcode = QStringLiteral("1111111111111111");
         show(QStringLiteral("8000000000000000"));
-        c.command(editor);
+        transformIcon(editor, c.transform);
         EXPECT_EQ(editor.icon.codezeile, QString::fromLatin1(c.result));
         EXPECT_EQ(editor.icon.codeLabel, QString::fromLatin1(c.result));
         EXPECT_EQ(rowTexts(), QString::fromLatin1(c.result));
@@ -66,11 +66,11 @@ TEST_F(TransformCommands, EachCommandChangesTheIconAsDrawingDoes) {
 TEST_F(TransformCommands, AShortOrLowerCaseCodeLineBecomesSixteenUpperCaseDigits) {
     // A short code line leaves the rows it does not reach as they were.
     show(QStringLiteral("ff00"));
-    invertIcon(editor);
+    transformIcon(editor, inverted);
     EXPECT_EQ(editor.icon.codezeile, QStringLiteral("00FFFFFFFFFFFFFF"));
     EXPECT_EQ(editor.icon.rowText(0), QStringLiteral("00"));
     show(QStringLiteral("0a0b0c0d0e0f1011"));
-    mirrorIconTopBottom(editor);
+    transformIcon(editor, mirroredTopBottom);
     EXPECT_EQ(editor.icon.codezeile, QStringLiteral("11100F0E0D0C0B0A"));
     EXPECT_EQ(editor.icon.codeLabel, editor.icon.codezeile);
 }
@@ -78,8 +78,8 @@ TEST_F(TransformCommands, AShortOrLowerCaseCodeLineBecomesSixteenUpperCaseDigits
 TEST_F(TransformCommands, UndoReturnsToThePickedIcon) {
     editor.altcode = QStringLiteral("8000000000000000");
     show(editor.altcode);
-    rotateIconClockwise(editor);
-    shiftIconDown(editor);
+    transformIcon(editor, rotatedClockwise);
+    transformIcon(editor, shiftedDown);
     EXPECT_EQ(editor.icon.codezeile, QStringLiteral("0001000000000000"));
     undo(editor);
     EXPECT_EQ(editor.icon.codezeile, QStringLiteral("8000000000000000"));
@@ -93,10 +93,10 @@ TEST_F(TransformCommands, AfterADeleteTheGridNotTheOldCodeLineIsTransformed) {
     platform.answers.push_back(MsgAnswer::Yes);
     deleteIcon(editor);
     ASSERT_EQ(editor.icon.codezeile, QStringLiteral("FFFFFFFFFFFFFFFF"));
-    invertIcon(editor);
+    transformIcon(editor, inverted);
     EXPECT_EQ(editor.icon.codezeile, QStringLiteral("FFFFFFFFFFFFFFFF"));
     EXPECT_EQ(editor.icon.rowByte(3), 0xFF);
-    shiftIconLeft(editor);
+    transformIcon(editor, shiftedLeft);
     EXPECT_EQ(editor.icon.codeLabel, QStringLiteral("FFFFFFFFFFFFFFFF"));
 }
 
