@@ -152,7 +152,8 @@ int main(int argc, char** argv) {
     QtPlatform platform;
     Editor editor(platform);
     MainWindow window(editor);
-    platform.setMainWindow(&window);
+    platform.setMainWindow(
+        &window, [&window] { window.refresh(); }, [&window] { window.focusName(); });
     window.show();
     QAction* open = action(window, QStringLiteral("mnuDATEBK3IcondateiLaden"));
     QAction* close = action(window, QStringLiteral("mnuDATEBK3IcondateiSchließen"));

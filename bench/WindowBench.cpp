@@ -24,7 +24,8 @@ void BuildAndShowMainWindow(benchmark::State& state) {
         QtPlatform platform;
         Editor editor(platform);
         MainWindow window(editor);
-        platform.setMainWindow(&window);
+        platform.setMainWindow(
+            &window, [&window] { window.refresh(); }, [&window] { window.focusName(); });
         window.show();
         QCoreApplication::processEvents();  // the first frame
         benchmark::ClobberMemory();
@@ -37,7 +38,8 @@ void PixelClickRefresh(benchmark::State& state) {
     QtPlatform platform;
     Editor editor(platform);
     MainWindow window(editor);
-    platform.setMainWindow(&window);
+    platform.setMainWindow(
+        &window, [&window] { window.refresh(); }, [&window] { window.focusName(); });
     window.show();
     QCoreApplication::processEvents();
     auto* grid = window.findChild<PixelGrid*>(QStringLiteral("pixelGrid"));

@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QWindow>
+#include <utility>
 
 #include "core/Failure.h"
 #include "core/Texts.h"
@@ -33,7 +34,6 @@
 #include "widgets/BrowserWindow.h"
 #include "widgets/FileDialogFilter.h"
 #include "widgets/LanguageWindow.h"
-#include "widgets/MainWindow.h"
 #include "widgets/ToolkitLanguage.h"
 
 namespace {
@@ -426,15 +426,22 @@ void QtPlatform::showAbout(int sprache, const std::function<void()>& sysInfo) {
     runAboutWindow(mainWindow_, sprache, sysInfo);
 }
 
+void QtPlatform::setMainWindow(QWidget* window, std::function<void()> refresh,
+                               std::function<void()> focusName) {
+    mainWindow_ = window;
+    refreshMainWindow_ = std::move(refresh);
+    focusName_ = std::move(focusName);
+}
+
 void QtPlatform::focusNameField() {
-    if (mainWindow_) {
-        mainWindow_->focusName();
+    if (focusName_) {
+        focusName_();
     }
 }
 
 void QtPlatform::refreshWindow() {
-    if (mainWindow_) {
-        mainWindow_->refresh();
+    if (refreshMainWindow_) {
+        refreshMainWindow_();
     }
 }
 

@@ -3,11 +3,12 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
 
 #include "commands/Platform.h"
 
-class MainWindow;
 class QFileDialog;
+class QWidget;
 
 // The platform seam on Qt Widgets: real message boxes, Qt's own file dialog, the system
 // clipboard and the program's windows. Before it shows any modal window it refreshes the main
@@ -19,8 +20,11 @@ public:
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
 
-    // The main window that dialogs are centred on and the wait pointer covers.
-    void setMainWindow(MainWindow* window) { mainWindow_ = window; }
+    // The main window that dialogs are centred on and the wait pointer covers; `refresh` shows
+    // the editor's state in it (run before every modal window), `focusName` puts the keyboard
+    // focus into its name field.
+    void setMainWindow(QWidget* window, std::function<void()> refresh,
+                       std::function<void()> focusName);
 
     MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
                          MsgButtons buttons) override;
@@ -48,7 +52,9 @@ private:
     void refreshWindow();
     QFileDialog& fileDialog();
 
-    MainWindow* mainWindow_ = nullptr;
+    QWidget* mainWindow_ = nullptr;
+    std::function<void()> refreshMainWindow_;
+    std::function<void()> focusName_;
     // The one file dialog of the main window, made at its first use and kept: every new
     // Qt file dialog draws its icons anew and leaves their pixmaps in Qt's pixmap cache.
     QPointer<QFileDialog> fileDialog_;

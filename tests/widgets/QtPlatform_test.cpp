@@ -112,6 +112,35 @@ TEST(QtPlatformMessageBox, EscapeGivesTheAnswerThatDoesNothing) {
               MsgAnswer::Cancel);
 }
 
+TEST(QtPlatformMainWindow, ShowsTheStateBeforeABoxAndFocusesTheNameThroughItsHooks) {
+    QtPlatform platform;
+    // Without a window nothing is run, and the box still comes up.
+    whenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+    platform.messageBox(QStringLiteral("!"), QString(), MsgIcon::Information, MsgButtons::Ok);
+    platform.focusNameField();
+
+    QWidget window;
+    window.show();
+    int refreshes = 0;
+    int focusRequests = 0;
+    platform.setMainWindow(
+        &window, [&refreshes] { ++refreshes; }, [&focusRequests] { ++focusRequests; });
+    int refreshesSeen = -1;
+    QWidget* parentSeen = nullptr;
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        refreshesSeen = refreshes;
+        parentSeen = box->parentWidget();
+        box->button(QMessageBox::Ok)->click();
+    });
+    platform.messageBox(QStringLiteral("!"), QString(), MsgIcon::Information, MsgButtons::Ok);
+    EXPECT_EQ(refreshesSeen, 1);  // the window showed the state before the box came up
+    EXPECT_EQ(parentSeen, &window);
+    EXPECT_EQ(focusRequests, 0);
+    platform.focusNameField();
+    EXPECT_EQ(focusRequests, 1);
+    EXPECT_EQ(refreshes, 1);
+}
+
 TEST(QtPlatformMessageBox, LineBreaksOfEveryKind) {
     EXPECT_EQ(messageBoxText(QStringLiteral("a\rb\r\nc\rd\r")), QStringLiteral("a\nb\nc\nd\n"));
 }
