@@ -7,13 +7,13 @@
 
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
+#include "commands/EntryName.h"
 #include "commands/FileChoice.h"
 #include "commands/ListEditCommands.h"
 #include "commands/MemoCommands.h"
 #include "commands/MemoDatabaseFile.h"
 #include "commands/Report.h"
 #include "commands/UserFolders.h"
-#include "core/Codepage.h"
 #include "core/Failure.h"
 #include "core/FileDigest.h"
 #include "core/TextFile.h"
@@ -282,38 +282,6 @@ void readListFromClipboard(Editor& editor) {
     editor.windowTitle = texts::titlePrefix + texts::fromClipboard;
     editor.dateigeladen = true;
     runBrowserOfNewList(editor, content);
-}
-
-bool refuseUnfitName(Editor& editor) {
-    // A name the list cannot take: the reason, and the input focus to the name field.
-    const auto refuse = [&editor](const Bilingual& reason) {
-        editor.message(reason.pick(editor.sprache), MsgIcon::Information);
-        editor.platform().focusNameField();
-        return true;
-    };
-    if (editor.name.isEmpty()) {
-        return refuse(texts::nameTheIcon);
-    }
-    if (editor.name.contains(QLatin1Char('='))) {
-        // Read back, the name would end at the "=" and the entry would no longer open.
-        return refuse(texts::nameWithEquals);
-    }
-    if (editor.name.contains(QLatin1Char('\r')) || editor.name.contains(QLatin1Char('\n'))) {
-        // A line break would split the entry into two lines of the saved file.
-        return refuse(texts::nameWithLineBreak);
-    }
-    const QString character = firstCharacterNot1252(editor.name);
-    if (!character.isEmpty()) {
-        // The list could hold it, but no save of the list could ever write it.
-        const uint code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
-                                                : character[0].unicode();
-        const QString hex = QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
-        editor.message(texts::nameNot1252.pick(editor.sprache).arg(character, hex),
-                       MsgIcon::Information);
-        editor.platform().focusNameField();
-        return true;
-    }
-    return false;
 }
 
 void applyChanges(Editor& editor) {

@@ -19,10 +19,6 @@ bool saveList(Editor& editor);
 void closeList(Editor& editor);
 void copyList(Editor& editor);
 void readListFromClipboard(Editor& editor);
-// The name field's checks of apply: an empty name, "=", a line break or a character that
-// Windows-1252 cannot hold (no list file could) is refused with its
-// message and the input focus goes to the name field. Returns true when refused.
-bool refuseUnfitName(Editor& editor);
 // Writes the name field and the code line into the entry picked last.
 void applyChanges(Editor& editor);
 void showBrowser(Editor& editor);

@@ -3,10 +3,9 @@
 #include "commands/ListEditCommands.h"
 
 #include "commands/Editor.h"
-#include "commands/ListCommands.h"
+#include "commands/EntryName.h"
 #include "commands/PictureCommands.h"
 #include "commands/Report.h"
-#include "core/Codepage.h"
 #include "core/Failure.h"
 #include "core/Texts.h"
 #include "core/Thumbnails.h"
