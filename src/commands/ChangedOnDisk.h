@@ -2,19 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
+#include "commands/KnownFile.h"
+
 class Editor;
-
-// A file as the editor last read or wrote it: where, and the SHA-256 of those bytes.
-struct KnownFile {
-    QString path;  // absolute and clean; empty: none
-    QByteArray digest;
-};
-
-// Records the bytes just read from or written to `path`.
-void remember(KnownFile& known, const QString& path, const QByteArray& digest);
 
 // Before a save writes `path`: whether to go on. When `path` is the known file and another
 // program changed, removed or replaced it since, asks whether to overwrite it (No: false).

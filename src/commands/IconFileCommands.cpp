@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/IconFileCommands.h"
 
+#include "commands/ChangedOnDisk.h"
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
 #include "commands/FileChoice.h"

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <optional>
 
+#include "commands/ChangedOnDisk.h"
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
 #include "commands/EntryName.h"

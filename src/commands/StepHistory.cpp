@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "commands/Editor.h"
+#include "commands/EditorState.h"
 #include "core/Texts.h"
 
-StepHistory::IconState StepHistory::iconStateOf(const Editor& editor) {
+StepHistory::IconState StepHistory::iconStateOf(const EditorState& editor) {
     return IconState{editor.icon,         editor.name,          editor.iconname,
                      editor.altcode,      editor.nummer,        editor.browserNummer,
                      editor.dateigeladen, editor.dateigeaendert};
@@ -84,7 +84,7 @@ void StepHistory::apply(IconList& list, const ListDiff& diff, bool forward) {
     list.splice(diff.start, static_cast<int>(gone.size()), come);
 }
 
-void StepHistory::restart(const Editor& editor) {
+void StepHistory::restart(const EditorState& editor) {
     steps_.clear();
     position_ = 0;
     base_ = iconStateOf(editor);
@@ -93,11 +93,11 @@ void StepHistory::restart(const Editor& editor) {
     started_ = true;
 }
 
-void StepHistory::markSaved(const Editor& editor) {
+void StepHistory::markSaved(const EditorState& editor) {
     savedList_ = editor.zeilen;
 }
 
-void StepHistory::checkpoint(const Editor& editor) {
+void StepHistory::checkpoint(const EditorState& editor) {
     if (!started_) {
         restart(editor);
         return;
@@ -143,7 +143,7 @@ bool StepHistory::canStepForward(bool listOnly) const {
     return position_ < steps_.size() && (!listOnly || !steps_[position_].list.isEmpty());
 }
 
-void StepHistory::restore(Editor& editor, const IconState& state) {
+void StepHistory::restore(EditorState& editor, const IconState& state) {
     const bool wasLoaded = editor.dateigeladen;
     editor.icon = state.icon;
     editor.name = state.name;
@@ -168,7 +168,7 @@ void StepHistory::restore(Editor& editor, const IconState& state) {
     }
 }
 
-bool StepHistory::stepBack(Editor& editor, bool listOnly) {
+bool StepHistory::stepBack(EditorState& editor, bool listOnly) {
     checkpoint(editor);  // a name typed since the last step becomes a step of its own
     if (!canStepBack(listOnly)) {
         return false;
@@ -183,7 +183,7 @@ bool StepHistory::stepBack(Editor& editor, bool listOnly) {
     return true;
 }
 
-bool StepHistory::stepForward(Editor& editor, bool listOnly) {
+bool StepHistory::stepForward(EditorState& editor, bool listOnly) {
     checkpoint(editor);
     if (!canStepForward(listOnly)) {
         return false;

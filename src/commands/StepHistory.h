@@ -10,7 +10,7 @@
 #include "core/Icon.h"
 #include "core/IconList.h"
 
-class Editor;
+struct EditorState;
 
 // The step history behind Ctrl+Z and Ctrl+Y: every user action that changes what the editor
 // shows is one step. A step keeps the icon's side of the state before and after it (grid,
@@ -23,11 +23,11 @@ public:
 
     // What changed since the last checkpoint becomes one step. A change of the flags alone (a
     // save) is no step: it is taken into the state the next step starts from.
-    void checkpoint(const Editor& editor);
+    void checkpoint(const EditorState& editor);
     // A new, empty history from the editor's state as it is; its list counts as saved.
-    void restart(const Editor& editor);
+    void restart(const EditorState& editor);
     // The list as it stands has been written: stepping back to it makes it unchanged.
-    void markSaved(const Editor& editor);
+    void markSaved(const EditorState& editor);
 
     // With `listOnly`, only a step that changed the list's entries counts (in the browser).
     bool canStepBack(bool listOnly = false) const;
@@ -35,8 +35,8 @@ public:
     // Restores what the editor showed before the last step (after the next one); false, with
     // nothing changed, when there is none. The list then counts as changed exactly when its
     // entries differ from those last opened or saved.
-    bool stepBack(Editor& editor, bool listOnly = false);
-    bool stepForward(Editor& editor, bool listOnly = false);
+    bool stepBack(EditorState& editor, bool listOnly = false);
+    bool stepForward(EditorState& editor, bool listOnly = false);
 
     std::size_t stepsBack() const { return position_; }
     std::size_t stepsForward() const { return steps_.size() - position_; }
@@ -69,11 +69,11 @@ private:
         ListDiff list;
     };
 
-    static IconState iconStateOf(const Editor& editor);
+    static IconState iconStateOf(const EditorState& editor);
     static bool sameView(const IconState& a, const IconState& b);
     static ListDiff diffOf(const IconList& before, const IconList& after);
     static void apply(IconList& list, const ListDiff& diff, bool forward);
-    void restore(Editor& editor, const IconState& state);
+    void restore(EditorState& editor, const IconState& state);
 
     std::deque<Step> steps_;
     std::size_t position_ = 0;  // steps before it can be stepped back, those after forward
