@@ -12,6 +12,7 @@
 
 #include "core/Texts.h"
 #include "widgets/Geometry.h"
+#include "widgets/ThumbnailAccessible.h"
 #include "widgets/ThumbnailGrid.h"
 
 namespace {
@@ -62,6 +63,7 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
             current = static_cast<int>(i);
         }
     }
+    installThumbnailAccessibility();
     grid_ = new ThumbnailGrid(content.thumbnails, current, this);
     grid_->setLanguage(sprache_);
     connect(grid_, &ThumbnailGrid::chosen, this, [this](int slot) {

@@ -39,6 +39,7 @@
 #include "widgets/PaintedLabel.h"
 #include "widgets/Pictures.h"
 #include "widgets/PixelGrid.h"
+#include "widgets/PixelGridAccessible.h"
 #include "widgets/PreviewRow.h"
 #include "widgets/QtPlatform.h"
 #include "widgets/Resources.h"
@@ -82,6 +83,7 @@ QLabel* makeLabel(QWidget* client, const QString& name, const QString& text, con
 
 MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(editor) {
     loadResources();
+    installPixelGridAccessibility();
     if (!editor_.pictures) {
         static const ImageLibrary library;
         editor_.pictures = &library;

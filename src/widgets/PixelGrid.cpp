@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/PixelGrid.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,7 +11,6 @@
 #include <algorithm>
 
 #include "widgets/Geometry.h"
-#include "widgets/PixelGridAccessible.h"
 
 namespace {
 
@@ -20,7 +20,6 @@ const QPoint Origin = twipsRect(3480 - 480 * 7, 1500, 495, 495).topLeft();
 }  // namespace
 
 PixelGrid::PixelGrid(QWidget* parent) : QWidget(parent) {
-    installPixelGridAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     // Painted completely by paintEvent: nothing of the parent shows through.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -60,7 +59,7 @@ void PixelGrid::setRowByte(int row, std::uint8_t byte) {
     for (int index = 0; index < 8; ++index) {
         if ((changed >> index) & 1) {
             update(cellRect({row, index}));
-            announceCellState(this, {row, index});
+            announceState({row, index});
         }
     }
 }
@@ -82,7 +81,7 @@ void PixelGrid::setCurrent(GridCell cell) {
     if (hasFocus()) {
         update(cellRect(before));
         update(cellRect(current_));
-        announceCellFocus(this, current_);
+        announceFocus(current_);
     }
 }
 
@@ -229,10 +228,34 @@ void PixelGrid::focusInEvent(QFocusEvent* event) {
     keyPressed_ = false;
     // Only the focused cell changes; the base class would repaint the whole grid.
     update(cellRect(current_));
-    announceCellFocus(this, current_);
+    announceFocus(current_);
 }
 
 void PixelGrid::focusOutEvent(QFocusEvent*) {
     keyPressed_ = false;
     update(cellRect(current_));
+}
+
+void PixelGrid::announceFocus(GridCell cell) {
+    if (!QAccessible::isActive()) {
+        return;  // no one listens: the interfaces are not even made
+    }
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(this);
+    if (QAccessibleInterface* face = grid ? grid->child(readingIndex(cell)) : nullptr) {
+        QAccessibleEvent event(face, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void PixelGrid::announceState(GridCell cell) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(this);
+    if (QAccessibleInterface* face = grid ? grid->child(readingIndex(cell)) : nullptr) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(face, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }

@@ -21,7 +21,8 @@ struct GridCell {
 // while the grid has the keyboard focus on that cell a dotted rectangle in the other colour.
 // Cells are 33 x 33 logical pixels, 32 apart, so that neighbours share their outline; where
 // they overlap, the cell to the right and the row below are painted last and take the
-// pointer. A change repaints only the cells that changed.
+// pointer. A change repaints only the cells that changed. Assistive tools read it through
+// PixelGridAccessible, which the window that shows a grid installs.
 //
 // Clicking only reports the click; the editor decides the new state. A press draws nothing;
 // the left button's release inside the cell pressed, or the space bar's release on the cell
@@ -57,6 +58,10 @@ public:
 
     // The name assistive tools read for the cell.
     QString cellName(GridCell cell) const;
+    // Assistive tools read the cells in reading order, row by row, each from the left: the
+    // place of the cell in that order (0 to 63), and the cell at a place.
+    static int readingIndex(GridCell cell) { return cell.row * 8 + 7 - cell.index; }
+    static GridCell cellAtReadingIndex(int place) { return {place / 8, 7 - place % 8}; }
     // The names of the cells: `pattern` with the row and the column counted from 1.
     void setNamePattern(const QString& pattern);
 
@@ -80,6 +85,10 @@ protected:
 
 private:
     void turn(GridCell cell, bool on);
+    // Tell assistive tools (when there are any) that the focus moved to the cell, or that the
+    // cell turned over.
+    void announceFocus(GridCell cell);
+    void announceState(GridCell cell);
     void paintCell(QPainter& painter, GridCell cell) const;
 
     std::array<std::uint8_t, 8> bytes_{};

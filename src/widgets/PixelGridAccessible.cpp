@@ -11,15 +11,6 @@ namespace {
 
 constexpr int CellCount = 64;
 
-// Children in reading order: row by row, each from the left (index 7) to the right.
-GridCell cellOf(int child) {
-    return {child / 8, 7 - child % 8};
-}
-
-int childOf(GridCell cell) {
-    return cell.row * 8 + 7 - cell.index;
-}
-
 // One cell, a check box without an object of its own: the grid paints it and takes its keys.
 class CellInterface : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
@@ -107,8 +98,8 @@ public:
             return nullptr;
         }
         if (!ids_[index]) {
-            ids_[index] =
-                QAccessible::registerAccessibleInterface(new CellInterface(grid(), cellOf(index)));
+            ids_[index] = QAccessible::registerAccessibleInterface(
+                new CellInterface(grid(), PixelGrid::cellAtReadingIndex(index)));
         }
         return QAccessible::accessibleInterface(ids_[index]);
     }
@@ -122,10 +113,10 @@ public:
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const auto cell = grid()->cellAt(grid()->mapFromGlobal(QPoint(x, y)));
-        return cell ? child(childOf(*cell)) : nullptr;
+        return cell ? child(PixelGrid::readingIndex(*cell)) : nullptr;
     }
     QAccessibleInterface* focusChild() const override {
-        return grid()->hasFocus() ? child(childOf(grid()->current())) : nullptr;
+        return grid()->hasFocus() ? child(PixelGrid::readingIndex(grid()->current())) : nullptr;
     }
 
 private:
@@ -151,27 +142,5 @@ void installPixelGridAccessibility() {
 
 QAccessibleInterface* cellInterface(PixelGrid* grid, GridCell cell) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(grid);
-    return face ? face->child(childOf(cell)) : nullptr;
-}
-
-void announceCellFocus(PixelGrid* grid, GridCell cell) {
-    if (!QAccessible::isActive()) {
-        return;  // no one listens: the interfaces are not even made
-    }
-    if (QAccessibleInterface* face = cellInterface(grid, cell)) {
-        QAccessibleEvent event(face, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-void announceCellState(PixelGrid* grid, GridCell cell) {
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    if (QAccessibleInterface* face = cellInterface(grid, cell)) {
-        QAccessible::State changed;
-        changed.checked = true;
-        QAccessibleStateChangeEvent event(face, changed);
-        QAccessible::updateAccessibility(&event);
-    }
+    return face ? face->child(PixelGrid::readingIndex(cell)) : nullptr;
 }

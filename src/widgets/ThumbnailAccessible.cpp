@@ -145,9 +145,20 @@ private:
     mutable std::map<int, QAccessible::Id> items_;
 };
 
+// The thumbnails of the grid changed: items beyond their new count are dropped.
+void thumbnailsChanged(ThumbnailGrid* grid) {
+    if (auto* list = dynamic_cast<ThumbnailList*>(QAccessible::queryAccessibleInterface(grid))) {
+        list->dropFrom(static_cast<int>(grid->thumbnails().size()));
+    }
+}
+
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
     if (className == QLatin1String("ThumbnailGrid") && object && object->isWidgetType()) {
-        return new ThumbnailList(static_cast<ThumbnailGrid*>(object));
+        auto* grid = static_cast<ThumbnailGrid*>(object);
+        // Qt makes one interface for a grid and keeps it until the grid goes: one connection.
+        QObject::connect(grid, &ThumbnailGrid::thumbnailsReplaced, grid,
+                         [grid] { thumbnailsChanged(grid); });
+        return new ThumbnailList(grid);
     }
     return nullptr;
 }
@@ -160,19 +171,4 @@ void installThumbnailAccessibility() {
         return true;
     }();
     (void)installed;
-}
-
-void announceFocusedThumbnail(ThumbnailGrid* grid, int index) {
-    if (index < 0 || index >= static_cast<int>(grid->thumbnails().size())) {
-        return;
-    }
-    QAccessibleEvent event(grid, QAccessible::Focus);
-    event.setChild(index);
-    QAccessible::updateAccessibility(&event);
-}
-
-void thumbnailsChanged(ThumbnailGrid* grid) {
-    if (auto* list = dynamic_cast<ThumbnailList*>(QAccessible::queryAccessibleInterface(grid))) {
-        list->dropFrom(static_cast<int>(grid->thumbnails().size()));
-    }
 }

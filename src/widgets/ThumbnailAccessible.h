@@ -9,11 +9,7 @@ class ThumbnailGrid;
 // its code line, placed where it is painted, and focused while the grid's keyboard frame
 // stands on it.
 
-// Installs, once, the factory that gives every ThumbnailGrid that interface.
+// Installs, once, the factory that gives every ThumbnailGrid that interface; when a grid's
+// thumbnails are replaced, its items beyond their new count are dropped. The window that shows
+// a grid calls it before it makes the grid.
 void installThumbnailAccessibility();
-
-// Tells assistive tools that the thumbnail of `index` holds the keyboard's focus.
-void announceFocusedThumbnail(ThumbnailGrid* grid, int index);
-
-// The thumbnails of the grid changed: items beyond their new count are dropped.
-void thumbnailsChanged(ThumbnailGrid* grid);

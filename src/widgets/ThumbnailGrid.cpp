@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/ThumbnailGrid.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -15,7 +16,6 @@
 #include <cmath>
 
 #include "widgets/Geometry.h"
-#include "widgets/ThumbnailAccessible.h"
 
 const QColor ThumbnailGrid::Background = QColor(192, 255, 192);
 
@@ -32,7 +32,6 @@ ThumbnailGrid::ThumbnailGrid(std::vector<Thumbnail> thumbnails, int current, QWi
     : QWidget(parent),
       thumbnails_(std::move(thumbnails)),
       current_(std::clamp(current, 0, std::max(static_cast<int>(thumbnails_.size()) - 1, 0))) {
-    installThumbnailAccessibility();
     setObjectName(QStringLiteral("picBrowser"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
@@ -46,9 +45,9 @@ void ThumbnailGrid::setThumbnails(std::vector<Thumbnail> thumbnails, int current
     dragging_ = false;
     dropGap_ = -1;
     update();
-    thumbnailsChanged(this);
+    emit thumbnailsReplaced();
     if (hasFocus()) {
-        announceFocusedThumbnail(this, current_);
+        announceFocus();
     }
 }
 
@@ -311,11 +310,20 @@ void ThumbnailGrid::keyPressEvent(QKeyEvent* event) {
     update();
     emit currentMoved(placeInPixels(current_ + 1).adjusted(-2, -2, 1, 1));
     // Every move, also one that stays at an edge: the user hears where the frame stands.
-    announceFocusedThumbnail(this, current_);
+    announceFocus();
 }
 
 void ThumbnailGrid::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     // After the grid's own focus: assistive tools then go on to the thumbnail in the frame.
-    announceFocusedThumbnail(this, current_);
+    announceFocus();
+}
+
+void ThumbnailGrid::announceFocus() {
+    if (current_ < 0 || current_ >= static_cast<int>(thumbnails_.size())) {
+        return;
+    }
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(current_);
+    QAccessible::updateAccessibility(&event);
 }

@@ -16,6 +16,8 @@
 // Only the background of the thumbnails is painted: whatever lies below shows in the gaps.
 // Besides choosing, the grid asks for the list edits: a context menu at a thumbnail or
 // outside one, the Delete key on the focused thumbnail, and a thumbnail dragged to a place.
+// Assistive tools read it through ThumbnailAccessible, which the window that shows a grid
+// installs.
 class ThumbnailGrid : public QWidget {
     Q_OBJECT
 
@@ -78,6 +80,8 @@ signals:
     void dragEnded();
     // The keyboard's place moved: where it now stands, in logical pixels, with its frame.
     void currentMoved(QRect place);
+    // The thumbnails were replaced by others (setThumbnails).
+    void thumbnailsReplaced();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -96,6 +100,8 @@ private:
     std::vector<Thumbnail> thumbnails_;
     // The context menu of the keyboard: at the focused thumbnail.
     void requestKeyboardMenu();
+    // Tells assistive tools that the thumbnail in the keyboard's frame holds the focus.
+    void announceFocus();
 
     int pressed_ = -1;
     QPoint pressPos_;

@@ -12,6 +12,7 @@
 #include "core/Thumbnails.h"
 #include "support/QtTestApp.h"
 #include "widgets/BrowserWindow.h"
+#include "widgets/ThumbnailAccessible.h"
 #include "widgets/ThumbnailGrid.h"
 
 namespace {
@@ -114,14 +115,20 @@ TEST_F(ThumbnailAccessible, FocusedItemFollowsTheKeyboard) {
 }
 
 TEST_F(ThumbnailAccessible, ItemsPastAShorterListAreGone) {
+    installThumbnailAccessibility();  // a grid of its own, in no browser window
     BrowserContent content = listOf90(1);
     ThumbnailGrid grid(content.thumbnails, 0);
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&grid);
     ASSERT_NE(list->child(89), nullptr);
+    const QAccessible::Id last = QAccessible::uniqueId(list->child(89));
+    const QAccessible::Id kept = QAccessible::uniqueId(list->child(2));
     content.thumbnails.resize(3);
     grid.setThumbnails(content.thumbnails, 2);
     EXPECT_EQ(list->childCount(), 3);
     EXPECT_EQ(list->child(89), nullptr);
+    // The item past the list is deleted at once; one within it stays the same object.
+    EXPECT_EQ(QAccessible::accessibleInterface(last), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(kept), list->child(2));
     EXPECT_EQ(list->child(2)->text(QAccessible::Name), QStringLiteral("Icon03, Eintrag 3 von 3"));
 }
 
