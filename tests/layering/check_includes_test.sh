@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the layering check on small trees made for it: a clean tree passes, and each kind of
 # crossing (a core file including a command header, a command file including a widget or a
-# GUI header in any spelling, a relative path, a core file including a widget) fails.
+# GUI header in any spelling, a relative path, a core file including a widget) fails, and so do
+# two files that include each other, by their headers or their sources.
 # Usage: check_includes_test.sh CHECK_SCRIPT
 set -euo pipefail
 check=${1:?usage: check_includes_test.sh CHECK_SCRIPT}
@@ -18,6 +19,9 @@ make_tree() {
     printf '#include <QImage>\n#include "commands/D.h"\n#include "images/G.h"\n' >"$work/src/images/G.cpp"
     printf '#include <QWidget>\n#include "commands/D.h"\n#include "widgets/E.h"\n' >"$work/src/widgets/F.cpp"
     printf '#include "widgets/F.h"\n' >"$work/src/main.cpp"
+    # A source includes its own header, and a chain runs one way only: no pair.
+    printf '#include "core/B.h"\n' >"$work/src/core/B.cpp"
+    printf '#include "commands/C.h"\n#include "core/A.h"\n' >"$work/src/commands/C.cpp"
 }
 
 make_tree
@@ -47,5 +51,10 @@ expect_refused "images include QWidget" images/G.cpp '#include <QWidget>'
 expect_refused "images include QtWidgets/..." images/G.cpp '#include <QtWidgets/QLabel>'
 expect_refused "a relative path" commands/D.cpp '#include "../widgets/F.h"'
 expect_refused "a relative path in core" core/A.h '#include "../commands/D.h"'
+expect_refused "two headers include each other" core/B.h '#include "core/A.h"'
+expect_refused "two sources include each other's headers" commands/C.cpp '#include "commands/D.h"'
+expect_refused "a header includes a header whose source includes it" widgets/E.h \
+    '#include "widgets/F.h"'
+expect_refused "a source includes a header that includes its own" core/B.cpp '#include "core/A.h"'
 [ "$failures" -eq 0 ] || exit 1
 echo "the layering check catches every crossing it was shown"
