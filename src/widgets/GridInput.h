@@ -22,11 +22,12 @@ class QWidget;
 // All input of the main window's pixel grid: its clicks, its strokes, its keys and its context
 // menu; the grid's event filter, the owner of its context menu and of the stroke being drawn.
 //
-// A click (the grid's own: the left button's release on the pixel pressed, or the space bar)
-// turns the pixel over as one step and shows it at once. The context menu ("mnuRaster", a child of
-// the window and not part of its menu bar) holds whole-picture commands, whose shortcuts work while
-// the grid has the focus. Dragging with the left button draws: the first pixel left behind decides
-// whether the stroke sets or clears. A plain click, the arrows and Tab stay the grid's own.
+// The grid itself tells a click (the left button's release on the pixel pressed, or the space
+// bar) and moves its focus (arrows, Home, End, Tab); a click turns the pixel over as one step
+// and shows it at once. Dragging with the left button draws: the first pixel left behind decides
+// whether the stroke sets or clears. The context menu ("mnuRaster", a child of the window and not
+// part of its menu bar) holds whole-picture commands, whose shortcuts work while the grid has
+// the focus.
 class GridInput : public QObject {
     Q_OBJECT
 public:
