@@ -18,24 +18,18 @@
 #include "commands/PictureCommands.h"
 #include "commands/Report.h"
 #include "commands/TransformCommands.h"
+#include "widgets/MainForm.h"
 #include "widgets/PixelGrid.h"
 
-GridInput::GridInput(Editor& editor, QWidget* window, PixelGrid* grid,
-                     std::function<void(Command)> run, std::function<void()> refresh)
-    : QObject(window),
+GridInput::GridInput(Editor& editor, const MainForm& form, std::function<void(Command)> run,
+                     std::function<void()> refresh)
+    : QObject(form.pixelGrid->window()),
       editor_(editor),
-      window_(window),
-      grid_(grid),
+      grid_(form.pixelGrid),
       run_(std::move(run)),
       refresh_(std::move(refresh)) {
     grid_->installEventFilter(this);
-    buildMenu();
-}
-
-void GridInput::showLanguage(int sprache) {
-    for (const MenuEntry& entry : menuEntries_) {
-        entry.action->setText(entry.caption->pick(sprache));
-    }
+    connectMenu(form);
 }
 
 bool GridInput::eventFilter(QObject* watched, QEvent* event) {
@@ -45,64 +39,30 @@ bool GridInput::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void GridInput::buildMenu() {
-    menu_ = new QMenu(window_);
-    menu_->setObjectName(QStringLiteral("mnuRaster"));
-    struct Entry {
-        const char* name;
-        const Bilingual& caption;
-        QKeySequence shortcut;
-        Command command;
-        bool separatorBefore;
+void GridInput::connectMenu(const MainForm& form) {
+    menu_ = form.gridMenu;
+    stepBackEntry_ = form.action(Control::mnuRasterSchrittZurueck);
+    stepForwardEntry_ = form.action(Control::mnuRasterSchrittVor);
+    const std::pair<Control, Command> entries[] = {
+        {Control::mnuRasterSchrittZurueck, stepBack},
+        {Control::mnuRasterSchrittVor, stepForward},
+        {Control::mnuRasterInvertieren, invertIcon},
+        {Control::mnuRasterNachLinks, shiftIconLeft},
+        {Control::mnuRasterNachRechts, shiftIconRight},
+        {Control::mnuRasterNachOben, shiftIconUp},
+        {Control::mnuRasterNachUnten, shiftIconDown},
+        {Control::mnuRasterLinksRechts, mirrorIconLeftRight},
+        {Control::mnuRasterObenUnten, mirrorIconTopBottom},
+        {Control::mnuRasterRechtsDrehen, rotateIconClockwise},
+        {Control::mnuRasterLinksDrehen, rotateIconAnticlockwise},
+        {Control::mnuRasterAlsBildKopieren, copyIconAsImage},
+        {Control::mnuRasterBildEinfuegen, pasteIconImage},
+        {Control::mnuRasterBildLaden, loadIconImage},
+        {Control::mnuRasterAlsBildSpeichern, saveIconAsImage},
     };
-    const Entry entries[] = {
-        // The window's own shortcuts run these; the menu only shows them.
-        {"mnuRasterSchrittZurueck", texts::stepBackCaption, QKeySequence(Qt::CTRL | Qt::Key_Z),
-         stepBack, false},
-        {"mnuRasterSchrittVor", texts::stepForwardCaption, QKeySequence(Qt::CTRL | Qt::Key_Y),
-         stepForward, false},
-        {"mnuRasterInvertieren", texts::invertCaption, QKeySequence(Qt::Key_I), invertIcon, true},
-        {"mnuRasterNachLinks", texts::shiftLeftCaption, QKeySequence(Qt::SHIFT | Qt::Key_Left),
-         shiftIconLeft, true},
-        {"mnuRasterNachRechts", texts::shiftRightCaption, QKeySequence(Qt::SHIFT | Qt::Key_Right),
-         shiftIconRight, false},
-        {"mnuRasterNachOben", texts::shiftUpCaption, QKeySequence(Qt::SHIFT | Qt::Key_Up),
-         shiftIconUp, false},
-        {"mnuRasterNachUnten", texts::shiftDownCaption, QKeySequence(Qt::SHIFT | Qt::Key_Down),
-         shiftIconDown, false},
-        {"mnuRasterLinksRechts", texts::mirrorLeftRightCaption, QKeySequence(Qt::Key_H),
-         mirrorIconLeftRight, true},
-        {"mnuRasterObenUnten", texts::mirrorTopBottomCaption, QKeySequence(Qt::Key_V),
-         mirrorIconTopBottom, false},
-        {"mnuRasterRechtsDrehen", texts::rotateClockwiseCaption, QKeySequence(Qt::Key_R),
-         rotateIconClockwise, true},
-        {"mnuRasterLinksDrehen", texts::rotateAnticlockwiseCaption,
-         QKeySequence(Qt::SHIFT | Qt::Key_R), rotateIconAnticlockwise, false},
-        {"mnuRasterAlsBildKopieren", texts::copyAsImageCaption, QKeySequence(), copyIconAsImage,
-         true},
-        {"mnuRasterBildEinfuegen", texts::pasteImageCaption, QKeySequence(), pasteIconImage, false},
-        {"mnuRasterBildLaden", texts::loadImageCaption, QKeySequence(), loadIconImage, true},
-        {"mnuRasterAlsBildSpeichern", texts::saveAsImageCaption, QKeySequence(), saveIconAsImage,
-         false},
-    };
-    for (const Entry& entry : entries) {
-        if (entry.separatorBefore) {
-            menu_->addSeparator();
-        }
-        QAction* action = menu_->addAction(entry.caption.pick(editor_.sprache));
-        action->setObjectName(QString::fromUtf8(entry.name));
-        action->setShortcut(entry.shortcut);
-        action->setShortcutVisibleInContextMenu(true);
-        // Only while the grid has the focus: the name field keeps its letters and arrows.
-        action->setShortcutContext(Qt::WidgetShortcut);
-        const Command command = entry.command;
-        if (command == stepBack || command == stepForward) {
-            (command == stepBack ? stepBackEntry_ : stepForwardEntry_) = action;
-        } else {
-            grid_->addAction(action);
-        }
-        connect(action, &QAction::triggered, this, [this, command] { run_(command); });
-        menuEntries_.push_back({action, &entry.caption});
+    for (const auto& [name, command] : entries) {
+        connect(form.action(name), &QAction::triggered, this,
+                [this, command = command] { run_(command); });
     }
 }
 

@@ -8,22 +8,21 @@
 #include <optional>
 #include <vector>
 
-#include "core/Texts.h"
 #include "widgets/PixelGrid.h"
 
 class Editor;
+class MainForm;
 class QAction;
 class QEvent;
 class QMenu;
 class QMouseEvent;
-class QWidget;
 
 // The context menu and the strokes of the main window's pixel grid: the grid's event filter,
 // the owner of its context menu and of the stroke being drawn.
 //
-// The context menu ("mnuRaster", a child of the window and not part of its menu bar) holds
-// whole-picture commands, whose shortcuts work while the grid has the focus. Dragging with the
-// left button draws: the first pixel left behind decides whether the stroke sets or clears. A
+// The context menu (the form's "mnuRaster", a child of the window and not part of its menu bar)
+// holds whole-picture commands, whose shortcuts work while the grid has the focus. Dragging with
+// the left button draws: the first pixel left behind decides whether the stroke sets or clears. A
 // plain click, the arrows and Tab stay the grid's own.
 class GridInput : public QObject {
     Q_OBJECT
@@ -31,17 +30,14 @@ public:
     using Command = void (*)(Editor&);
 
     // `run` runs a command and shows its state; `refresh` shows the state after a stroke's step.
-    GridInput(Editor& editor, QWidget* window, PixelGrid* grid, std::function<void(Command)> run,
+    GridInput(Editor& editor, const MainForm& form, std::function<void(Command)> run,
               std::function<void()> refresh);
-
-    // Gives the context menu's entries their captions in language `sprache`.
-    void showLanguage(int sprache);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildMenu();
+    void connectMenu(const MainForm& form);
     // The grid's own keys, pointer and context menu; true when the event is used up.
     bool gridEvent(QEvent* event);
     bool gridMouseEvent(QMouseEvent* event);
@@ -50,18 +46,11 @@ private:
     void strokeAlong(QPoint from, QPoint to);
 
     Editor& editor_;
-    QWidget* window_;
     PixelGrid* grid_;
     std::function<void(Command)> run_;
     std::function<void()> refresh_;
 
-    // The context menu and its entries with their texts.
     QMenu* menu_ = nullptr;
-    struct MenuEntry {
-        QAction* action;
-        const Bilingual* caption;
-    };
-    std::vector<MenuEntry> menuEntries_;
     QAction* stepBackEntry_ = nullptr;
     QAction* stepForwardEntry_ = nullptr;
 

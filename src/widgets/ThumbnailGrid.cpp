@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/ThumbnailGrid.h"
 
+#include "core/ControlNames.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -33,7 +35,7 @@ ThumbnailGrid::ThumbnailGrid(std::vector<Thumbnail> thumbnails, int current, QWi
       thumbnails_(std::move(thumbnails)),
       current_(std::clamp(current, 0, std::max(static_cast<int>(thumbnails_.size()) - 1, 0))) {
     installThumbnailAccessibility();
-    setObjectName(QStringLiteral("picBrowser"));
+    setObjectName(controlName(Control::picBrowser));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
 }
