@@ -6,7 +6,6 @@
 #include <QPoint>
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "widgets/PixelGrid.h"
 

@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include "commands/Editor.h"
+#include "core/Texts.h"
 #include "widgets/Contrast.h"
 #include "widgets/Fonts.h"
 #include "widgets/Geometry.h"

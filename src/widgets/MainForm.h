@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/ControlNames.h"
-#include "core/Texts.h"
 
 class Editor;
 class PaintedLabel;
