@@ -38,6 +38,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include "BenchList.h"
 #include "commands/Editor.h"
+#include "core/ControlNames.h"
 #include "core/Thumbnails.h"
 #include "widgets/BrowserWindow.h"
 #include "widgets/MainWindow.h"
@@ -155,8 +156,8 @@ int main(int argc, char** argv) {
     platform.setMainWindow(
         &window, [&window] { window.refresh(); }, [&window] { window.focusName(); });
     window.show();
-    QAction* open = action(window, QStringLiteral("mnuDATEBK3IcondateiLaden"));
-    QAction* close = action(window, QStringLiteral("mnuDATEBK3IcondateiSchließen"));
+    QAction* open = action(window, controlName(Control::mnuDATEBK3IcondateiLaden));
+    QAction* close = action(window, controlName(Control::mnuDATEBK3IcondateiSchließen));
 
     const auto cycle = [&] {
         if (browserOnly) {

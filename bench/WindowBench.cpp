@@ -10,6 +10,7 @@
 #include <QPixmap>
 
 #include "commands/Editor.h"
+#include "core/ControlNames.h"
 #include "widgets/MainWindow.h"
 #include "widgets/Pictures.h"
 #include "widgets/PixelGrid.h"
@@ -42,7 +43,7 @@ void PixelClickRefresh(benchmark::State& state) {
         &window, [&window] { window.refresh(); }, [&window] { window.focusName(); });
     window.show();
     QCoreApplication::processEvents();
-    auto* grid = window.findChild<PixelGrid*>(QStringLiteral("pixelGrid"));
+    auto* grid = window.findChild<PixelGrid*>(controlName(Control::pixelGrid));
     if (!grid) {
         state.SkipWithError("no pixel grid");
         return;

@@ -9,6 +9,7 @@
 #include "commands/KnownFile.h"
 #include "commands/PictureFormats.h"
 #include "commands/Platform.h"
+#include "core/ControlNames.h"
 #include "core/Icon.h"
 #include "core/IconList.h"
 #include "core/Texts.h"
@@ -46,10 +47,10 @@ struct EditorState {
     QString lblName = QStringLiteral("Name");
     QString lblCodezeilebezeichnung = QStringLiteral("Code");
     QString lblVorschau = texts::previewCaption.de;
-    // Menu captions and tool tips by objectName, as the language switch last set them;
+    // Menu captions and tool tips by control, as the language switch last set them;
     // a control missing here keeps its caption or tool tip from the window's layout.
-    QHash<QString, QString> captions;
-    QHash<QString, QString> toolTips;
+    QHash<Control, QString> captions;
+    QHash<Control, QString> toolTips;
 
     // The image library that the picture commands read and write through; the main window
     // gives the program's own when none is set.

@@ -72,9 +72,9 @@ void switchLanguage(Editor& editor, int language, bool writeFile) {
     editor.deutschChecked = language == 1;
     editor.englishChecked = language == 2;
     for (const texts::ControlText& entry : texts::switchedTexts()) {
-        QHash<QString, QString>& target =
+        QHash<Control, QString>& target =
             entry.kind == texts::TextKind::Caption ? editor.captions : editor.toolTips;
-        target.insert(entry.objectName, entry.text.pick(language));
+        target.insert(entry.control, entry.text.pick(language));
     }
     // Replaces whatever the field held; the icon's name follows the field.
     setName(editor, texts::defaultName.pick(language));

@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+#include "core/ControlNames.h"
+
 // Every interface text of both languages, named by purpose, so that German and English can
 // be read side by side. Language 1 is German, 2 English; texts that other language numbers
 // reach are the English ones unless a command says otherwise. Line breaks in message texts
@@ -478,7 +480,7 @@ inline const Bilingual imageDoesNotFit{
 enum class TextKind { Caption, ToolTip };
 
 struct ControlText {
-    QString objectName;
+    Control control;
     TextKind kind;
     Bilingual text;
 };
@@ -487,14 +489,19 @@ struct ControlText {
 // captions, then 11 tool tips.
 const std::vector<ControlText>& switchedTexts();
 
+// The captions of the grid's context menu, in its order; they always follow the language.
+const std::vector<ControlText>& gridMenuTexts();
+// The captions of the browser's context menu, in its order.
+const std::vector<ControlText>& browserMenuTexts();
+
 // The main window's own captions and tool tips, as it shows them before any language switch.
 struct FormText {
-    QString objectName;
+    Control control;
     TextKind kind;
     QString text;
 };
 const std::vector<FormText>& formTexts();
 // The form's own text of a control; empty when it has none of that kind.
-QString formText(const QString& objectName, TextKind kind);
+QString formText(Control control, TextKind kind);
 
 }  // namespace texts

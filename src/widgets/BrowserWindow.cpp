@@ -34,20 +34,20 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
       sprache_(content.sprache),
       canStepBack_(content.canStepBack),
       canStepForward_(content.canStepForward) {
-    setObjectName(QStringLiteral("frmBrowser"));
+    setObjectName(controlName(Control::frmBrowser));
     setWindowTitle(content.title);
     setFixedSize(twips(WidthTwips), twips(HeightTwips));
     setSizeGripEnabled(false);
 
     hint_ = new QLabel(content.hint.isEmpty() ? texts::browserHint : content.hint, this);
-    hint_->setObjectName(QStringLiteral("lblHierKlicken"));
+    hint_->setObjectName(controlName(Control::lblHierKlicken));
     hint_->setGeometry(twips(120), twips(HintTopTwips), twips(4365), twips(285));
     hint_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     hint_->setAutoFillBackground(false);
 
     // Hidden while the list fits; then the grid stands in the window itself.
     scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("browserScroll"));
+    scroll_->setObjectName(controlName(Control::browserScroll));
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(false);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -65,7 +65,6 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
     }
     installThumbnailAccessibility();
     grid_ = new ThumbnailGrid(content.thumbnails, current, this);
-    grid_->setLanguage(sprache_);
     connect(grid_, &ThumbnailGrid::chosen, this, [this](int slot) {
         chosen_ = slot;
         accept();
@@ -73,7 +72,7 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
     connect(grid_, &ThumbnailGrid::currentMoved, this, &BrowserWindow::scrollIntoView);
     if (editor_) {
         menu_ = new QMenu(this);
-        menu_->setObjectName(QStringLiteral("browserMenu"));
+        menu_->setObjectName(controlName(Control::browserMenu));
         connect(grid_, &ThumbnailGrid::menuRequested, this, &BrowserWindow::showMenu);
         connect(grid_, &ThumbnailGrid::deleteRequested, this, [this](int index) {
             perform(BrowserEdit{BrowserEdit::Kind::Delete, index + 1, 0});
@@ -91,21 +90,22 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
         connect(grid_, &ThumbnailGrid::dragEnded, autoScroll_, &QTimer::stop);
         // The history's keys, as in the main window; here they step through list edits.
         const auto addStepKeys = [this](BrowserEdit::Kind kind, const QList<QKeySequence>& keys,
-                                        const char* name) {
+                                        Control name) {
             auto* action = new QAction(this);
-            action->setObjectName(QString::fromLatin1(name));
+            action->setObjectName(controlName(name));
             action->setShortcuts(keys);
             action->setShortcutContext(Qt::WindowShortcut);
             connect(action, &QAction::triggered, this, [this, kind] { perform({kind, 0, 0}); });
             addAction(action);
         };
         addStepKeys(BrowserEdit::Kind::StepBack, {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-                    "browserStepBackShortcut");
+                    Control::browserStepBackShortcut);
         addStepKeys(
             BrowserEdit::Kind::StepForward,
             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-            "browserStepForwardShortcut");
+            Control::browserStepForwardShortcut);
     }
+    retranslateUi();
     applyForm();
     grid_->setFocus();
 
@@ -187,24 +187,36 @@ void BrowserWindow::dragAt(QPoint gridPos) {
     }
 }
 
+void BrowserWindow::retranslateUi() {
+    // The thumbnails' names are German unless English is on, the menu's English unless German.
+    const int names = sprache_ == 2 ? 2 : 1;
+    grid_->setNamePatterns(texts::thumbnailName.pick(names), texts::thumbnailUnnamed.pick(names));
+    for (const texts::ControlText& entry : texts::browserMenuTexts()) {
+        if (QAction* action = menuEntries_.value(entry.control)) {
+            action->setText(entry.text.pick(sprache_));
+        }
+    }
+}
+
 void BrowserWindow::showMenu(int index, QPoint globalPos) {
     menu_->clear();
+    menuEntries_.clear();
     const int count = static_cast<int>(grid_->thumbnails().size());
     const bool onThumbnail = index >= 0 && index < count;
     const int slot = index + 1;
-    auto add = [this](const Bilingual& text, const char* name, const BrowserEdit& edit) {
-        QAction* action = menu_->addAction(text.pick(sprache_));
-        action->setObjectName(QString::fromLatin1(name));
+    auto add = [this](Control name, const BrowserEdit& edit) {
+        QAction* action = menu_->addAction(QString());
+        action->setObjectName(controlName(name));
+        menuEntries_.insert(name, action);
         connect(action, &QAction::triggered, this, [this, edit] { perform(edit); });
         return action;
     };
-    QAction* back = add(texts::stepBackCaption, "browserStepBack",
-                        BrowserEdit{BrowserEdit::Kind::StepBack, 0, 0});
+    QAction* back = add(Control::browserStepBack, BrowserEdit{BrowserEdit::Kind::StepBack, 0, 0});
     back->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     back->setShortcutVisibleInContextMenu(true);
     back->setEnabled(canStepBack_);
-    QAction* forward = add(texts::stepForwardCaption, "browserStepForward",
-                           BrowserEdit{BrowserEdit::Kind::StepForward, 0, 0});
+    QAction* forward =
+        add(Control::browserStepForward, BrowserEdit{BrowserEdit::Kind::StepForward, 0, 0});
     forward->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
     forward->setShortcutVisibleInContextMenu(true);
     forward->setEnabled(canStepForward_);
@@ -213,27 +225,23 @@ void BrowserWindow::showMenu(int index, QPoint globalPos) {
     forward->setShortcutContext(Qt::WidgetShortcut);
     menu_->addSeparator();
     if (onThumbnail) {
-        add(texts::menuInsertBefore, "browserInsert",
-            BrowserEdit{BrowserEdit::Kind::Insert, slot, 0});
+        add(Control::browserInsert, BrowserEdit{BrowserEdit::Kind::Insert, slot, 0});
     }
-    add(texts::menuAppend, "browserAppend", BrowserEdit{BrowserEdit::Kind::Append, 0, 0});
+    add(Control::browserAppend, BrowserEdit{BrowserEdit::Kind::Append, 0, 0});
     if (onThumbnail) {
         menu_->addSeparator();
-        add(texts::menuDelete, "browserDelete", BrowserEdit{BrowserEdit::Kind::Delete, slot, 0});
+        add(Control::browserDelete, BrowserEdit{BrowserEdit::Kind::Delete, slot, 0});
         menu_->addSeparator();
-        add(texts::menuMoveEarlier, "browserMoveEarlier",
-            BrowserEdit{BrowserEdit::Kind::Move, slot, slot - 1})
+        add(Control::browserMoveEarlier, BrowserEdit{BrowserEdit::Kind::Move, slot, slot - 1})
             ->setEnabled(slot > 1);
-        add(texts::menuMoveLater, "browserMoveLater",
-            BrowserEdit{BrowserEdit::Kind::Move, slot, slot + 1})
+        add(Control::browserMoveLater, BrowserEdit{BrowserEdit::Kind::Move, slot, slot + 1})
             ->setEnabled(slot < count);
     }
     menu_->addSeparator();
-    add(texts::appendFromImageCaption, "browserAppendFromImage",
-        BrowserEdit{BrowserEdit::Kind::AppendFromImage, 0, 0});
-    add(texts::exportListCaption, "browserExportList",
-        BrowserEdit{BrowserEdit::Kind::ExportList, 0, 0})
+    add(Control::browserAppendFromImage, BrowserEdit{BrowserEdit::Kind::AppendFromImage, 0, 0});
+    add(Control::browserExportList, BrowserEdit{BrowserEdit::Kind::ExportList, 0, 0})
         ->setEnabled(count > 0);
+    retranslateUi();
     menu_->popup(globalPos);
 }
 

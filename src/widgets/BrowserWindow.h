@@ -3,11 +3,14 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <optional>
 #include <vector>
 
 #include "commands/Platform.h"
+#include "core/ControlNames.h"
 
+class QAction;
 class QLabel;
 class QMenu;
 class QScrollArea;
@@ -59,6 +62,10 @@ protected:
 
 private:
     void applyForm();
+    // Every text of the window's own in its language: the thumbnails' names for assistive
+    // tools and the captions of the context menu's entries (title and hint come with the
+    // content).
+    void retranslateUi();
     void showMenu(int index, QPoint globalPos);
     void perform(const BrowserEdit& edit);
     void scrollIntoView(QRect place);
@@ -73,6 +80,7 @@ private:
     QScrollArea* scroll_ = nullptr;
     QLabel* hint_ = nullptr;
     QMenu* menu_ = nullptr;
+    QHash<Control, QAction*> menuEntries_;  // the context menu's entries while it is built
     QTimer* autoScroll_ = nullptr;
     int autoScrollStep_ = 0;
     std::optional<int> chosen_;

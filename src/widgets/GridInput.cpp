@@ -19,19 +19,19 @@
 #include "commands/PictureCommands.h"
 #include "commands/Report.h"
 #include "commands/TransformCommands.h"
+#include "widgets/MainForm.h"
 #include "widgets/PixelGrid.h"
 
-GridInput::GridInput(Editor& editor, QWidget* window, PixelGrid* grid,
-                     std::function<void(const Command&)> run, std::function<void()> refresh)
-    : QObject(window),
+GridInput::GridInput(Editor& editor, const MainForm& form, std::function<void(const Command&)> run,
+                     std::function<void()> refresh)
+    : QObject(form.pixelGrid->window()),
       editor_(editor),
-      window_(window),
-      grid_(grid),
+      grid_(form.pixelGrid),
       run_(std::move(run)),
       refresh_(std::move(refresh)) {
     grid_->installEventFilter(this);
     connect(grid_, &PixelGrid::clicked, this, &GridInput::click);
-    buildMenu();
+    connectMenu(form);
 }
 
 void GridInput::click(int row, int index) {
@@ -42,13 +42,7 @@ void GridInput::click(int row, int index) {
     // pixel under the pointer first, then the codes and the preview.
     grid_->showNow({row, index}, (editor_.icon.rowByte(row) >> index) & 1);
     refresh_();
-    QCoreApplication::sendPostedEvents(window_, QEvent::UpdateRequest);
-}
-
-void GridInput::showLanguage(int sprache) {
-    for (const MenuEntry& entry : menuEntries_) {
-        entry.action->setText(entry.caption->pick(sprache));
-    }
+    QCoreApplication::sendPostedEvents(grid_->window(), QEvent::UpdateRequest);
 }
 
 bool GridInput::eventFilter(QObject* watched, QEvent* event) {
@@ -58,71 +52,34 @@ bool GridInput::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void GridInput::buildMenu() {
-    menu_ = new QMenu(window_);
-    menu_->setObjectName(QStringLiteral("mnuRaster"));
-    struct Entry {
-        const char* name;
-        const Bilingual& caption;
-        QKeySequence shortcut;
-        Command command;
-        bool separatorBefore;
-        // A step of the history: the window's own shortcut runs it, the menu only shows it;
-        // the entry is kept here, to be enabled when the menu comes up.
-        QAction** historyEntry = nullptr;
-    };
+void GridInput::connectMenu(const MainForm& form) {
+    menu_ = form.gridMenu;
+    stepBackEntry_ = form.action(Control::mnuRasterSchrittZurueck);
+    stepForwardEntry_ = form.action(Control::mnuRasterSchrittVor);
     // The command that applies one whole-picture operation to the icon.
     const auto transforming = [](IconRows (*operation)(const IconRows&)) -> Command {
         return [operation](Editor& editor) { transformIcon(editor, operation); };
     };
-    const Entry entries[] = {
-        {"mnuRasterSchrittZurueck", texts::stepBackCaption, QKeySequence(Qt::CTRL | Qt::Key_Z),
-         stepBack, false, &stepBackEntry_},
-        {"mnuRasterSchrittVor", texts::stepForwardCaption, QKeySequence(Qt::CTRL | Qt::Key_Y),
-         stepForward, false, &stepForwardEntry_},
-        {"mnuRasterInvertieren", texts::invertCaption, QKeySequence(Qt::Key_I),
-         transforming(inverted), true},
-        {"mnuRasterNachLinks", texts::shiftLeftCaption, QKeySequence(Qt::SHIFT | Qt::Key_Left),
-         transforming(shiftedLeft), true},
-        {"mnuRasterNachRechts", texts::shiftRightCaption, QKeySequence(Qt::SHIFT | Qt::Key_Right),
-         transforming(shiftedRight), false},
-        {"mnuRasterNachOben", texts::shiftUpCaption, QKeySequence(Qt::SHIFT | Qt::Key_Up),
-         transforming(shiftedUp), false},
-        {"mnuRasterNachUnten", texts::shiftDownCaption, QKeySequence(Qt::SHIFT | Qt::Key_Down),
-         transforming(shiftedDown), false},
-        {"mnuRasterLinksRechts", texts::mirrorLeftRightCaption, QKeySequence(Qt::Key_H),
-         transforming(mirroredLeftRight), true},
-        {"mnuRasterObenUnten", texts::mirrorTopBottomCaption, QKeySequence(Qt::Key_V),
-         transforming(mirroredTopBottom), false},
-        {"mnuRasterRechtsDrehen", texts::rotateClockwiseCaption, QKeySequence(Qt::Key_R),
-         transforming(rotatedClockwise), true},
-        {"mnuRasterLinksDrehen", texts::rotateAnticlockwiseCaption,
-         QKeySequence(Qt::SHIFT | Qt::Key_R), transforming(rotatedAnticlockwise), false},
-        {"mnuRasterAlsBildKopieren", texts::copyAsImageCaption, QKeySequence(), copyIconAsImage,
-         true},
-        {"mnuRasterBildEinfuegen", texts::pasteImageCaption, QKeySequence(), pasteIconImage, false},
-        {"mnuRasterBildLaden", texts::loadImageCaption, QKeySequence(), loadIconImage, true},
-        {"mnuRasterAlsBildSpeichern", texts::saveAsImageCaption, QKeySequence(), saveIconAsImage,
-         false},
+    const std::pair<Control, Command> entries[] = {
+        {Control::mnuRasterSchrittZurueck, stepBack},
+        {Control::mnuRasterSchrittVor, stepForward},
+        {Control::mnuRasterInvertieren, transforming(inverted)},
+        {Control::mnuRasterNachLinks, transforming(shiftedLeft)},
+        {Control::mnuRasterNachRechts, transforming(shiftedRight)},
+        {Control::mnuRasterNachOben, transforming(shiftedUp)},
+        {Control::mnuRasterNachUnten, transforming(shiftedDown)},
+        {Control::mnuRasterLinksRechts, transforming(mirroredLeftRight)},
+        {Control::mnuRasterObenUnten, transforming(mirroredTopBottom)},
+        {Control::mnuRasterRechtsDrehen, transforming(rotatedClockwise)},
+        {Control::mnuRasterLinksDrehen, transforming(rotatedAnticlockwise)},
+        {Control::mnuRasterAlsBildKopieren, copyIconAsImage},
+        {Control::mnuRasterBildEinfuegen, pasteIconImage},
+        {Control::mnuRasterBildLaden, loadIconImage},
+        {Control::mnuRasterAlsBildSpeichern, saveIconAsImage},
     };
-    for (const Entry& entry : entries) {
-        if (entry.separatorBefore) {
-            menu_->addSeparator();
-        }
-        QAction* action = menu_->addAction(entry.caption.pick(editor_.sprache));
-        action->setObjectName(QString::fromUtf8(entry.name));
-        action->setShortcut(entry.shortcut);
-        action->setShortcutVisibleInContextMenu(true);
-        // Only while the grid has the focus: the name field keeps its letters and arrows.
-        action->setShortcutContext(Qt::WidgetShortcut);
-        if (entry.historyEntry) {
-            *entry.historyEntry = action;
-        } else {
-            grid_->addAction(action);
-        }
-        connect(action, &QAction::triggered, this,
-                [this, command = entry.command] { run_(command); });
-        menuEntries_.push_back({action, &entry.caption});
+    for (const auto& [name, command] : entries) {
+        connect(form.action(name), &QAction::triggered, this,
+                [this, command = command] { run_(command); });
     }
 }
 

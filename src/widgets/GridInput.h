@@ -6,18 +6,16 @@
 #include <QPoint>
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "commands/Command.h"
-#include "core/Texts.h"
 #include "widgets/PixelGrid.h"
 
 class Editor;
+class MainForm;
 class QAction;
 class QEvent;
 class QMenu;
 class QMouseEvent;
-class QWidget;
 
 // All input of the main window's pixel grid: its clicks, its strokes, its keys and its context
 // menu; the grid's event filter, the owner of its context menu and of the stroke being drawn.
@@ -25,25 +23,22 @@ class QWidget;
 // The grid itself tells a click (the left button's release on the pixel pressed, or the space
 // bar) and moves its focus (arrows, Home, End, Tab); a click turns the pixel over as one step
 // and shows it at once. Dragging with the left button draws: the first pixel left behind decides
-// whether the stroke sets or clears. The context menu ("mnuRaster", a child of the window and not
-// part of its menu bar) holds whole-picture commands, whose shortcuts work while the grid has
-// the focus.
+// whether the stroke sets or clears. The context menu (the form's "mnuRaster", a child of the
+// window and not part of its menu bar) holds whole-picture commands, whose shortcuts work while
+// the grid has the focus.
 class GridInput : public QObject {
     Q_OBJECT
 public:
     // `run` runs a command and shows its state; `refresh` shows the icon after a click or a
     // stroke's step (they change nothing else).
-    GridInput(Editor& editor, QWidget* window, PixelGrid* grid,
-              std::function<void(const Command&)> run, std::function<void()> refresh);
-
-    // Gives the context menu's entries their captions in language `sprache`.
-    void showLanguage(int sprache);
+    GridInput(Editor& editor, const MainForm& form, std::function<void(const Command&)> run,
+              std::function<void()> refresh);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildMenu();
+    void connectMenu(const MainForm& form);
     // The pixel of row `row` and bit `index` turned over, as one step.
     void click(int row, int index);
     // The grid's own keys, pointer and context menu; true when the event is used up.
@@ -54,18 +49,11 @@ private:
     void strokeAlong(QPoint from, QPoint to);
 
     Editor& editor_;
-    QWidget* window_;
     PixelGrid* grid_;
     std::function<void(const Command&)> run_;
     std::function<void()> refresh_;
 
-    // The context menu and its entries with their texts.
     QMenu* menu_ = nullptr;
-    struct MenuEntry {
-        QAction* action;
-        const Bilingual* caption;
-    };
-    std::vector<MenuEntry> menuEntries_;
     QAction* stepBackEntry_ = nullptr;
     QAction* stepForwardEntry_ = nullptr;
 

@@ -2,37 +2,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QHash>
 #include <QMainWindow>
 #include <array>
 
 #include "commands/Command.h"
+#include "widgets/MainForm.h"
 
 class Editor;
 class GridInput;
-class PaintedLabel;
-class PixelGrid;
-class PreviewRow;
-class QAction;
-class QLabel;
-class QLineEdit;
-class QMenu;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QSessionManager;
 class QUrl;
-class ToolbarButton;
 
 // The main window `frmHaupt`: shows the editor's state and runs its commands.
 //
-// Every control carries its name as objectName. Controls that form an array carry the
-// array index in the name and as properties: the 64 pixels are painted by one widget
-// "pixelGrid" (row r, index i at x = 32 * (7 - i), y = 32 * r in it); the row labels are
-// "lblZeile(<r>)" with the property "index" (painted labels, as is the code line "lblCodeZeile");
-// the preview boxes of row r are painted by one widget "picVorschauZeile<r>" (box i at x = 2 * (7 -
-// i)). Menus are QMenu objects with the menu's name (their menuAction() carries it too), entries
-// and separators are QAction objects with theirs.
+// Its MainForm creates, places, names and words the controls (core/ControlNames.h has their
+// names). Controls that form an array carry the array index in the name and as properties:
+// the 64 pixels are painted by one widget "pixelGrid" (row r, index i at x = 32 * (7 - i),
+// y = 32 * r in it); the row labels are "lblZeile(<r>)" with the property "index" (painted
+// labels, as is the code line "lblCodeZeile"); the preview boxes of row r are painted by one
+// widget "picVorschauZeile<r>" (box i at x = 2 * (7 - i)). Menus are QMenu objects with the
+// menu's name (their menuAction() carries it too), entries and separators are QAction objects
+// with theirs.
 //
 // After every command, and whenever the platform is about to show a modal window, the window
 // refreshes what it shows from the editor's state; it repaints only what differs.
@@ -73,57 +66,22 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void buildToolbar(QWidget* client);
-    void buildNameAndPreview(QWidget* client);
-    void buildGrid(QWidget* client);
-    void buildMenus();
+    // Connects the form's buttons, entries and shortcuts to the commands they run.
+    void connectCommands();
     // Runs a command and then shows the state it left.
     void run(const Command& command);
-    // Menus, entries and buttons take their captions and tool tips from the text table.
-    QAction* addEntry(QMenu* menu, const QString& name, Command command = {});
-    QMenu* addMenu(QMenu* parent, const QString& name);
-    ToolbarButton* addToolbarButton(QWidget* client, const QString& name, int left,
-                                    const QString& picture, Command command);
     void nameEdited(const QString& text);
     void commitData(QSessionManager& manager);
     // Shows the icon alone: pixels, previews, row codes and code line; what a click or a
     // stroke changes.
     void refreshIcon();
-    void refreshTexts();
     void dropUrls(const QList<QUrl>& urls);
-    void refreshAccessibleNames();
 
     Editor& editor_;
+    MainForm form_;  // the controls, their places, names and texts
 
-    PixelGrid* pixelGrid_ = nullptr;
-    std::array<PreviewRow*, 8> previews_{};
-    std::array<PaintedLabel*, 8> rowLabels_{};
     std::array<int, 8> shownBytes_{-1, -1, -1, -1, -1, -1, -1, -1};
-    PaintedLabel* codeLabel_ = nullptr;
-    QLabel* lblName_ = nullptr;
-    QLabel* lblVorschau_ = nullptr;
-    QLabel* lblCodezeilebezeichnung_ = nullptr;
-    QLineEdit* txtName_ = nullptr;
     bool settingName_ = false;        // the window itself is putting the editor's name in
     bool questionsAnswered_ = false;  // the session end asked them; closing asks no more
-
-    // Captions and tool tips by objectName.
-    QHash<QString, QAction*> actions_;
-    QHash<QString, QMenu*> menus_;
-    QHash<QString, QWidget*> controls_;
-
-    GridInput* grid_ = nullptr;            // the pixels' keys, pointer and context menu
-    QAction* stepBackShortcut_ = nullptr;  // Ctrl+Z, in no menu
-    int namesLanguage_ = -1;               // the language of the accessible names shown
-
-    // The list group.
-    ToolbarButton* cmdBrowser_ = nullptr;
-    ToolbarButton* cmdApply_ = nullptr;
-    ToolbarButton* cmdListToClipboard_ = nullptr;
-    QAction* mnuSaveList_ = nullptr;
-    QAction* mnuCloseList_ = nullptr;
-    QAction* mnuListToClipboard_ = nullptr;
-    QAction* mnuShowIcons_ = nullptr;
-    QAction* mnuDeutsch_ = nullptr;
-    QAction* mnuEnglish_ = nullptr;
+    GridInput* grid_ = nullptr;       // the pixels' keys, pointer and context menu
 };

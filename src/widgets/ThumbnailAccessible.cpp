@@ -8,7 +8,6 @@
 #include <QWindow>
 #include <map>
 
-#include "core/Texts.h"
 #include "widgets/ThumbnailGrid.h"
 
 namespace {
@@ -51,11 +50,8 @@ public:
         switch (t) {
             case QAccessible::Name:
                 return thumbnail.name.isEmpty()
-                           ? texts::thumbnailUnnamed.pick(language()).arg(index_ + 1).arg(count)
-                           : texts::thumbnailName.pick(language())
-                                 .arg(thumbnail.name)
-                                 .arg(index_ + 1)
-                                 .arg(count);
+                           ? grid_->unnamedPattern().arg(index_ + 1).arg(count)
+                           : grid_->namePattern().arg(thumbnail.name).arg(index_ + 1).arg(count);
             case QAccessible::Description:
                 return codeLineOf(thumbnail);
             default:
@@ -90,9 +86,6 @@ public:
     }
 
 private:
-    // German unless English is on, as every text of the browser.
-    int language() const { return grid_->language() == 2 ? 2 : 1; }
-
     QPointer<ThumbnailGrid> grid_;
     int index_;
 };

@@ -32,7 +32,7 @@ ThumbnailGrid::ThumbnailGrid(std::vector<Thumbnail> thumbnails, int current, QWi
     : QWidget(parent),
       thumbnails_(std::move(thumbnails)),
       current_(std::clamp(current, 0, std::max(static_cast<int>(thumbnails_.size()) - 1, 0))) {
-    setObjectName(QStringLiteral("picBrowser"));
+    setObjectName(controlName(Control::picBrowser));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/Platform.h"
+#include "core/Texts.h"
 
 // The thumbnail grid `picBrowser` of the browser window: one widget that paints every
 // thumbnail and finds the one under the mouse, so that a list of 299 entries opens at once.
@@ -40,9 +41,15 @@ public:
     // The index of the keyboard's place; the focus frame shows it while the grid has the
     // focus.
     int currentIndex() const { return current_; }
-    // The interface language of the names that assistive tools read: 2 English, else German.
-    int language() const { return language_; }
-    void setLanguage(int sprache) { language_ = sprache; }
+    // The names that assistive tools read for a thumbnail: `named` with its name, its place
+    // counted from 1 and the number of thumbnails; `unnamed` with the place and the number.
+    // The browser window sets them in its language.
+    QString namePattern() const { return namePattern_; }
+    QString unnamedPattern() const { return unnamedPattern_; }
+    void setNamePatterns(const QString& named, const QString& unnamed) {
+        namePattern_ = named;
+        unnamedPattern_ = unnamed;
+    }
 
     // The height, in logical pixels, that shows every row of `count` thumbnails with the
     // margin below the last one as above the first.
@@ -108,5 +115,7 @@ private:
     bool dragging_ = false;
     int dropGap_ = -1;
     int current_ = 0;
-    int language_ = 1;
+    // German until the window says otherwise, as every text of the browser.
+    QString namePattern_ = texts::thumbnailName.de;
+    QString unnamedPattern_ = texts::thumbnailUnnamed.de;
 };

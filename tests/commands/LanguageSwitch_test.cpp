@@ -10,12 +10,13 @@
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
 #include "commands/LanguageCommands.h"
+#include "core/ControlNames.h"
 #include "support/FakePlatform.h"
 
 namespace {
 
 struct Row {
-    const char* objectName;
+    Control control;
     bool toolTip;
     const char* de;
     const char* en;
@@ -23,51 +24,54 @@ struct Row {
 
 // The texts the switches set, as the window shows them.
 const Row table[] = {
-    {"mnuDatei", false, "&Datei", "&File"},
-    {"mnuDATEBK3IcondateiLaden", false, "DATEBK3-Icondatei &laden...",
+    {Control::mnuDatei, false, "&Datei", "&File"},
+    {Control::mnuDATEBK3IcondateiLaden, false, "DATEBK3-Icondatei &laden...",
      "&Load DATEBK3 icon file..."},
-    {"mnuDATEBK3IcondateiSpeichern", false, "DATEBK3-Icondatei &speichern...",
+    {Control::mnuDATEBK3IcondateiSpeichern, false, "DATEBK3-Icondatei &speichern...",
      "&Save DATEBK3 icon file..."},
-    {"mnuDATEBK3IcondateiSchließen", false, "DATEBK3-Icondatei s&chließen",
+    {Control::mnuDATEBK3IcondateiSchließen, false, "DATEBK3-Icondatei s&chließen",
      "&Close DATEBK3 icon file"},
-    {"mnuIconLaden", false, "Icon l&aden...", "L&oad icon..."},
-    {"mnuIconSpeichern", false, "Icon s&peichern...", "S&ave icon..."},
-    {"mnuQuit", false, "Z.O.F. &beenden", "&Quit Z.O.F."},
-    {"mnuBearbeiten", false, "&Bearbeiten", "&Edit"},
-    {"mnuUndo", false, "&Rückgängig", "&Undo"},
-    {"mnuÄnderungenÜbernehmen", false, "Änderungen &übernehmen", "&Confirm changes"},
-    {"mnuDATEBK3DateiAusDerZwischenablageEinlesen", false,
+    {Control::mnuIconLaden, false, "Icon l&aden...", "L&oad icon..."},
+    {Control::mnuIconSpeichern, false, "Icon s&peichern...", "S&ave icon..."},
+    {Control::mnuQuit, false, "Z.O.F. &beenden", "&Quit Z.O.F."},
+    {Control::mnuBearbeiten, false, "&Bearbeiten", "&Edit"},
+    {Control::mnuUndo, false, "&Rückgängig", "&Undo"},
+    {Control::mnuÄnderungenÜbernehmen, false, "Änderungen &übernehmen", "&Confirm changes"},
+    {Control::mnuDATEBK3DateiAusDerZwischenablageEinlesen, false,
      "DATEBK3-Datei aus der Zwischenablage einlesen", "&Insert DATEBK3 file from Clipboard"},
-    {"mnuDATEBK3IcondateiInDieZwischenablageKopieren", false,
+    {Control::mnuDATEBK3IcondateiInDieZwischenablageKopieren, false,
      "DATEBK3-Datei in die Zwischenablage kopieren", "Copy DATEBK3 Icon file &to Clipboard"},
-    {"mnuAusschneiden", false, "&Ausschneiden", "Cu&t"},
-    {"mnuKopieren", false, "&Kopieren", "C&opy"},
-    {"mnuEinfügen", false, "&Einfügen", "&Paste"},
-    {"mnuTools", false, "&Tools", "&Tools"},
-    {"mnuAllesSchwarz", false, "Alles &schwarz", "&All black"},
-    {"mnuAlleslöschen", false, "Icon &löschen", "&Delete icon"},
-    {"mnuExtras", false, "E&xtras", "E&xtras"},
-    {"mnuDeutsch", false, "&Deutsch", "&German"},
-    {"mnuEnglish", false, "&English", "&English"},
-    {"mnuFragezeichen", false, "&Info", "&Info"},
-    {"mnuInfo", false, "&Info zu Z.O.F. ...", "&About Z.O.F. ..."},
-    {"cmdAusschneiden", true, "Icon in die Zwischenablage verschieben.", "Move icon to clipboard."},
-    {"cmdInClipBoard", true, "Icon in die Zwischenablage kopieren.", "Copy icon to clipboard."},
-    {"cmdEinfügen", true, "Icon aus der Zwischenablage einfügen.", "Insert icon from clipboard."},
-    {"cmdAllesLöschen", true, "Icon löschen.", "Delete icon."},
-    {"cmdBrowser", true, "Icons der geladenen DATEBK3-Datei anzeigen.",
+    {Control::mnuAusschneiden, false, "&Ausschneiden", "Cu&t"},
+    {Control::mnuKopieren, false, "&Kopieren", "C&opy"},
+    {Control::mnuEinfügen, false, "&Einfügen", "&Paste"},
+    {Control::mnuTools, false, "&Tools", "&Tools"},
+    {Control::mnuAllesSchwarz, false, "Alles &schwarz", "&All black"},
+    {Control::mnuAlleslöschen, false, "Icon &löschen", "&Delete icon"},
+    {Control::mnuExtras, false, "E&xtras", "E&xtras"},
+    {Control::mnuDeutsch, false, "&Deutsch", "&German"},
+    {Control::mnuEnglish, false, "&English", "&English"},
+    {Control::mnuFragezeichen, false, "&Info", "&Info"},
+    {Control::mnuInfo, false, "&Info zu Z.O.F. ...", "&About Z.O.F. ..."},
+    {Control::cmdAusschneiden, true, "Icon in die Zwischenablage verschieben.",
+     "Move icon to clipboard."},
+    {Control::cmdInClipBoard, true, "Icon in die Zwischenablage kopieren.",
+     "Copy icon to clipboard."},
+    {Control::cmdEinfügen, true, "Icon aus der Zwischenablage einfügen.",
+     "Insert icon from clipboard."},
+    {Control::cmdAllesLöschen, true, "Icon löschen.", "Delete icon."},
+    {Control::cmdBrowser, true, "Icons der geladenen DATEBK3-Datei anzeigen.",
      "Show icons from loaded DATEBK3 file."},
-    {"cmdDATEBK3inZwischenablageKopieren", true,
+    {Control::cmdDATEBK3inZwischenablageKopieren, true,
      "Geladene DATEBK3-Datei in die Zwischenablage kopieren.",
      "Copy loaded DATEBK3 file to clipboard."},
-    {"cmdÄnderungenÜbernehmen", true,
+    {Control::cmdÄnderungenÜbernehmen, true,
      "Änderungen am aktuellen Icon in die geladede DATEBK3-Datei übernehmen.",
      "Confirm changes of current icon to loaded DATEBK3 file."},
-    {"cmdDATEBK3AusZwischenablageEinfügen", true, "DATEBK3-Datei aus der Zwischenablage einfügen.",
-     "Insert DATEBK3 file from clipboard."},
-    {"cmdUndo", true, "Vorgenommene Änderungen rückgängig machen.", "Undo changes."},
-    {"lblCodeZeile", true, "Code für die DATEBK3 Datei.", "Code for DATEBK3 file."},
-    {"txtName", true, "Icon-Name.", "Icon name."},
+    {Control::cmdDATEBK3AusZwischenablageEinfügen, true,
+     "DATEBK3-Datei aus der Zwischenablage einfügen.", "Insert DATEBK3 file from clipboard."},
+    {Control::cmdUndo, true, "Vorgenommene Änderungen rückgängig machen.", "Undo changes."},
+    {Control::lblCodeZeile, true, "Code für die DATEBK3 Datei.", "Code for DATEBK3 file."},
+    {Control::txtName, true, "Icon-Name.", "Icon name."},
 };
 
 class LanguageSwitch : public ::testing::TestWithParam<int> {
@@ -97,10 +101,9 @@ TEST_P(LanguageSwitch, SetsEveryCaptionAndToolTipOfTheTable) {
     int captions = 0;
     int toolTips = 0;
     for (const Row& row : table) {
-        const QString name = QString::fromUtf8(row.objectName);
         const QString expected = QString::fromUtf8(language == 1 ? row.de : row.en);
-        const QHash<QString, QString>& set = row.toolTip ? editor.toolTips : editor.captions;
-        EXPECT_EQ(set.value(name), expected) << row.objectName;
+        const QHash<Control, QString>& set = row.toolTip ? editor.toolTips : editor.captions;
+        EXPECT_EQ(set.value(row.control), expected) << controlName(row.control).toStdString();
         (row.toolTip ? toolTips : captions)++;
     }
     EXPECT_EQ(captions, 23);
@@ -108,7 +111,7 @@ TEST_P(LanguageSwitch, SetsEveryCaptionAndToolTipOfTheTable) {
     // Nothing beyond the table: these keep their layout texts.
     EXPECT_EQ(editor.captions.size(), 23);
     EXPECT_EQ(editor.toolTips.size(), 11);
-    EXPECT_FALSE(editor.captions.contains(QStringLiteral("mnuIconsDerDATEBK3DateiAnzeigen")));
+    EXPECT_FALSE(editor.captions.contains(Control::mnuIconsDerDATEBK3DateiAnzeigen));
     EXPECT_EQ(editor.lblName, QStringLiteral("Name"));
     EXPECT_EQ(editor.lblCodezeilebezeichnung, QStringLiteral("Code"));
 
@@ -173,7 +176,7 @@ TEST_F(LanguageSwitch, UnwritableFileShowsTheErrorBoxAndKeepsTheLanguage) {
     EXPECT_FALSE(lines[0].isEmpty());
     EXPECT_EQ(lines[1], QStringLiteral("75"));
     EXPECT_EQ(editor.sprache, 2);
-    EXPECT_EQ(editor.captions.value(QStringLiteral("mnuDatei")), QStringLiteral("&File"));
+    EXPECT_EQ(editor.captions.value(Control::mnuDatei), QStringLiteral("&File"));
 }
 
 // A read-only language file in a writable folder is not replaced behind the user's back.

@@ -12,6 +12,7 @@
 
 #include "commands/Editor.h"
 #include "commands/LanguageCommands.h"
+#include "core/ControlNames.h"
 #include "support/FakePlatform.h"
 #include "support/QStringPrinter.h"
 #include "support/TimeLimit.h"
@@ -38,14 +39,14 @@ protected:
         EXPECT_EQ(editor.sprache, 2);
         EXPECT_FALSE(editor.deutschChecked);
         EXPECT_TRUE(editor.englishChecked);
-        EXPECT_EQ(editor.captions.value(QStringLiteral("mnuDatei")), QStringLiteral("&File"));
+        EXPECT_EQ(editor.captions.value(Control::mnuDatei), QStringLiteral("&File"));
         EXPECT_EQ(editor.name, QStringLiteral("Unnamed"));
     }
     void expectGerman() {
         EXPECT_EQ(editor.sprache, 1);
         EXPECT_TRUE(editor.deutschChecked);
         EXPECT_FALSE(editor.englishChecked);
-        EXPECT_EQ(editor.captions.value(QStringLiteral("mnuDatei")), QStringLiteral("&Datei"));
+        EXPECT_EQ(editor.captions.value(Control::mnuDatei), QStringLiteral("&Datei"));
         EXPECT_EQ(editor.lblVorschau, QStringLiteral("Vorschau"));
     }
     // Neither language applied: the window keeps the texts of its layout.

@@ -14,6 +14,7 @@
 
 #include "commands/Editor.h"
 #include "support/FakePlatform.h"
+#include "support/FindControl.h"
 #include "support/PixelCell.h"
 #include "widgets/MainWindow.h"
 #include "widgets/PaintedLabel.h"
@@ -41,28 +42,28 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    // The control of the window with this objectName; a failure when there is none.
+    // The control of the window with this name; a failure when there is none.
     template <typename T = QWidget>
-    T* find(const QString& name) {
-        T* child = window->findChild<T*>(name);
-        EXPECT_NE(child, nullptr) << name.toStdString();
-        return child;
+    T* find(Control name) {
+        return ::find<T>(window.get(), name);
+    }
+    template <typename T = QWidget>
+    T* find(ControlRow name, int row) {
+        return ::find<T>(window.get(), name, row);
     }
     // The pixel grid, and its pixel of row `row` (0 at the top) and bit `index` (0 at the
     // right).
-    PixelGrid* grid() { return find<PixelGrid>(QStringLiteral("pixelGrid")); }
+    PixelGrid* grid() { return find<PixelGrid>(Control::pixelGrid); }
     PixelCell pixel(int row, int index) { return PixelCell(grid(), row, index); }
     // The pixel that has the keyboard focus; an invalid one when the grid has not.
     PixelCell focusedPixel() {
         PixelGrid* g = grid();
         return g->hasFocus() ? PixelCell(g, g->current().row, g->current().index) : PixelCell();
     }
-    QAction* action(const QString& name) { return find<QAction>(name); }
-    PaintedLabel* rowLabel(int row) {
-        return find<PaintedLabel>(QStringLiteral("lblZeile(%1)").arg(row));
-    }
-    QString codeLine() { return find<PaintedLabel>(QStringLiteral("lblCodeZeile"))->text(); }
-    QLineEdit* nameField() { return find<QLineEdit>(QStringLiteral("txtName")); }
+    QAction* action(Control name) { return find<QAction>(name); }
+    PaintedLabel* rowLabel(int row) { return find<PaintedLabel>(ControlRow::lblZeile, row); }
+    QString codeLine() { return find<PaintedLabel>(Control::lblCodeZeile)->text(); }
+    QLineEdit* nameField() { return find<QLineEdit>(Control::txtName); }
 
     FakePlatform platform;
     Editor editor{platform};

@@ -23,6 +23,7 @@
 #include "core/Thumbnails.h"
 #include "images/ImageLibrary.h"
 #include "support/FakePlatform.h"
+#include "support/FindControl.h"
 #include "support/ListContents.h"
 #include "support/QStringPrinter.h"
 #include "support/QtTestApp.h"
@@ -113,11 +114,7 @@ protected:
         }
         return list;
     }
-    static QAction* entry(QMenu* menu, const char* name) {
-        QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
-        EXPECT_NE(action, nullptr) << name;
-        return action;
-    }
+    static QAction* entry(QMenu* menu, Control name) { return find<QAction>(menu, name); }
 
     FakePlatform platform;
     Editor editor{platform};
@@ -134,9 +131,9 @@ TEST_F(BrowserEdit_, TheContextMenuOffersWhatFitsItsPlace) {
                                           "browserInsert", "browserAppend", "-", "browserDelete",
                                           "-", "browserMoveEarlier", "browserMoveLater", "-",
                                           "browserAppendFromImage", "browserExportList"}));
-    EXPECT_EQ(entry(menu, "browserInsert")->text(),
+    EXPECT_EQ(entry(menu, Control::browserInsert)->text(),
               QStringLiteral("Icon des Editors &davor einfügen"));
-    EXPECT_EQ(entry(menu, "browserDelete")->text(), QStringLiteral("Icon &löschen..."));
+    EXPECT_EQ(entry(menu, Control::browserDelete)->text(), QStringLiteral("Icon &löschen..."));
 
     // No place before the first, nor after the last.
     EXPECT_EQ(entries(rightClick(centreOf(1))).mid(8),
@@ -157,35 +154,35 @@ TEST_F(BrowserEdit_, TheContextMenuOffersWhatFitsItsPlace) {
     window.reset();
     open(3, 2);
     menu = rightClick(centreOf(2));
-    EXPECT_EQ(entry(menu, "browserAppend")->text(),
+    EXPECT_EQ(entry(menu, Control::browserAppend)->text(),
               QStringLiteral("&Append the editor's icon at the end"));
-    EXPECT_EQ(entry(menu, "browserMoveLater")->text(), QStringLiteral("Move &later"));
+    EXPECT_EQ(entry(menu, Control::browserMoveLater)->text(), QStringLiteral("Move &later"));
 }
 
 TEST_F(BrowserEdit_, EachEntryEditsTheListAndTheWindowShowsItAtOnce) {
     open(3);
     editor.nummer = 3;
     editor.browserNummer = 3;
-    entry(rightClick(centreOf(2)), "browserInsert")->trigger();
+    entry(rightClick(centreOf(2)), Control::browserInsert)->trigger();
     EXPECT_EQ(shownNames(), (QStringList{"E1", "N", "E2", "E3"}));
     EXPECT_EQ(grid()->thumbnails()[1].rows[0], 0xFF);
     EXPECT_EQ(editor.nummer, 2);
     EXPECT_TRUE(editor.dateigeaendert);
     EXPECT_TRUE(window->isVisible());
 
-    entry(rightClick(centreOf(1)), "browserMoveLater")->trigger();
+    entry(rightClick(centreOf(1)), Control::browserMoveLater)->trigger();
     EXPECT_EQ(shownNames(), (QStringList{"N", "E1", "E2", "E3"}));
     EXPECT_EQ(editor.nummer, 1);
-    entry(rightClick(centreOf(4)), "browserMoveEarlier")->trigger();
+    entry(rightClick(centreOf(4)), Control::browserMoveEarlier)->trigger();
     EXPECT_EQ(shownNames(), (QStringList{"N", "E1", "E3", "E2"}));
-    entry(rightClick(QPoint(1, 1)), "browserAppend")->trigger();
+    entry(rightClick(QPoint(1, 1)), Control::browserAppend)->trigger();
     EXPECT_EQ(shownNames(), (QStringList{"N", "E1", "E3", "E2", "N"}));
     EXPECT_EQ(editor.nummer, 5);
 
     platform.answers = {MsgAnswer::No, MsgAnswer::Yes};
-    entry(rightClick(centreOf(2)), "browserDelete")->trigger();  // No
+    entry(rightClick(centreOf(2)), Control::browserDelete)->trigger();  // No
     EXPECT_EQ(shownNames().size(), 5);
-    entry(rightClick(centreOf(2)), "browserDelete")->trigger();  // Yes
+    entry(rightClick(centreOf(2)), Control::browserDelete)->trigger();  // Yes
     EXPECT_EQ(shownNames(), (QStringList{"N", "E3", "E2", "N"}));
     EXPECT_EQ(platform.boxes.size(), 2u);
     EXPECT_EQ(entriesOf(editor.zeilen).size(), 4);
@@ -212,7 +209,7 @@ TEST_F(BrowserEdit_, TheKeyboardOpensTheMenuAndDeletesAtTheFocusedThumbnail) {
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(entries(menu).size(), 13);
     EXPECT_TRUE(ThumbnailGrid::placeInPixels(2).contains(grid()->mapFromGlobal(menu->pos())));
-    entry(menu, "browserMoveLater")->trigger();
+    entry(menu, Control::browserMoveLater)->trigger();
     EXPECT_EQ(shownNames(), (QStringList{"E1", "E3", "E2"}));
     EXPECT_EQ(grid()->currentIndex(), 2);  // the frame went with the entry
     menu->hide();
@@ -362,7 +359,7 @@ TEST_F(BrowserEdit_, TheWindowSwitchesFormsAsTheListGrowsAndShrinks) {
     open(60);
     const QSize fixedSize = window->size();
     EXPECT_FALSE(window->isScrolled());
-    entry(rightClick(QPoint(1, 1)), "browserAppend")->trigger();
+    entry(rightClick(QPoint(1, 1)), Control::browserAppend)->trigger();
     EXPECT_EQ(shownNames().size(), 61);
     EXPECT_TRUE(window->isScrolled());
     EXPECT_TRUE(window->scrollArea()->isVisible());
@@ -374,7 +371,7 @@ TEST_F(BrowserEdit_, TheWindowSwitchesFormsAsTheListGrowsAndShrinks) {
         QRect(grid()->mapTo(window->scrollArea()->viewport(), place.topLeft()), place.size())));
 
     platform.answers = {MsgAnswer::Yes};
-    entry(rightClick(centreOf(61)), "browserDelete")->trigger();
+    entry(rightClick(centreOf(61)), Control::browserDelete)->trigger();
     EXPECT_EQ(shownNames().size(), 60);
     EXPECT_FALSE(window->isScrolled());
     EXPECT_FALSE(window->scrollArea()->isVisible());
@@ -411,12 +408,13 @@ TEST_F(BrowserEdit_, TheHistoryStepsThroughListEditsInTheBrowser) {
         QMenu* menu = rightClick(centreOf(1));
         EXPECT_EQ(entries(menu).mid(0, 2),
                   (QStringList{"(browserStepBack)", "(browserStepForward)"}));
-        EXPECT_EQ(entry(menu, "browserStepBack")->text(),
+        EXPECT_EQ(entry(menu, Control::browserStepBack)->text(),
                   sprache == 1 ? QStringLiteral("Schritt zurück") : QStringLiteral("Step back"));
-        EXPECT_EQ(entry(menu, "browserStepForward")->text(),
+        EXPECT_EQ(entry(menu, Control::browserStepForward)->text(),
                   sprache == 1 ? QStringLiteral("Schritt vor") : QStringLiteral("Step forward"));
-        EXPECT_EQ(entry(menu, "browserStepBack")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-        entry(menu, "browserMoveLater")->trigger();
+        EXPECT_EQ(entry(menu, Control::browserStepBack)->shortcut(),
+                  QKeySequence(Qt::CTRL | Qt::Key_Z));
+        entry(menu, Control::browserMoveLater)->trigger();
         menu->hide();
         ASSERT_EQ(shownNames(), (QStringList{"E2", "E1", "E3", "E4"}));
         EXPECT_EQ(entries(rightClick(centreOf(1))).mid(0, 2),
@@ -429,7 +427,7 @@ TEST_F(BrowserEdit_, TheHistoryStepsThroughListEditsInTheBrowser) {
         QMenu* again = rightClick(centreOf(1));
         EXPECT_EQ(entries(again).mid(0, 2),
                   (QStringList{"(browserStepBack)", "browserStepForward"}));
-        entry(again, "browserStepForward")->trigger();
+        entry(again, Control::browserStepForward)->trigger();
         again->hide();
         EXPECT_EQ(shownNames(), (QStringList{"E2", "E1", "E3", "E4"}));
         QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -459,7 +457,7 @@ TEST_F(BrowserEdit_, APictureAppendsItsCellsInOneStepOrNoneWhenTheyDoNotFitAndTh
 
     open(297);
     platform.imageChoices = {ImageDialogChoice{sheet, 0}};
-    entry(rightClick(QPoint(1, 1)), "browserAppendFromImage")->trigger();
+    entry(rightClick(QPoint(1, 1)), Control::browserAppendFromImage)->trigger();
     ASSERT_EQ(platform.boxes.size(), 1u);
     EXPECT_EQ(platform.boxes[0].text,
               QStringLiteral("Das Bild enthält 3 Icons, in die Liste passen nur noch 2."));
@@ -469,20 +467,20 @@ TEST_F(BrowserEdit_, APictureAppendsItsCellsInOneStepOrNoneWhenTheyDoNotFitAndTh
 
     open(2);
     platform.imageChoices = {ImageDialogChoice{sheet, 0}};
-    entry(rightClick(QPoint(1, 1)), "browserAppendFromImage")->trigger();
+    entry(rightClick(QPoint(1, 1)), Control::browserAppendFromImage)->trigger();
     EXPECT_EQ(platform.imageDialogs.back().title, texts::appendImageTitle.de);
     EXPECT_EQ(shownNames(), (QStringList{"E1", "E2", "Figuren1", "Figuren2", "Figuren3"}));
     EXPECT_EQ(editor.zeilen.slot(3), QStringLiteral("#aFiguren1=8000000000000000"));
     EXPECT_EQ(editor.zeilen.slot(5), QStringLiteral("#aFiguren3=0000000000000001"));
     EXPECT_TRUE(editor.dateigeaendert);
     // One step back takes the whole picture out again.
-    entry(rightClick(QPoint(1, 1)), "browserStepBack")->trigger();
+    entry(rightClick(QPoint(1, 1)), Control::browserStepBack)->trigger();
     EXPECT_EQ(shownNames(), (QStringList{"E1", "E2"}));
-    entry(rightClick(QPoint(1, 1)), "browserStepForward")->trigger();
+    entry(rightClick(QPoint(1, 1)), Control::browserStepForward)->trigger();
     EXPECT_EQ(shownNames().size(), 5);
 
     platform.imageChoices = {ImageDialogChoice{folder.filePath(QStringLiteral("figuren")), 2}};
-    entry(rightClick(QPoint(1, 1)), "browserExportList")->trigger();
+    entry(rightClick(QPoint(1, 1)), Control::browserExportList)->trigger();
     EXPECT_EQ(platform.imageDialogs.back().title, texts::exportListTitle.de);
     EXPECT_EQ(platform.imageDialogs.back().filters,
               (QStringList{texts::pngFilter.de, texts::xbmFilter.de, texts::headerFilter.de,

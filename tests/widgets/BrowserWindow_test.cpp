@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/ControlNames.h"
 #include "core/Thumbnails.h"
 #include "support/QtTestApp.h"
 #include "widgets/BrowserWindow.h"
@@ -89,7 +90,7 @@ TEST(BrowserWindow, IsAFixedDialogBelowTheMainWindow) {
     EXPECT_EQ(window.pos(), QPoint(mainWindow.frameGeometry().left(),
                                    mainWindow.frameGeometry().top() + 1000 / 15));
 
-    QLabel* hint = window.findChild<QLabel*>(QStringLiteral("lblHierKlicken"));
+    QLabel* hint = window.findChild<QLabel*>(controlName(Control::lblHierKlicken));
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->text(), QStringLiteral("Klicken Sie auf ein Icon, um es zu bearbeiten."));
     EXPECT_EQ(hint->geometry(), QRect(120 / 15, 2820 / 15, 4365 / 15, 285 / 15));
@@ -97,7 +98,7 @@ TEST(BrowserWindow, IsAFixedDialogBelowTheMainWindow) {
     EXPECT_FALSE(hint->autoFillBackground());
 
     // The grid covers the client area, above the hint.
-    ThumbnailGrid* grid = window.findChild<ThumbnailGrid*>(QStringLiteral("picBrowser"));
+    ThumbnailGrid* grid = window.findChild<ThumbnailGrid*>(controlName(Control::picBrowser));
     ASSERT_EQ(grid, window.grid());
     EXPECT_EQ(grid->geometry(), window.rect());
     EXPECT_EQ(window.childAt(hint->geometry().center()), grid);
@@ -232,7 +233,7 @@ TEST(BrowserWindow, ClickClosesTheWindowWithItsSlot) {
     const std::optional<int> clicked = runWith(contentOf(65), &mainWindow, [](QWidget* window) {
         EXPECT_EQ(window->objectName(), QStringLiteral("frmBrowser"));
         EXPECT_TRUE(window->isModal());
-        QWidget* grid = window->findChild<QWidget*>(QStringLiteral("picBrowser"));
+        QWidget* grid = window->findChild<QWidget*>(controlName(Control::picBrowser));
         ASSERT_NE(grid, nullptr);
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(33, 10));  // the gap: nothing
         EXPECT_TRUE(window->isVisible());
@@ -275,7 +276,7 @@ TEST(BrowserWindow, TheFrameStartsOnThePickedEntry) {
         BrowserContent content = contentOf(c.count);
         content.currentSlot = c.currentSlot;
         const std::optional<int> chosen = runWith(content, nullptr, [&c](QWidget* window) {
-            auto* grid = window->findChild<ThumbnailGrid*>(QStringLiteral("picBrowser"));
+            auto* grid = window->findChild<ThumbnailGrid*>(controlName(Control::picBrowser));
             ASSERT_TRUE(grid->hasFocus());
             EXPECT_EQ(grid->currentIndex(), c.currentSlot - 1);
             // The dotted frame lies in the gap two pixels outside the thumbnail.
@@ -297,7 +298,7 @@ TEST(BrowserWindow, TheFrameStartsOnThePickedEntry) {
 
 TEST(BrowserWindow, KeyboardChoosesAThumbnail) {
     const std::optional<int> chosen = runWith(contentOf(75), nullptr, [](QWidget* window) {
-        QWidget* grid = window->findChild<QWidget*>(QStringLiteral("picBrowser"));
+        QWidget* grid = window->findChild<QWidget*>(controlName(Control::picBrowser));
         ASSERT_TRUE(grid->hasFocus());
         for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left}) {
             QTest::keyClick(grid, key);
@@ -310,7 +311,7 @@ TEST(BrowserWindow, KeyboardChoosesAThumbnail) {
         EXPECT_EQ(runWith(contentOf(count), nullptr,
                           [](QWidget* window) {
                               QWidget* grid =
-                                  window->findChild<QWidget*>(QStringLiteral("picBrowser"));
+                                  window->findChild<QWidget*>(controlName(Control::picBrowser));
                               QTest::keyClick(grid, Qt::Key_End);
                               QTest::keyClick(grid, Qt::Key_Down);
                               QTest::keyClick(grid, Qt::Key_Space);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "commands/Editor.h"
+#include "core/ControlNames.h"
 #include "support/FakePlatform.h"
 #include "support/QtTestApp.h"
 #include "widgets/Contrast.h"
@@ -62,8 +63,8 @@ protected:
     void build(const QPalette& theme) {
         QApplication::setPalette(theme);
         window = std::make_unique<MainWindow>(editor);
-        name = window->findChild<QLineEdit*>(QStringLiteral("txtName"));
-        code = window->findChild<PaintedLabel*>(QStringLiteral("lblCodeZeile"));
+        name = window->findChild<QLineEdit*>(controlName(Control::txtName));
+        code = window->findChild<PaintedLabel*>(controlName(Control::lblCodeZeile));
         ASSERT_NE(name, nullptr);
         ASSERT_NE(code, nullptr);
     }
@@ -104,7 +105,7 @@ TEST_F(ThemedWindow, DarkThemeKeepsTheGreyFieldsReadable) {
     }
     // The rest of the window follows the theme.
     EXPECT_EQ(window->palette().color(QPalette::WindowText), QColor(238, 238, 236));
-    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblName"))
+    EXPECT_EQ(window->findChild<QLabel*>(controlName(Control::lblName))
                   ->palette()
                   .color(QPalette::WindowText),
               QColor(238, 238, 236));

@@ -9,6 +9,7 @@
 
 #include "commands/Editor.h"
 #include "support/FakePlatform.h"
+#include "support/FindControl.h"
 #include "support/QStringPrinter.h"
 #include "support/QtTestApp.h"
 #include "widgets/AboutWindow.h"
@@ -37,8 +38,9 @@ TEST(FormFont, MainWindowLabelsUseIt) {
     FakePlatform platform;
     Editor editor{platform};
     MainWindow window(editor);
-    for (const char* name : {"lblName", "lblVorschau", "lblCodezeilebezeichnung"}) {
-        expectFormFont(window.findChild<QLabel*>(QString::fromUtf8(name)));
+    for (const Control name :
+         {Control::lblName, Control::lblVorschau, Control::lblCodezeilebezeichnung}) {
+        expectFormFont(find<QLabel>(&window, name));
     }
 }
 

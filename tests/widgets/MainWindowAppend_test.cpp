@@ -35,12 +35,12 @@ protected:
 };
 
 TEST_F(MainWindowAppend, TheShortcutAppendsFromTheGridAndFromTheNameField) {
-    QWidget* browserButton = find(QStringLiteral("cmdBrowser"));
+    QWidget* browserButton = find(Control::cmdBrowser);
     EXPECT_FALSE(browserButton->isEnabled());
 
     // Drawn from scratch and named, with the focus in the name field.
     pixel(0, 7).click();
-    QLineEdit* name = find<QLineEdit>(QStringLiteral("txtName"));
+    QLineEdit* name = find<QLineEdit>(Control::txtName);
     name->setFocus();
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Ball"));
@@ -50,8 +50,8 @@ TEST_F(MainWindowAppend, TheShortcutAppendsFromTheGridAndFromTheNameField) {
     EXPECT_EQ(name->text(), QStringLiteral("Ball"));  // the field's own keys did not run
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Z.O.F. - Unbenannte Liste"));
     EXPECT_TRUE(browserButton->isEnabled());
-    EXPECT_TRUE(find<QAction>(QStringLiteral("mnuDATEBK3IcondateiSpeichern"))->isEnabled());
-    EXPECT_TRUE(find<QAction>(QStringLiteral("mnuIconsDerDATEBK3DateiAnzeigen"))->isEnabled());
+    EXPECT_TRUE(find<QAction>(Control::mnuDATEBK3IcondateiSpeichern)->isEnabled());
+    EXPECT_TRUE(find<QAction>(Control::mnuIconsDerDATEBK3DateiAnzeigen)->isEnabled());
     EXPECT_TRUE(editor.dateigeaendert);
     EXPECT_FALSE(editor.icon.icongeaendert);
 

@@ -80,7 +80,7 @@ TEST_F(MainWindowGrid, TheContextMenuAndAShortcutChangeTheIconLikeDrawing) {
     // The right button on a pixel opens the grid's menu with its shortcuts.
     const PixelCell corner = pixel(0, 7);
     corner.contextMenu(QPoint(5, 5));
-    auto* menu = find<QMenu>(QStringLiteral("mnuRaster"));
+    auto* menu = find<QMenu>(Control::mnuRaster);
     ASSERT_TRUE(menu->isVisible());
     QStringList entries;
     for (QAction* a : menu->actions()) {
@@ -115,7 +115,7 @@ TEST_F(MainWindowGrid, TheContextMenuAndAShortcutChangeTheIconLikeDrawing) {
     QTest::keyClick(menu, Qt::Key_D);
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(codeLine(), QStringLiteral("0100000000000000"));
-    EXPECT_EQ(find<PaintedLabel>(QStringLiteral("lblZeile(0)"))->text(), QStringLiteral("01"));
+    EXPECT_EQ(find<PaintedLabel>(ControlRow::lblZeile, 0)->text(), QStringLiteral("01"));
     EXPECT_TRUE(pixel(0, 0).isOn());
     EXPECT_FALSE(pixel(0, 7).isOn());
     EXPECT_TRUE(editor.icon.icongeaendert);
@@ -130,7 +130,7 @@ TEST_F(MainWindowGrid, TheContextMenuAndAShortcutChangeTheIconLikeDrawing) {
     EXPECT_EQ(codeLine(), QStringLiteral("FFFEFFFFFFFFFFFF"));
 
     // Undo brings back the icon picked last and clears the flag.
-    QTest::mouseClick(find<ToolbarButton>(QStringLiteral("cmdUndo")), Qt::LeftButton);
+    QTest::mouseClick(find<ToolbarButton>(Control::cmdUndo), Qt::LeftButton);
     EXPECT_EQ(codeLine(), QStringLiteral("8000000000000000"));
     EXPECT_TRUE(pixel(0, 7).isOn());
     EXPECT_FALSE(editor.icon.icongeaendert);
@@ -138,7 +138,7 @@ TEST_F(MainWindowGrid, TheContextMenuAndAShortcutChangeTheIconLikeDrawing) {
 }
 
 TEST_F(MainWindowGrid, TheMenuKeysOpenTheMenuAndTheShortcutsStayOutOfTheNameField) {
-    auto* menu = find<QMenu>(QStringLiteral("mnuRaster"));
+    auto* menu = find<QMenu>(Control::mnuRaster);
     for (const QKeyCombination key :
          {QKeyCombination(Qt::Key_Menu), QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)}) {
         pixel(3, 3).focus();
@@ -162,13 +162,13 @@ TEST_F(MainWindowGrid, TheMenuKeysOpenTheMenuAndTheShortcutsStayOutOfTheNameFiel
             EXPECT_FALSE(a->objectName().startsWith(QStringLiteral("mnuRaster")));
         }
     }
-    EXPECT_FALSE(find<QAction>(QStringLiteral("mnuInvertieren"))->isVisible());
-    EXPECT_FALSE(find<QMenu>(QStringLiteral("mnuVerschieben"))->menuAction()->isVisible());
+    EXPECT_FALSE(find<QAction>(Control::mnuInvertieren)->isVisible());
+    EXPECT_FALSE(find<QMenu>(Control::mnuVerschieben)->menuAction()->isVisible());
 }
 
 TEST_F(MainWindowGrid, TheMenuCaptionsFollowTheLanguage) {
-    auto* menu = find<QMenu>(QStringLiteral("mnuRaster"));
-    find<QAction>(QStringLiteral("mnuEnglish"))->trigger();
+    auto* menu = find<QMenu>(Control::mnuRaster);
+    find<QAction>(Control::mnuEnglish)->trigger();
     QStringList captions;
     for (QAction* a : menu->actions()) {
         if (!a->isSeparator()) {
@@ -180,8 +180,8 @@ TEST_F(MainWindowGrid, TheMenuCaptionsFollowTheLanguage) {
                            "Shift &up", "Shift &down", "&Mirror left to right",
                            "Mirror &top to bottom", "Rotate &clockwise", "Rotate &anticlockwise",
                            "Copy as image", "Paste image", "Load image...", "Save as image..."}));
-    find<QAction>(QStringLiteral("mnuDeutsch"))->trigger();
-    EXPECT_EQ(find<QAction>(QStringLiteral("mnuRasterNachOben"))->text(),
+    find<QAction>(Control::mnuDeutsch)->trigger();
+    EXPECT_EQ(find<QAction>(Control::mnuRasterNachOben)->text(),
               QStringLiteral("Nach &oben verschieben"));
 }
 
@@ -209,7 +209,7 @@ TEST_F(MainWindowGrid, AClickStillTogglesOnReleaseAndOnlyTheLeftButtonDraws) {
 TEST_F(MainWindowGrid, TheFirstPixelDecidesAndAPassedPixelKeepsTheState) {
     // From an empty pixel: on, out to column 5 and back to column 2; nothing turns off.
     drag({centre(1, 0), centre(1, 1), centre(1, 5), centre(1, 2)});
-    EXPECT_EQ(find<PaintedLabel>(QStringLiteral("lblZeile(1)"))->text(), QStringLiteral("FC"));
+    EXPECT_EQ(find<PaintedLabel>(ControlRow::lblZeile, 1)->text(), QStringLiteral("FC"));
     EXPECT_EQ(codeLine(), QStringLiteral("00FC000000000000"));
     EXPECT_TRUE(editor.icon.icongeaendert);
     // From a black pixel: off, and the release toggles nothing more.
@@ -219,7 +219,7 @@ TEST_F(MainWindowGrid, TheFirstPixelDecidesAndAPassedPixelKeepsTheState) {
     EXPECT_TRUE(pixel(1, 5).isOn());
     // Out and back onto the pressed pixel: the release there is no click.
     drag({centre(5, 0), centre(5, 1), centre(5, 0)});
-    EXPECT_EQ(find<PaintedLabel>(QStringLiteral("lblZeile(5)"))->text(), QStringLiteral("C0"));
+    EXPECT_EQ(find<PaintedLabel>(ControlRow::lblZeile, 5)->text(), QStringLiteral("C0"));
 }
 
 TEST_F(MainWindowGrid, AFastDragLeavesNoGaps) {
@@ -403,20 +403,20 @@ TEST_F(MainWindowGrid, ADroppedFileOpensOtherDropsAreRefused) {
 TEST_F(MainWindowGrid, EveryControlHasANameInTheCurrentLanguage) {
     const auto expectNames = [&](const QString& pixelName, const QString& undoName,
                                  const QString& previewName) {
-        EXPECT_EQ(accessibleName(find(QStringLiteral("picVorschauZeile4"))), previewName);
+        EXPECT_EQ(accessibleName(find(ControlRow::picVorschauZeile, 4)), previewName);
         EXPECT_EQ(pixel(0, 7).accessible()->text(QAccessible::Name), pixelName.arg(1).arg(1));
         EXPECT_EQ(pixel(0, 0).accessible()->text(QAccessible::Name), pixelName.arg(1).arg(8));
         EXPECT_EQ(pixel(7, 7).accessible()->text(QAccessible::Name), pixelName.arg(8).arg(1));
         EXPECT_EQ(pixel(2, 4).accessible()->text(QAccessible::Name), pixelName.arg(3).arg(4));
-        EXPECT_EQ(accessibleName(find(QStringLiteral("cmdUndo"))), undoName);
+        EXPECT_EQ(accessibleName(find(Control::cmdUndo)), undoName);
         for (QAbstractButton* button : window->findChildren<ToolbarButton*>()) {
             EXPECT_EQ(accessibleName(button), button->toolTip())
                 << button->objectName().toStdString();
             EXPECT_FALSE(button->toolTip().isEmpty());
         }
         EXPECT_EQ(accessibleName(nameField()), QStringLiteral("Name"));
-        EXPECT_EQ(accessibleName(find(QStringLiteral("lblCodeZeile"))), codeLine());
-        EXPECT_EQ(accessibleName(find(QStringLiteral("lblZeile(2)"))), editor.icon.rowText(2));
+        EXPECT_EQ(accessibleName(find(Control::lblCodeZeile)), codeLine());
+        EXPECT_EQ(accessibleName(find(ControlRow::lblZeile, 2)), editor.icon.rowText(2));
     };
     platform.languageChoice = 1;
     startUp(editor);  // German, from the language window
@@ -425,7 +425,7 @@ TEST_F(MainWindowGrid, EveryControlHasANameInTheCurrentLanguage) {
                 QStringLiteral("Vorgenommene Änderungen rückgängig machen."),
                 QStringLiteral("Vorschau der Zeile 5"));
     QAccessibleInterface* row2 =
-        QAccessible::queryAccessibleInterface(find(QStringLiteral("lblZeile(2)")));
+        QAccessible::queryAccessibleInterface(find(ControlRow::lblZeile, 2));
     EXPECT_EQ(row2->text(QAccessible::Description), QStringLiteral("Code der Zeile 3"));
 
     // The state is read as checked.
@@ -435,7 +435,7 @@ TEST_F(MainWindowGrid, EveryControlHasANameInTheCurrentLanguage) {
     pixel(2, 4).click();
     EXPECT_TRUE(face->state().checked);
 
-    find<QAction>(QStringLiteral("mnuEnglish"))->trigger();
+    find<QAction>(Control::mnuEnglish)->trigger();
     expectNames(QStringLiteral("Row %1, column %2"), QStringLiteral("Undo changes."),
                 QStringLiteral("Preview of row 5"));
     EXPECT_EQ(row2->text(QAccessible::Description), QStringLiteral("Code of row 3"));
@@ -446,9 +446,9 @@ namespace {
 // The grid's context menu shows the two steps first, greyed while there is nothing to step
 // to; choosing them steps as the keys do, and what is painted follows.
 TEST_F(MainWindowGrid, TheGridMenuStepsBackAndForward) {
-    auto* menu = find<QMenu>(QStringLiteral("mnuRaster"));
-    auto* back = find<QAction>(QStringLiteral("mnuRasterSchrittZurueck"));
-    auto* forward = find<QAction>(QStringLiteral("mnuRasterSchrittVor"));
+    auto* menu = find<QMenu>(Control::mnuRaster);
+    auto* back = find<QAction>(Control::mnuRasterSchrittZurueck);
+    auto* forward = find<QAction>(Control::mnuRasterSchrittVor);
     const auto openMenu = [&] {
         pixel(7, 0).contextMenu(QPoint(5, 5));
         EXPECT_TRUE(menu->isVisible());

@@ -141,10 +141,10 @@ TEST_F(MainWindowPixelGrid, SixtyFourCheckBoxesNamedInTheLanguageAndPlacedOnTheS
         }
     };
     expectChildren(QStringLiteral("Zeile %1, Spalte %2"));
-    action(QStringLiteral("mnuAllesSchwarz"))->trigger();
+    action(Control::mnuAllesSchwarz)->trigger();
     editor.altcode = QStringLiteral("0102040810204080");
-    action(QStringLiteral("mnuUndo"))->trigger();  // a diagonal: some on, most off
-    action(QStringLiteral("mnuEnglish"))->trigger();
+    action(Control::mnuUndo)->trigger();  // a diagonal: some on, most off
+    action(Control::mnuEnglish)->trigger();
     expectChildren(QStringLiteral("Row %1, column %2"));
     EXPECT_TRUE(pixel(0, 0).accessible()->state().checked);
     EXPECT_FALSE(pixel(0, 1).accessible()->state().checked);
@@ -211,14 +211,14 @@ TEST_F(MainWindowPixelGrid, AChangeOfThePictureRepaintsTheGridOnce) {
     const auto key = [this](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         return [this, k, m] { QTest::keyClick(grid(), k, m); };
     };
-    const auto button = [this](const char* name) {
+    const auto button = [this](Control name) {
         return [this, name] {
             // As the pointer would, without moving the focus off the grid.
-            find<ToolbarButton>(QString::fromUtf8(name))->click();
+            find<ToolbarButton>(name)->click();
         };
     };
     const std::vector<Change> changes = {
-        {"paste", button("cmdEinfügen")},
+        {"paste", button(Control::cmdEinfügen)},
         {"invert", key(Qt::Key_I)},
         {"shift right", key(Qt::Key_Right, Qt::ShiftModifier)},
         {"shift down", key(Qt::Key_Down, Qt::ShiftModifier)},
@@ -228,13 +228,13 @@ TEST_F(MainWindowPixelGrid, AChangeOfThePictureRepaintsTheGridOnce) {
         {"rotate back", key(Qt::Key_R, Qt::ShiftModifier)},
         {"step back", key(Qt::Key_Z, Qt::ControlModifier)},
         {"step forward", key(Qt::Key_Y, Qt::ControlModifier)},
-        {"all black", [this] { action(QStringLiteral("mnuAllesSchwarz"))->trigger(); }},
+        {"all black", [this] { action(Control::mnuAllesSchwarz)->trigger(); }},
         {"delete",
          [this] {
              platform.answers.push_back(MsgAnswer::Yes);
-             find<ToolbarButton>(QStringLiteral("cmdAllesLöschen"))->click();
+             find<ToolbarButton>(Control::cmdAllesLöschen)->click();
          }},
-        {"undo", button("cmdUndo")},
+        {"undo", button(Control::cmdUndo)},
         {"a click", [this] { pixel(3, 3).click(); }},
     };
     QString before = codeLine();

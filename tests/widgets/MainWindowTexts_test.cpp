@@ -24,15 +24,16 @@ class MainWindowTexts : public MainWindowFixture {
 protected:
     // The text of this kind that the window shows on the control; a failure when the window
     // has no control of that name or the control no such text.
-    QString shown(const QString& name, texts::TextKind kind) {
-        QObject* object = window->findChild<QObject*>(name);
-        EXPECT_NE(object, nullptr) << "no control " << name.toStdString();
+    QString shown(Control control, texts::TextKind kind) {
+        const std::string name = controlName(control).toStdString();
+        QObject* object = window->findChild<QObject*>(controlName(control));
+        EXPECT_NE(object, nullptr) << "no control " << name;
         if (object == nullptr) {
             return QString();
         }
         if (kind == texts::TextKind::ToolTip) {
             QWidget* widget = qobject_cast<QWidget*>(object);
-            EXPECT_NE(widget, nullptr) << name.toStdString() << " has no tool tip";
+            EXPECT_NE(widget, nullptr) << name << " has no tool tip";
             return widget ? widget->toolTip() : QString();
         }
         if (auto* menu = qobject_cast<QMenu*>(object)) {
@@ -41,37 +42,41 @@ protected:
         if (auto* action = qobject_cast<QAction*>(object)) {
             return action->text();
         }
-        ADD_FAILURE() << name.toStdString() << " has no caption";
+        ADD_FAILURE() << name << " has no caption";
         return QString();
     }
 };
 
 TEST_F(MainWindowTexts, EveryTextTableKeyNamesAControlOfTheWindow) {
     for (const texts::ControlText& entry : texts::switchedTexts()) {
-        EXPECT_NE(window->findChild<QObject*>(entry.objectName), nullptr)
-            << entry.objectName.toStdString();
+        EXPECT_NE(window->findChild<QObject*>(controlName(entry.control)), nullptr)
+            << controlName(entry.control).toStdString();
     }
     for (const texts::FormText& entry : texts::formTexts()) {
-        EXPECT_NE(window->findChild<QObject*>(entry.objectName), nullptr)
-            << entry.objectName.toStdString();
-        EXPECT_EQ(shown(entry.objectName, entry.kind), entry.text)
-            << entry.objectName.toStdString();
+        EXPECT_NE(window->findChild<QObject*>(controlName(entry.control)), nullptr)
+            << controlName(entry.control).toStdString();
+        EXPECT_EQ(shown(entry.control, entry.kind), entry.text)
+            << controlName(entry.control).toStdString();
     }
 }
 
 TEST_F(MainWindowTexts, EachSwitchShowsEveryTextOfItsLanguage) {
     for (const int language : {1, 2, 1}) {
-        action(language == 1 ? QStringLiteral("mnuDeutsch") : QStringLiteral("mnuEnglish"))
-            ->trigger();
+        action(language == 1 ? Control::mnuDeutsch : Control::mnuEnglish)->trigger();
         for (const texts::ControlText& entry : texts::switchedTexts()) {
-            EXPECT_EQ(shown(entry.objectName, entry.kind), entry.text.pick(language))
-                << entry.objectName.toStdString() << " in language " << language;
+            EXPECT_EQ(shown(entry.control, entry.kind), entry.text.pick(language))
+                << controlName(entry.control).toStdString() << " in language " << language;
+        }
+        // The grid's context menu follows the language with the rest.
+        for (const texts::ControlText& entry : texts::gridMenuTexts()) {
+            EXPECT_EQ(shown(entry.control, entry.kind), entry.text.pick(language))
+                << controlName(entry.control).toStdString() << " in language " << language;
         }
         for (ToolbarButton* button : window->findChildren<ToolbarButton*>()) {
             EXPECT_EQ(button->accessibleName(), button->toolTip())
                 << button->objectName().toStdString();
         }
-        const QString deleteButton = QStringLiteral("cmdAllesLöschen");
+        const Control deleteButton = Control::cmdAllesLöschen;
         EXPECT_EQ(find(deleteButton)->toolTip(),
                   language == 1 ? QStringLiteral("Icon löschen.") : QStringLiteral("Delete icon."));
         EXPECT_EQ(find(deleteButton)->accessibleName(), find(deleteButton)->toolTip());

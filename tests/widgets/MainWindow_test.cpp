@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, ControlsStandWhereTheFormPutsThem) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Z.O.F. - Zofograf"));
     EXPECT_EQ(window->objectName(), QStringLiteral("frmHaupt"));
     struct Place {
-        const char* name;
+        QString name;
         QRect rect;
     };
     struct PixelPlace {
@@ -95,24 +95,24 @@ TEST_F(MainWindowTest, ControlsStandWhereTheFormPutsThem) {
             << p.row << "," << p.index;
     }
     const Place places[] = {
-        {"lblZeile(0)", {270, 104, 31, 24}},
-        {"lblZeile(7)", {270, 328, 31, 24}},
-        {"lblCodeZeile", {128, 72, 137, 18}},
-        {"lblCodezeilebezeichnung", {98, 74, 29, 17}},
-        {"txtName", {44, 44, 221, 20}},
-        {"lblName", {8, 46, 35, 17}},
-        {"lblVorschau", {8, 74, 49, 17}},
-        {"ShpVorschauRahmen", {57, 73, 18, 18}},
-        {"picVorschauZeile0", {58, 74, 16, 2}},
-        {"picVorschauZeile7", {58, 88, 16, 2}},
-        {"cmdÄnderungenÜbernehmen", {8, 4, 31, 31}},
-        {"cmdUndo", {40, 4, 31, 31}},
-        {"cmdDATEBK3AusZwischenablageEinfügen", {270, 4, 31, 31}},
+        {controlName(ControlRow::lblZeile, 0), {270, 104, 31, 24}},
+        {controlName(ControlRow::lblZeile, 7), {270, 328, 31, 24}},
+        {controlName(Control::lblCodeZeile), {128, 72, 137, 18}},
+        {controlName(Control::lblCodezeilebezeichnung), {98, 74, 29, 17}},
+        {controlName(Control::txtName), {44, 44, 221, 20}},
+        {controlName(Control::lblName), {8, 46, 35, 17}},
+        {controlName(Control::lblVorschau), {8, 74, 49, 17}},
+        {controlName(Control::ShpVorschauRahmen), {57, 73, 18, 18}},
+        {controlName(ControlRow::picVorschauZeile, 0), {58, 74, 16, 2}},
+        {controlName(ControlRow::picVorschauZeile, 7), {58, 88, 16, 2}},
+        {controlName(Control::cmdÄnderungenÜbernehmen), {8, 4, 31, 31}},
+        {controlName(Control::cmdUndo), {40, 4, 31, 31}},
+        {controlName(Control::cmdDATEBK3AusZwischenablageEinfügen), {270, 4, 31, 31}},
     };
     for (const Place& p : places) {
-        QWidget* control = find(QString::fromUtf8(p.name));
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(placeOf(control), p.rect) << p.name;
+        QWidget* control = window->findChild<QWidget*>(p.name);
+        ASSERT_NE(control, nullptr) << p.name.toStdString();
+        EXPECT_EQ(placeOf(control), p.rect) << p.name.toStdString();
     }
     // A fixed size without a maximise box; the menu bar sits above the client area.
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
@@ -129,9 +129,9 @@ TEST_F(MainWindowTest, MenusInTheirOrderWithShortcutsAndHiddenEntries) {
     }
     EXPECT_EQ(bar, QStringList({"mnuDatei=&Datei", "mnuBearbeiten=&Bearbeiten", "mnuTools=&Tools",
                                 "mnuExtras=E&xtras", "mnuFragezeichen=&Info"}));
-    auto entries = [&](const char* menu) {
+    auto entries = [&](Control menu) {
         QStringList list;
-        for (QAction* a : find<QMenu>(QString::fromUtf8(menu))->actions()) {
+        for (QAction* a : find<QMenu>(menu)->actions()) {
             QString line = a->objectName();
             if (!a->isSeparator()) {
                 line += QLatin1Char('=') + a->text();
@@ -146,14 +146,14 @@ TEST_F(MainWindowTest, MenusInTheirOrderWithShortcutsAndHiddenEntries) {
         }
         return list;
     };
-    EXPECT_EQ(entries("mnuDatei"),
+    EXPECT_EQ(entries(Control::mnuDatei),
               QStringList({"mnuDATEBK3IcondateiLaden=DATEBK3-Icondatei &laden... Ctrl+O",
                            "mnuDATEBK3IcondateiSpeichern=DATEBK3-Icondatei &speichern... Ctrl+S",
                            "mnuDATEBK3IcondateiSchließen=DATEBK3-Icondatei s&chließen",
                            "mnuIconLaden=Icon l&aden...", "mnuIconSpeichern=Icon s&peichern...",
                            "mnuTrennstrich2", "mnuQuit=Z.O.F. &beenden"}));
     EXPECT_EQ(
-        entries("mnuBearbeiten"),
+        entries(Control::mnuBearbeiten),
         QStringList({"mnuUndo=&Rückgängig", "mnuÄnderungenÜbernehmen=Änderungen &übernehmen Ctrl+U",
                      "mnuDATEBK3DateiAusDerZwischenablageEinlesen=DATEBK3-Datei aus der "
                      "Zwischenablage &einlesen",
@@ -162,37 +162,38 @@ TEST_F(MainWindowTest, MenusInTheirOrderWithShortcutsAndHiddenEntries) {
                      "mnuTrennstrich1", "mnuAusschneiden=&Ausschneiden Ctrl+X",
                      "mnuKopieren=&Kopieren Ctrl+C", "mnuEinfügen=&Einfügen Ctrl+V"}));
     EXPECT_EQ(
-        entries("mnuTools"),
+        entries(Control::mnuTools),
         QStringList({"mnuIconsDerDATEBK3DateiAnzeigen=Icons der DATEBK3-Datei anzeigen",
                      "mnuAllesSchwarz=Alles &schwarz", "mnuAlleslöschen=Icon &löschen",
                      "mnuInvertieren=&Invertieren hidden", "mnuVerschieben=&Verschieben hidden"}));
-    EXPECT_EQ(entries("mnuVerschieben"),
+    EXPECT_EQ(entries(Control::mnuVerschieben),
               QStringList({"mnuNachLinks=Nach &links", "mnuNachRechts=Nach &rechts",
                            "mnuNachOben=Nach &oben", "mnuNachUnten=Nach &unten"}));
-    EXPECT_EQ(entries("mnuExtras"), QStringList({"mnuDeutsch=&Deutsch", "mnuEnglish=&English"}));
-    EXPECT_EQ(entries("mnuFragezeichen"), QStringList({"mnuInfo=Optionen"}));
+    EXPECT_EQ(entries(Control::mnuExtras),
+              QStringList({"mnuDeutsch=&Deutsch", "mnuEnglish=&English"}));
+    EXPECT_EQ(entries(Control::mnuFragezeichen), QStringList({"mnuInfo=Optionen"}));
     // Both language entries carry the check mark of the form until start-up decides.
-    EXPECT_TRUE(action(QStringLiteral("mnuDeutsch"))->isChecked());
-    EXPECT_TRUE(action(QStringLiteral("mnuEnglish"))->isChecked());
+    EXPECT_TRUE(action(Control::mnuDeutsch)->isChecked());
+    EXPECT_TRUE(action(Control::mnuEnglish)->isChecked());
 }
 
 TEST_F(MainWindowTest, ListGroupFollowsTheEditor) {
-    const QStringList buttons = {"cmdBrowser", "cmdÄnderungenÜbernehmen",
-                                 "cmdDATEBK3inZwischenablageKopieren"};
-    const QStringList entries = {"mnuDATEBK3IcondateiSpeichern", "mnuDATEBK3IcondateiSchließen",
-                                 "mnuDATEBK3IcondateiInDieZwischenablageKopieren"};
+    const Control buttons[] = {Control::cmdBrowser, Control::cmdÄnderungenÜbernehmen,
+                               Control::cmdDATEBK3inZwischenablageKopieren};
+    const Control entries[] = {Control::mnuDATEBK3IcondateiSpeichern,
+                               Control::mnuDATEBK3IcondateiSchließen,
+                               Control::mnuDATEBK3IcondateiInDieZwischenablageKopieren};
     auto expectGroup = [&](bool six, bool showIcons) {
-        for (const QString& name : buttons) {
-            EXPECT_EQ(find(name)->isEnabled(), six) << name.toStdString();
+        for (const Control name : buttons) {
+            EXPECT_EQ(find(name)->isEnabled(), six) << controlName(name).toStdString();
         }
-        for (const QString& name : entries) {
-            EXPECT_EQ(action(name)->isEnabled(), six) << name.toStdString();
+        for (const Control name : entries) {
+            EXPECT_EQ(action(name)->isEnabled(), six) << controlName(name).toStdString();
         }
-        EXPECT_EQ(action(QStringLiteral("mnuIconsDerDATEBK3DateiAnzeigen"))->isEnabled(),
-                  showIcons);
+        EXPECT_EQ(action(Control::mnuIconsDerDATEBK3DateiAnzeigen)->isEnabled(), showIcons);
         // Never part of the group.
-        EXPECT_TRUE(action(QStringLiteral("mnuÄnderungenÜbernehmen"))->isEnabled());
-        EXPECT_TRUE(find(QStringLiteral("cmdDATEBK3AusZwischenablageEinfügen"))->isEnabled());
+        EXPECT_TRUE(action(Control::mnuÄnderungenÜbernehmen)->isEnabled());
+        EXPECT_TRUE(find(Control::cmdDATEBK3AusZwischenablageEinfügen)->isEnabled());
     };
     expectGroup(false, false);
     editor.listControlsEnabled = true;
@@ -207,7 +208,7 @@ TEST_F(MainWindowTest, ListGroupFollowsTheEditor) {
 
 TEST_F(MainWindowTest, ToggledPixelIsBlackInButtonAndPreviewAndNothingElse) {
     const PixelCell button = pixel(3, 5);
-    PreviewRow* preview = find<PreviewRow>(QStringLiteral("picVorschauZeile3"));
+    PreviewRow* preview = find<PreviewRow>(ControlRow::picVorschauZeile, 3);
     EXPECT_EQ(colourAt(button, 16, 16), Silver);
     EXPECT_EQ(colourAt(preview, 4, 0), LightGreen);
 
@@ -269,24 +270,24 @@ TEST_F(MainWindowTest, ARowOfClicksUpdatesRowLabelsAndCodeLine) {
 }
 
 TEST_F(MainWindowTest, CommandsFromMenusShowTheirResult) {
-    action(QStringLiteral("mnuAllesSchwarz"))->trigger();
+    action(Control::mnuAllesSchwarz)->trigger();
     EXPECT_EQ(codeLine(), QStringLiteral("FFFFFFFFFFFFFFFF"));
     EXPECT_EQ(rowLabel(5)->text(), QStringLiteral("FF"));
     EXPECT_EQ(colourAt(pixel(6, 6), 16, 16), Black);
 
     platform.answers.push_back(MsgAnswer::Yes);
-    QTest::mouseClick(find(QStringLiteral("cmdAllesLöschen")), Qt::LeftButton);
+    QTest::mouseClick(find(Control::cmdAllesLöschen), Qt::LeftButton);
     ASSERT_EQ(platform.boxes.size(), 1u);
     EXPECT_EQ(platform.boxes[0].text, QStringLiteral("Das aktuelle Icon löschen?"));
     EXPECT_EQ(codeLine(), QStringLiteral("0000000000000000"));
     EXPECT_EQ(colourAt(pixel(6, 6), 16, 16), Silver);
 
-    QTest::mouseClick(find(QStringLiteral("cmdUndo")), Qt::LeftButton);
+    QTest::mouseClick(find(Control::cmdUndo), Qt::LeftButton);
     EXPECT_EQ(codeLine(), QStringLiteral("FFFFFFFFFFFFFFFF"));
-    EXPECT_EQ(colourAt(find<PreviewRow>(QStringLiteral("picVorschauZeile6")), 0, 0), Black);
+    EXPECT_EQ(colourAt(find<PreviewRow>(ControlRow::picVorschauZeile, 6), 0, 0), Black);
 
-    action(QStringLiteral("mnuNachRechts"))->trigger();
-    action(QStringLiteral("mnuNachUnten"))->trigger();
+    action(Control::mnuNachRechts)->trigger();
+    action(Control::mnuNachUnten)->trigger();
     ASSERT_EQ(platform.boxes.size(), 3u);
     EXPECT_EQ(platform.boxes[2].text,
               QStringLiteral("Diese Funktion ist leider noch nicht implemementiert."));
@@ -319,43 +320,46 @@ TEST(MainWindowCommandMap, EveryControlRunsItsCommand) {
         trace << QString::number(platform.browsers.size())
               << QString::number(platform.aboutShown.size()) << platform.clipboard
               << editor.icon.codezeile << editor.icon.codeLabel << editor.name
-              << QString::number(editor.sprache)
-              << editor.captions.value(QStringLiteral("mnuDatei")) << editor.windowTitle
+              << QString::number(editor.sprache) << editor.captions.value(Control::mnuDatei)
+              << editor.windowTitle
               << QString::number(editor.dateigeladen * 4 + editor.dateigeaendert * 2 +
                                  editor.icon.icongeaendert);
         return trace.join(QLatin1Char('|'));
     };
     struct Binding {
-        QStringList controls;
+        std::vector<Control> controls;
         Command command;
     };
     const std::vector<Binding> bindings = {
-        {{"cmdÄnderungenÜbernehmen", "mnuÄnderungenÜbernehmen"}, applyChanges},
-        {{"cmdUndo", "mnuUndo"}, undo},
-        {{"cmdAusschneiden", "mnuAusschneiden"}, cutIcon},
-        {{"cmdInClipBoard", "mnuKopieren"}, copyIcon},
-        {{"cmdEinfügen", "mnuEinfügen"}, pasteIcon},
-        {{"cmdAllesLöschen", "mnuAlleslöschen"}, deleteIcon},
-        {{"cmdBrowser", "mnuIconsDerDATEBK3DateiAnzeigen"}, showBrowser},
-        {{"cmdDATEBK3inZwischenablageKopieren", "mnuDATEBK3IcondateiInDieZwischenablageKopieren"},
+        {{Control::cmdÄnderungenÜbernehmen, Control::mnuÄnderungenÜbernehmen}, applyChanges},
+        {{Control::cmdUndo, Control::mnuUndo}, undo},
+        {{Control::cmdAusschneiden, Control::mnuAusschneiden}, cutIcon},
+        {{Control::cmdInClipBoard, Control::mnuKopieren}, copyIcon},
+        {{Control::cmdEinfügen, Control::mnuEinfügen}, pasteIcon},
+        {{Control::cmdAllesLöschen, Control::mnuAlleslöschen}, deleteIcon},
+        {{Control::cmdBrowser, Control::mnuIconsDerDATEBK3DateiAnzeigen}, showBrowser},
+        {{Control::cmdDATEBK3inZwischenablageKopieren,
+          Control::mnuDATEBK3IcondateiInDieZwischenablageKopieren},
          copyList},
-        {{"cmdDATEBK3AusZwischenablageEinfügen", "mnuDATEBK3DateiAusDerZwischenablageEinlesen"},
+        {{Control::cmdDATEBK3AusZwischenablageEinfügen,
+          Control::mnuDATEBK3DateiAusDerZwischenablageEinlesen},
          readListFromClipboard},
-        {{"mnuDATEBK3IcondateiLaden"}, openList},
-        {{"mnuDATEBK3IcondateiSpeichern"}, [](Editor& e) { saveList(e); }},
-        {{"mnuDATEBK3IcondateiSchließen"}, closeList},
-        {{"mnuIconLaden"}, loadIcon},
-        {{"mnuIconSpeichern"}, [](Editor& e) { saveIcon(e); }},
-        {{"mnuAllesSchwarz"}, allBlack},
-        {{"mnuNachRechts", "mnuNachUnten"}, sorry},
-        {{"mnuDeutsch"}, switchToGerman},
-        {{"mnuEnglish"}, switchToEnglish},
-        {{"mnuInfo"}, about},
+        {{Control::mnuDATEBK3IcondateiLaden}, openList},
+        {{Control::mnuDATEBK3IcondateiSpeichern}, [](Editor& e) { saveList(e); }},
+        {{Control::mnuDATEBK3IcondateiSchließen}, closeList},
+        {{Control::mnuIconLaden}, loadIcon},
+        {{Control::mnuIconSpeichern}, [](Editor& e) { saveIcon(e); }},
+        {{Control::mnuAllesSchwarz}, allBlack},
+        {{Control::mnuNachRechts, Control::mnuNachUnten}, sorry},
+        {{Control::mnuDeutsch}, switchToGerman},
+        {{Control::mnuEnglish}, switchToEnglish},
+        {{Control::mnuInfo}, about},
     };
     QStringList traces;
     for (const Binding& b : bindings) {
         const QString expected = traceOf([&](MainWindow&, Editor& e) { b.command(e); });
-        for (const QString& name : b.controls) {
+        for (const Control control : b.controls) {
+            const QString name = controlName(control);
             const QString trace = traceOf([&](MainWindow& w, Editor&) {
                 if (auto* button = w.findChild<QAbstractButton*>(name)) {
                     QTest::mouseClick(button, Qt::LeftButton);
@@ -367,34 +371,32 @@ TEST(MainWindowCommandMap, EveryControlRunsItsCommand) {
             });
             EXPECT_EQ(trace, expected) << name.toStdString();
         }
-        EXPECT_FALSE(traces.contains(expected)) << b.controls.first().toStdString();
+        EXPECT_FALSE(traces.contains(expected)) << controlName(b.controls.front()).toStdString();
         traces << expected;
     }
 }
 
 TEST_F(MainWindowTest, CaptionsToolTipsAndLabelsComeFromTheEditor) {
-    EXPECT_EQ(find(QStringLiteral("cmdUndo"))->toolTip(),
+    EXPECT_EQ(find(Control::cmdUndo)->toolTip(),
               QStringLiteral("Vorgenommen Änderungen rückgängig machen."));
     EXPECT_EQ(nameField()->toolTip(), QStringLiteral("Icon-Name"));
-    editor.captions.insert(QStringLiteral("mnuDatei"), QStringLiteral("&File"));
-    editor.captions.insert(QStringLiteral("mnuInfo"), QStringLiteral("&About Z.O.F. ..."));
-    editor.toolTips.insert(QStringLiteral("cmdUndo"), QStringLiteral("Undo changes."));
-    editor.toolTips.insert(QStringLiteral("lblCodeZeile"),
-                           QStringLiteral("Code for DATEBK3 file."));
+    editor.captions.insert(Control::mnuDatei, QStringLiteral("&File"));
+    editor.captions.insert(Control::mnuInfo, QStringLiteral("&About Z.O.F. ..."));
+    editor.toolTips.insert(Control::cmdUndo, QStringLiteral("Undo changes."));
+    editor.toolTips.insert(Control::lblCodeZeile, QStringLiteral("Code for DATEBK3 file."));
     editor.lblVorschau = QStringLiteral("Preview");
     editor.deutschChecked = false;
     window->refresh();
-    EXPECT_EQ(find<QMenu>(QStringLiteral("mnuDatei"))->title(), QStringLiteral("&File"));
-    EXPECT_EQ(action(QStringLiteral("mnuInfo"))->text(), QStringLiteral("&About Z.O.F. ..."));
-    EXPECT_EQ(find(QStringLiteral("cmdUndo"))->toolTip(), QStringLiteral("Undo changes."));
-    EXPECT_EQ(find(QStringLiteral("lblCodeZeile"))->toolTip(),
-              QStringLiteral("Code for DATEBK3 file."));
-    EXPECT_EQ(find<QLabel>(QStringLiteral("lblVorschau"))->text(), QStringLiteral("Preview"));
-    EXPECT_FALSE(action(QStringLiteral("mnuDeutsch"))->isChecked());
-    EXPECT_TRUE(action(QStringLiteral("mnuEnglish"))->isChecked());
+    EXPECT_EQ(find<QMenu>(Control::mnuDatei)->title(), QStringLiteral("&File"));
+    EXPECT_EQ(action(Control::mnuInfo)->text(), QStringLiteral("&About Z.O.F. ..."));
+    EXPECT_EQ(find(Control::cmdUndo)->toolTip(), QStringLiteral("Undo changes."));
+    EXPECT_EQ(find(Control::lblCodeZeile)->toolTip(), QStringLiteral("Code for DATEBK3 file."));
+    EXPECT_EQ(find<QLabel>(Control::lblVorschau)->text(), QStringLiteral("Preview"));
+    EXPECT_FALSE(action(Control::mnuDeutsch)->isChecked());
+    EXPECT_TRUE(action(Control::mnuEnglish)->isChecked());
     // What the editor does not name keeps the form's text.
-    EXPECT_EQ(action(QStringLiteral("mnuQuit"))->text(), QStringLiteral("Z.O.F. &beenden"));
-    EXPECT_EQ(find(QStringLiteral("cmdBrowser"))->toolTip(),
+    EXPECT_EQ(action(Control::mnuQuit)->text(), QStringLiteral("Z.O.F. &beenden"));
+    EXPECT_EQ(find(Control::cmdBrowser)->toolTip(),
               QStringLiteral("DATEBK3 Icon-Übersicht anzeigen."));
 }
 
@@ -406,17 +408,19 @@ TEST_F(MainWindowTest, ClipboardKeysInTheNameFieldRunTheIconCommands) {
     field->selectAll();
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
     struct Key {
-        const char* action;
+        Control entry;
         Qt::Key key;
     };
-    for (const Key& k : {Key{"mnuKopieren", Qt::Key_C}, Key{"mnuAusschneiden", Qt::Key_X},
-                         Key{"mnuEinfügen", Qt::Key_V}}) {
-        QSignalSpy spy(action(QString::fromUtf8(k.action)), &QAction::triggered);
+    for (const Key& k :
+         {Key{Control::mnuKopieren, Qt::Key_C}, Key{Control::mnuAusschneiden, Qt::Key_X},
+          Key{Control::mnuEinfügen, Qt::Key_V}}) {
+        const std::string name = controlName(k.entry).toStdString();
+        QSignalSpy spy(action(k.entry), &QAction::triggered);
         QTest::keyClick(field, k.key, Qt::ControlModifier);
-        EXPECT_EQ(spy.count(), 1) << k.action;
+        EXPECT_EQ(spy.count(), 1) << name;
         // The field's own clipboard keys did not run.
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("untouched")) << k.action;
-        EXPECT_FALSE(field->text().contains(QStringLiteral("untouched"))) << k.action;
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("untouched")) << name;
+        EXPECT_FALSE(field->text().contains(QStringLiteral("untouched"))) << name;
     }
     // Other keys still edit the field.
     field->setText(QStringLiteral("Haus"));
@@ -476,9 +480,9 @@ TEST_F(MainWindowTest, EveryCommandShowsInTheWindow) {
     const auto shown = [this] {
         QString rows;
         for (int r = 0; r < 8; ++r) {
-            rows += find<PaintedLabel>(QStringLiteral("lblZeile(%1)").arg(r))->text();
+            rows += find<PaintedLabel>(ControlRow::lblZeile, r)->text();
         }
-        return rows + QLatin1Char('|') + find<PaintedLabel>(QStringLiteral("lblCodeZeile"))->text();
+        return rows + QLatin1Char('|') + find<PaintedLabel>(Control::lblCodeZeile)->text();
     };
     const auto expected = [this] {
         QString rows;
@@ -490,23 +494,23 @@ TEST_F(MainWindowTest, EveryCommandShowsInTheWindow) {
     pixel(0, 0).click();
     EXPECT_EQ(shown(), expected());
     EXPECT_EQ(editor.icon.codeLabel, QStringLiteral("0100000000000000"));
-    action(QStringLiteral("mnuAllesSchwarz"))->trigger();
+    action(Control::mnuAllesSchwarz)->trigger();
     EXPECT_EQ(shown(), expected());
     EXPECT_EQ(editor.icon.codeLabel, QStringLiteral("FFFFFFFFFFFFFFFF"));
     editor.altcode = QStringLiteral("0000000000000000");
-    action(QStringLiteral("mnuUndo"))->trigger();
+    action(Control::mnuUndo)->trigger();
     EXPECT_EQ(shown(), expected());
     EXPECT_EQ(editor.icon.codeLabel, QStringLiteral("0000000000000000"));
     pixel(0, 0).click();
     platform.answers.push_back(MsgAnswer::Yes);
-    action(QStringLiteral("mnuAlleslöschen"))->trigger();
+    action(Control::mnuAlleslöschen)->trigger();
     EXPECT_EQ(shown(), expected());
     EXPECT_EQ(editor.icon.rowText(0), QStringLiteral("00"));
 }
 
 TEST_F(MainWindowTest, QuitClosesTheWindow) {
     ASSERT_TRUE(window->isVisible());
-    action(QStringLiteral("mnuQuit"))->trigger();
+    action(Control::mnuQuit)->trigger();
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -555,13 +559,13 @@ TEST_F(MainWindowTest, StartWithEnglishPickedShowsEnglishTexts) {
     const QPoint offCentre =
         window->frameGeometry().center() - window->screen()->geometry().center();
     EXPECT_LE(offCentre.manhattanLength(), 8);
-    EXPECT_EQ(action(QStringLiteral("mnuDatei"))->text(), QStringLiteral("&File"));
-    EXPECT_EQ(action(QStringLiteral("mnuDeutsch"))->text(), QStringLiteral("&German"));
-    EXPECT_FALSE(action(QStringLiteral("mnuDeutsch"))->isChecked());
-    EXPECT_TRUE(action(QStringLiteral("mnuEnglish"))->isChecked());
-    EXPECT_EQ(find(QStringLiteral("cmdUndo"))->toolTip(), QStringLiteral("Undo changes."));
+    EXPECT_EQ(action(Control::mnuDatei)->text(), QStringLiteral("&File"));
+    EXPECT_EQ(action(Control::mnuDeutsch)->text(), QStringLiteral("&German"));
+    EXPECT_FALSE(action(Control::mnuDeutsch)->isChecked());
+    EXPECT_TRUE(action(Control::mnuEnglish)->isChecked());
+    EXPECT_EQ(find(Control::cmdUndo)->toolTip(), QStringLiteral("Undo changes."));
     EXPECT_EQ(nameField()->text(), QStringLiteral("Unnamed"));
-    EXPECT_EQ(find<QLabel>(QStringLiteral("lblVorschau"))->text(), QStringLiteral("Preview"));
+    EXPECT_EQ(find<QLabel>(Control::lblVorschau)->text(), QStringLiteral("Preview"));
     QFile file(platform.directory + QStringLiteral("/lang.sel"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray(" 2\r\n"));

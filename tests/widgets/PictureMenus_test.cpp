@@ -46,7 +46,7 @@ protected:
 TEST_F(PictureMenus, CopyAsImagePutsAPngOfScale16AndTheCodeLineOnTheClipboard) {
     pixel(0, 7).click();  // the top row's leftmost pixel
     pixel(7, 0).click();
-    action(QStringLiteral("mnuRasterAlsBildKopieren"))->trigger();
+    action(Control::mnuRasterAlsBildKopieren)->trigger();
     EXPECT_EQ(platform.clipboard, QStringLiteral("8000000000000001"));
     const QImage image = QImage::fromData(platform.clipboardPng, "png");
     ASSERT_EQ(image.size(), QSize(128, 128));
@@ -61,7 +61,7 @@ TEST_F(PictureMenus, CopyAsImagePutsAPngOfScale16AndTheCodeLineOnTheClipboard) {
 TEST_F(PictureMenus, APastedImageBecomesTheIconAfterThePastesQuestionAndKeepsTheName) {
     nameField()->setText(QStringLiteral("Stern"));
     platform.clipboardPng = pngOf(corners());
-    action(QStringLiteral("mnuRasterBildEinfuegen"))->trigger();
+    action(Control::mnuRasterBildEinfuegen)->trigger();
     EXPECT_EQ(codeLine(), QStringLiteral("8000000000000001"));
     EXPECT_EQ(nameField()->text(), QStringLiteral("Stern"));
     EXPECT_TRUE(editor.icon.icongeaendert);
@@ -73,22 +73,22 @@ TEST_F(PictureMenus, APastedImageBecomesTheIconAfterThePastesQuestionAndKeepsThe
     full.fill(Qt::black);
     platform.clipboardPng = pngOf(full);
     platform.answers = {MsgAnswer::No};
-    action(QStringLiteral("mnuRasterBildEinfuegen"))->trigger();
+    action(Control::mnuRasterBildEinfuegen)->trigger();
     ASSERT_EQ(platform.boxes.size(), 1u);
     EXPECT_EQ(platform.boxes[0].text, texts::deleteQuestion.de);
     EXPECT_EQ(codeLine(), QStringLiteral("8000000000000001"));
     platform.answers = {MsgAnswer::Yes};
-    action(QStringLiteral("mnuRasterBildEinfuegen"))->trigger();
+    action(Control::mnuRasterBildEinfuegen)->trigger();
     EXPECT_EQ(codeLine(), QStringLiteral("FFFFFFFFFFFFFFFF"));
     EXPECT_EQ(nameField()->text(), QStringLiteral("Stern"));
     EXPECT_EQ(editor.altcode, QStringLiteral("8000000000000001"));
 
     // No image, and an image that is no icon: a message each, the icon stays.
     platform.clipboardPng.clear();
-    action(QStringLiteral("mnuRasterBildEinfuegen"))->trigger();
+    action(Control::mnuRasterBildEinfuegen)->trigger();
     EXPECT_EQ(platform.boxes.back().text, texts::clipboardNoImage.de);
     platform.clipboardPng = pngOf(QImage(9, 8, QImage::Format_RGB32));
-    action(QStringLiteral("mnuRasterBildEinfuegen"))->trigger();
+    action(Control::mnuRasterBildEinfuegen)->trigger();
     EXPECT_EQ(platform.boxes.back().text,
               QStringLiteral("Die Zwischenablage kann nicht als Bild gelesen werden:\r") +
                   texts::pictureNotMultiple.de);
@@ -98,7 +98,7 @@ TEST_F(PictureMenus, APastedImageBecomesTheIconAfterThePastesQuestionAndKeepsThe
 TEST_F(PictureMenus, TheTextPasteStaysTheTextPasteWhateverTheClipboardHolds) {
     platform.clipboardPng = pngOf(corners());
     platform.clipboard = QStringLiteral("00000000000000FF");
-    action(QStringLiteral("mnuEinfügen"))->trigger();
+    action(Control::mnuEinfügen)->trigger();
     EXPECT_EQ(codeLine(), QStringLiteral("00000000000000FF"));
 }
 
@@ -110,7 +110,7 @@ TEST_F(PictureMenus, ALoadedPictureIsLoadedLikeAnIconFileAndTheListDialogKeepsIt
     const FileDialogState before = editor.cdo;
     editor.altcode = QStringLiteral("1111111111111111");
     platform.imageChoices = {ImageDialogChoice{path, 0}};
-    action(QStringLiteral("mnuRasterBildLaden"))->trigger();
+    action(Control::mnuRasterBildLaden)->trigger();
     ASSERT_EQ(platform.imageDialogs.size(), 1u);
     EXPECT_EQ(platform.imageDialogs[0].title, texts::loadImageTitle.de);
     EXPECT_EQ(platform.imageDialogs[0].mode, FileDialogMode::Open);
@@ -129,7 +129,7 @@ TEST_F(PictureMenus, ALoadedPictureIsLoadedLikeAnIconFileAndTheListDialogKeepsIt
     broken.close();
     nameField()->setText(QStringLiteral("Bleibt"));
     platform.imageChoices = {ImageDialogChoice{broken.fileName(), 0}};
-    action(QStringLiteral("mnuRasterBildLaden"))->trigger();
+    action(Control::mnuRasterBildLaden)->trigger();
     EXPECT_EQ(platform.boxes.back().text,
               QStringLiteral("kaputt.png kann nicht als Bild gelesen werden:\r") +
                   texts::pictureDamaged.de);
@@ -137,13 +137,13 @@ TEST_F(PictureMenus, ALoadedPictureIsLoadedLikeAnIconFileAndTheListDialogKeepsIt
 }
 
 TEST_F(PictureMenus, SaveAsImageWritesAPngOrAnXBitmapByTheFilter) {
-    find<QAction>(QStringLiteral("mnuEnglish"))->trigger();
+    find<QAction>(Control::mnuEnglish)->trigger();
     pixel(0, 7).click();
     nameField()->setText(QStringLiteral("Ecke"));
     platform.imageChoices = {ImageDialogChoice{folder.filePath(QStringLiteral("one")), 0},
                              ImageDialogChoice{folder.filePath(QStringLiteral("two")), 1}};
-    action(QStringLiteral("mnuRasterAlsBildSpeichern"))->trigger();
-    action(QStringLiteral("mnuRasterAlsBildSpeichern"))->trigger();
+    action(Control::mnuRasterAlsBildSpeichern)->trigger();
+    action(Control::mnuRasterAlsBildSpeichern)->trigger();
     ASSERT_EQ(platform.imageDialogs.size(), 2u);
     EXPECT_EQ(platform.imageDialogs[0].title, texts::saveImageTitle.en);
     EXPECT_EQ(platform.imageDialogs[0].proposedName, QStringLiteral("Ecke.png"));

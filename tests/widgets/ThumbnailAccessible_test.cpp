@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "core/ControlNames.h"
 #include "core/Thumbnails.h"
 #include "support/QtTestApp.h"
 #include "widgets/BrowserWindow.h"
@@ -36,7 +37,7 @@ protected:
         return content;
     }
     static ThumbnailGrid* gridOf(QWidget& window) {
-        return window.findChild<ThumbnailGrid*>(QStringLiteral("picBrowser"));
+        return window.findChild<ThumbnailGrid*>(controlName(Control::picBrowser));
     }
 };
 
