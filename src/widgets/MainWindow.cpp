@@ -545,24 +545,30 @@ void MainWindow::refresh() {
 }
 
 void MainWindow::refreshTexts() {
-    for (auto it = editor_.captions.cbegin(); it != editor_.captions.cend(); ++it) {
-        if (QMenu* menu = menus_.value(it.key())) {
-            if (menu->title() != it.value()) {
-                menu->setTitle(it.value());
+    // The tables change only with the language; a refresh after every click need not walk them.
+    if (!shownCaptions_.isSharedWith(editor_.captions) ||
+        !shownToolTips_.isSharedWith(editor_.toolTips)) {
+        for (auto it = editor_.captions.cbegin(); it != editor_.captions.cend(); ++it) {
+            if (QMenu* menu = menus_.value(it.key())) {
+                if (menu->title() != it.value()) {
+                    menu->setTitle(it.value());
+                }
+            } else if (QAction* action = actions_.value(it.key())) {
+                action->setText(it.value());  // unchanged texts are not applied again
             }
-        } else if (QAction* action = actions_.value(it.key())) {
-            action->setText(it.value());  // unchanged texts are not applied again
         }
-    }
-    for (auto it = editor_.toolTips.cbegin(); it != editor_.toolTips.cend(); ++it) {
-        if (QWidget* control = controls_.value(it.key())) {
-            if (control->toolTip() != it.value()) {
-                control->setToolTip(it.value());
-                if (qobject_cast<ToolbarButton*>(control)) {
-                    control->setAccessibleName(it.value());
+        for (auto it = editor_.toolTips.cbegin(); it != editor_.toolTips.cend(); ++it) {
+            if (QWidget* control = controls_.value(it.key())) {
+                if (control->toolTip() != it.value()) {
+                    control->setToolTip(it.value());
+                    if (qobject_cast<ToolbarButton*>(control)) {
+                        control->setAccessibleName(it.value());
+                    }
                 }
             }
         }
+        shownCaptions_ = editor_.captions;
+        shownToolTips_ = editor_.toolTips;
     }
     if (lblName_->text() != editor_.lblName) {
         lblName_->setText(editor_.lblName);

@@ -110,6 +110,10 @@ private:
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;
     QHash<QString, QWidget*> controls_;
+    // The caption and tool tip tables as last applied (shared with the editor's until it
+    // changes them).
+    QHash<QString, QString> shownCaptions_;
+    QHash<QString, QString> shownToolTips_;
 
     GridInput* grid_ = nullptr;            // the pixels' keys, pointer and context menu
     QAction* stepBackShortcut_ = nullptr;  // Ctrl+Z, in no menu
