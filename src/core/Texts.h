@@ -24,240 +24,122 @@ QString numberWithSignPlace(int number);
 
 namespace texts {
 
-inline const QString appTitle = QStringLiteral("Z.O.F. - Zofograf");
+extern const QString appTitle;
 // The main window's title in front of the list's file name.
-inline const QString titlePrefix = QStringLiteral("Z.O.F. - ");
-inline const QString zof = QStringLiteral("Z.O.F.");
-inline const QString zofNoDot = QStringLiteral("Z.O.F");
+extern const QString titlePrefix;
+extern const QString zof;
+extern const QString zofNoDot;
 
 // ---- Icon and editor -------------------------------------------------------------------
-inline const QString nameTooLong =
-    QStringLiteral("Der Icon-Name darf maximal 25 Zeichen lang sein.");
-inline const Bilingual notImplemented{
-    QStringLiteral("Diese Funktion ist leider noch nicht implemementiert."),
-    QStringLiteral("This feature is not yet implemented.")};
-inline const Bilingual nothingToDelete{QStringLiteral("Nix zu löschen."),
-                                       QStringLiteral("Nothing to delete.")};
-inline const Bilingual deleteQuestion{QStringLiteral("Das aktuelle Icon löschen?"),
-                                      QStringLiteral("Deleting the current icon?")};
-inline const Bilingual deleteListNote{
-    QStringLiteral("Die Änderungen werden erst endgültig,\rwenn die geladende DATEBK3-Datei\r"
-                   "gespeichert wird."),
-    QStringLiteral("Changes will be final,\rif the current DATEBK3-File\rhas been saved.")};
+extern const QString nameTooLong;
+extern const Bilingual notImplemented;
+extern const Bilingual nothingToDelete;
+extern const Bilingual deleteQuestion;
+extern const Bilingual deleteListNote;
 // The name field and preview caption after the editor is reset ...
-inline const Bilingual resetName{QStringLiteral("Unbenannt"), QStringLiteral("unnamed")};
+extern const Bilingual resetName;
 // ... and after a language switch.
-inline const Bilingual defaultName{QStringLiteral("Unbenannt"), QStringLiteral("Unnamed")};
-inline const Bilingual previewCaption{QStringLiteral("Vorschau"), QStringLiteral("Preview")};
+extern const Bilingual defaultName;
+extern const Bilingual previewCaption;
 
 // ---- Closing questions ---------------------------------------------------------------
-inline const Bilingual listChanged{
-    QStringLiteral("Die geladene DATEBK3-Datei wurde geändert.\rMöchten Sie die Änderungen "
-                   "speichern?"),
-    QStringLiteral("The loaded DATEBK3 File has been changed.\rDo you want to save your "
-                   "changes?")};
-inline const Bilingual iconChanged{
-    QStringLiteral("Das Icon wurde geändert.\rMöchten Sie die Änderungen speichern?"),
-    QStringLiteral("The icon has been changed.\rDo you want to save your changes?")};
+extern const Bilingual listChanged;
+extern const Bilingual iconChanged;
 
 // ---- DATEBK3 icon lists --------------------------------------------------------------
-inline const QString notADatebkFile = QStringLiteral("Keine gültige DATEBK3-Datei.");
-inline const Bilingual clipboardOverwrite{
-    QStringLiteral("Die geladene Datebk3-Datei und/oder das aktuelle Icon wurden geändert.\r"
-                   "Wenn Sie jetzt fortfahren, sind Ihre Änderungen verloren."),
-    QStringLiteral("The current Datebk3 file and/or the current icon has been changed.\r"
-                   "If you continue you will lose your changes.")};
-inline const Bilingual noListInClipboard{
-    QStringLiteral("Die Zwischenablage enthält keine gültige DATEBK3-Datei."),
-    QStringLiteral("No valid DATEBK3 file in clipboard.")};
-inline const Bilingual nameTheIcon{QStringLiteral("Bitte geben Sie einen Namen für das Icon ein."),
-                                   QStringLiteral("Name the Icon, please.")};
-inline const Bilingual nameWithEquals{QStringLiteral("Der Icon-Name darf kein \"=\" enthalten."),
-                                      QStringLiteral("The icon name must not contain \"=\".")};
-inline const Bilingual nameWithLineBreak{
-    QStringLiteral("Der Icon-Name darf keinen Zeilenumbruch enthalten."),
-    QStringLiteral("The icon name must not contain a line break.")};
-inline const Bilingual browserIconChanged{
-    QStringLiteral("Das aktuelle Icon wurde geändert.\rWollen Sie die Änderungen in der \r"
-                   "DATEBK3-Datei speichern?"),
-    QStringLiteral("The Icon has been changed.\rDo you want to save your changes\rin the "
-                   "DATEBK3 file?")};
-inline const QString fromClipboard = QStringLiteral("Aus Zwischenablage");
-inline const QString browserHint = QStringLiteral("Klicken Sie auf ein Icon, um es zu bearbeiten.");
-inline const Bilingual browserTitleOpen{QStringLiteral("Icons der geladenen DATEBK3-Datei"),
-                                        QStringLiteral("Icons from loaded DATEBK3 File")};
-inline const QString browserHintOpenEn = QStringLiteral("Click on an icon to edit it.");
-inline const Bilingual browserTitleShow{QStringLiteral("Icons der geladenen DATEBK3-Datei"),
-                                        QStringLiteral("Icons of loaded DATEBK3 file")};
-inline const QString browserHintShowEn = QStringLiteral("Click an icon to edit it.");
-inline const QString openListTitle = QStringLiteral("Z.O.F. Öffnen einers DATEBK3-Icondatei");
-inline const QString openListFilter =
-    QStringLiteral("TXT-Dateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
-inline const Bilingual saveListTitle{QStringLiteral("Z.O.F. Speichern einer DATEBK3-Datei"),
-                                     QStringLiteral("Z.O.F. Saving DATEBK3 file")};
-inline const Bilingual saveListFilter{QStringLiteral("TXT-Dateien|*.txt| Alle Dateien|*.*"),
-                                      QStringLiteral("TXT Files|*.txt| All files|*.*")};
+extern const QString notADatebkFile;
+extern const Bilingual clipboardOverwrite;
+extern const Bilingual noListInClipboard;
+extern const Bilingual nameTheIcon;
+extern const Bilingual nameWithEquals;
+extern const Bilingual nameWithLineBreak;
+extern const Bilingual browserIconChanged;
+extern const QString fromClipboard;
+extern const QString browserHint;
+extern const Bilingual browserTitleOpen;
+extern const QString browserHintOpenEn;
+extern const Bilingual browserTitleShow;
+extern const QString browserHintShowEn;
+extern const QString openListTitle;
+extern const QString openListFilter;
+extern const Bilingual saveListTitle;
+extern const Bilingual saveListFilter;
 
 // Building and arranging the list: the browser's context menu, its questions and refusals.
-inline const Bilingual untitledListTitle{QStringLiteral("Z.O.F. - Unbenannte Liste"),
-                                         QStringLiteral("Z.O.F. - Untitled list")};
-inline const Bilingual listFull{
-    QStringLiteral("Die Liste ist voll: Eine DATEBK3-Datei kann höchstens 299 Icons "
-                   "aufnehmen.\rLöschen Sie ein Icon, bevor Sie ein neues hinzufügen."),
-    QStringLiteral("The list is full: a DATEBK3 file holds at most 299 icons.\rDelete an "
-                   "icon before you add a new one.")};
+extern const Bilingual untitledListTitle;
+extern const Bilingual listFull;
 // %1 the character, %2 its code point (four or more hexadecimal digits).
-inline const Bilingual nameNot1252{
-    QStringLiteral("Der Icon-Name enthält das Zeichen \u201E%1\u201C (U+%2), das in einer "
-                   "DATEBK3-Datei nicht gespeichert werden kann."),
-    QStringLiteral("The icon name contains the character \u201C%1\u201D (U+%2), which cannot "
-                   "be saved in a DATEBK3 file.")};
+extern const Bilingual nameNot1252;
 // A list with no entries is not written to a list file: the reader refuses an empty file.
-inline const Bilingual emptyListNotSaved{
-    QStringLiteral("Die Liste enthält keine Icons. Eine leere DATEBK3-Datei kann nicht wieder "
-                   "geöffnet werden und wird darum nicht gespeichert.\rFügen Sie ein Icon hinzu "
-                   "(Strg+Umschalt+A), oder schließen Sie die Liste."),
-    QStringLiteral("The list holds no icons. An empty DATEBK3 file cannot be opened again, so "
-                   "it is not saved.\rAdd an icon (Ctrl+Shift+A), or close the list.")};
+extern const Bilingual emptyListNotSaved;
 // Before a save over a file that another program changed since the editor read or wrote it:
 // %1 the file's name.
-inline const Bilingual changedOnDisk{
-    QStringLiteral("Die Datei \u201E%1\u201C wurde seit dem letzten Öffnen oder Speichern von "
-                   "einem anderen Programm geändert, ersetzt oder entfernt.\rSoll sie trotzdem "
-                   "überschrieben werden?"),
-    QStringLiteral("The file \u201C%1\u201D was changed, replaced or removed by another program "
-                   "since it was last opened or saved here.\rOverwrite it anyway?")};
+extern const Bilingual changedOnDisk;
 // %1 the entry's number, %2 its name.
-inline const Bilingual deleteEntryQuestion{
-    QStringLiteral("Soll das Icon %1 (\u201E%2\u201C) aus der Liste gelöscht werden?"),
-    QStringLiteral("Delete icon %1 (\u201C%2\u201D) from the list?")};
-inline const Bilingual menuInsertBefore{QStringLiteral("Icon des Editors &davor einfügen"),
-                                        QStringLiteral("&Insert the editor's icon before")};
-inline const Bilingual menuAppend{QStringLiteral("Icon des Editors am Ende &anhängen"),
-                                  QStringLiteral("&Append the editor's icon at the end")};
-inline const Bilingual menuDelete{QStringLiteral("Icon &löschen..."),
-                                  QStringLiteral("&Delete icon...")};
-inline const Bilingual menuMoveEarlier{QStringLiteral("Eine Stelle nach &vorn"),
-                                       QStringLiteral("Move &earlier")};
-inline const Bilingual menuMoveLater{QStringLiteral("Eine Stelle nach &hinten"),
-                                     QStringLiteral("Move &later")};
+extern const Bilingual deleteEntryQuestion;
+extern const Bilingual menuInsertBefore;
+extern const Bilingual menuAppend;
+extern const Bilingual menuDelete;
+extern const Bilingual menuMoveEarlier;
+extern const Bilingual menuMoveLater;
 
 // Palm memo databases (MemoDB.pdb): the dialogs' filter, the notes and the refusals.
 // The filter after the list filters; the open dialog shows the German one in both languages.
-inline const Bilingual memoDatabaseFilter{QStringLiteral("Palm-Memodatenbank (*.pdb)|*.pdb"),
-                                          QStringLiteral("Palm memo database (*.pdb)|*.pdb")};
+extern const Bilingual memoDatabaseFilter;
 // %1 the database's file name.
-inline const Bilingual noIconMemo{
-    QStringLiteral("%1 enthält kein DATEBK3-Memo. Die Liste ist leer; beim Speichern wird das "
-                   "Memo hinzugefügt."),
-    QStringLiteral("%1 holds no DATEBK3 memo. The list is empty; saving will add the memo.")};
+extern const Bilingual noIconMemo;
 // The checks for the handheld: %1 the number of entries.
-inline const Bilingual handheldTooManyIcons{
-    QStringLiteral("Die Liste hat %1 Icons: Eine Notiz des Datebook kann nur 52 Icons benennen "
-                   "(die Kennbuchstaben \u201EA\u201C bis \u201Et\u201C)."),
-    QStringLiteral("The list has %1 icons: a datebook note can name only 52 icons (the tag "
-                   "letters \u201CA\u201D to \u201Ct\u201D).")};
+extern const Bilingual handheldTooManyIcons;
 // %1 the memo text's length in bytes.
-inline const Bilingual handheldMemoTooLong{
-    QStringLiteral("Der Memotext ist %1 Bytes lang: Der Memo-Editor des Handhelds kann höchstens "
-                   "4096 Bytes bearbeiten."),
-    QStringLiteral("The memo text is %1 bytes long: the handheld's memo editor cannot edit more "
-                   "than 4,096 bytes.")};
+extern const Bilingual handheldMemoTooLong;
 // %1 the entry's number, %2 its name, %3 its code line.
-inline const Bilingual handheldBadCodeLine{
-    QStringLiteral("Icon %1 (\u201E%2\u201C): Die Codezeile \u201E%3\u201C besteht nicht aus genau "
-                   "16 Hexadezimalziffern; jedes spätere Icon verschiebt sich."),
-    QStringLiteral("Icon %1 (\u201C%2\u201D): the code line \u201C%3\u201D is not exactly 16 "
-                   "hexadecimal digits; every later icon shifts.")};
+extern const Bilingual handheldBadCodeLine;
 // %1 how many findings are not named.
-inline const Bilingual handheldMore{QStringLiteral("\u2026 und %1 weitere"),
-                                    QStringLiteral("\u2026 and %1 more")};
+extern const Bilingual handheldMore;
 // %1 the database's file name, %2 the findings, one a line.
-inline const Bilingual handheldQuestion{
-    QStringLiteral("Die Prüfung für den Handheld hat in %1 gefunden:\r%2\rTrotzdem schreiben?"),
-    QStringLiteral("The checks for the handheld found in %1:\r%2\rWrite anyway?")};
+extern const Bilingual handheldQuestion;
 // Why bytes are no valid Palm database; %1 the reason below.
-inline const Bilingual notAPalmDatabase{QStringLiteral("Keine gültige Palm-Datenbank: %1"),
-                                        QStringLiteral("Not a valid Palm database: %1")};
-inline const Bilingual pdbHeaderShort{QStringLiteral("der Kopf ist kürzer als 78 Bytes"),
-                                      QStringLiteral("the header is shorter than 78 bytes")};
-inline const Bilingual pdbNameUnended{QStringLiteral("der Datenbankname hat kein Ende (NUL)"),
-                                      QStringLiteral("the database name has no terminating NUL")};
-inline const Bilingual pdbResourceDatabase{QStringLiteral("es ist eine Ressourcendatenbank"),
-                                           QStringLiteral("it is a resource database")};
-inline const Bilingual pdbChainedList{
-    QStringLiteral("die Datensatzliste verweist auf eine weitere"),
-    QStringLiteral("the record list points to a further one")};
+extern const Bilingual notAPalmDatabase;
+extern const Bilingual pdbHeaderShort;
+extern const Bilingual pdbNameUnended;
+extern const Bilingual pdbResourceDatabase;
+extern const Bilingual pdbChainedList;
 // %1 the number of records.
-inline const Bilingual pdbListPastEnd{
-    QStringLiteral("die Datensatzliste mit %1 Einträgen reicht über das Dateiende hinaus"),
-    QStringLiteral("the record list of %1 entries runs past the end of the file")};
+extern const Bilingual pdbListPastEnd;
 // %1 the block, %2 its offset, %3 the file's size.
-inline const Bilingual pdbBlockOutside{
-    QStringLiteral("%1 beginnt außerhalb der Datei (bei %2, die Datei hat %3 Bytes)"),
-    QStringLiteral("%1 starts outside the file (at %2, the file has %3 bytes)")};
+extern const Bilingual pdbBlockOutside;
 // %1 the block, %2 its offset, %3 the block before it, %4 where that one starts or ends.
-inline const Bilingual pdbBlockOverlaps{QStringLiteral("%1 beginnt bei %2, vor %3 (bei %4)"),
-                                        QStringLiteral("%1 starts at %2, before %3 (at %4)")};
-inline const Bilingual pdbRecordList{QStringLiteral("dem Ende der Datensatzliste"),
-                                     QStringLiteral("the end of the record list")};
-inline const Bilingual pdbAppInfo{QStringLiteral("der AppInfo-Block"),
-                                  QStringLiteral("the AppInfo block")};
-inline const Bilingual pdbSortInfo{QStringLiteral("der SortInfo-Block"),
-                                   QStringLiteral("the SortInfo block")};
+extern const Bilingual pdbBlockOverlaps;
+extern const Bilingual pdbRecordList;
+extern const Bilingual pdbAppInfo;
+extern const Bilingual pdbSortInfo;
 // %1 the record's number, counted from 1.
-inline const Bilingual pdbRecord{QStringLiteral("Datensatz %1"), QStringLiteral("record %1")};
-inline const Bilingual pdbAppInfoBefore{QStringLiteral("dem AppInfo-Block"),
-                                        QStringLiteral("the AppInfo block")};
-inline const Bilingual pdbSortInfoBefore{QStringLiteral("dem SortInfo-Block"),
-                                         QStringLiteral("the SortInfo block")};
-inline const Bilingual pdbFull{
-    QStringLiteral("Die Datenbank hat schon 65535 Datensätze, mehr kann sie nicht aufnehmen"),
-    QStringLiteral("The database already holds 65535 records, as many as it can")};
+extern const Bilingual pdbRecord;
+extern const Bilingual pdbAppInfoBefore;
+extern const Bilingual pdbSortInfoBefore;
+extern const Bilingual pdbFull;
 // %1 the number of entry lines.
-inline const Bilingual memoTooManyLines{
-    QStringLiteral("Das DATEBK3-Memo hat %1 Icon-Zeilen, eine Liste nimmt höchstens 299 auf; es "
-                   "wird nicht geöffnet, damit kein Speichern Zeilen verliert"),
-    QStringLiteral("The DATEBK3 memo has %1 icon lines, more than the 299 a list holds; it is "
-                   "not opened, so that no save can drop lines")};
+extern const Bilingual memoTooManyLines;
 // %1 the line's number in the memo, counted from 1 at the "DATEBK3" line.
-inline const Bilingual memoLineNoEntry{
-    QStringLiteral("Zeile %1 des DATEBK3-Memos ist kein Icon-Eintrag"),
-    QStringLiteral("Line %1 of the DATEBK3 memo is not an icon entry")};
+extern const Bilingual memoLineNoEntry;
 // %1 the limit in MiB.
-inline const Bilingual memoDatabaseTooLarge{
-    QStringLiteral("Die Datei ist größer als %1 MiB, größer als jede Memodatenbank"),
-    QStringLiteral("The file is larger than %1 MiB, larger than any memo database")};
-inline const Bilingual notAMemoDatabase{
-    QStringLiteral("Die Datei ist keine Palm-Memodatenbank und bleibt, wie sie ist"),
-    QStringLiteral("The file is not a Palm memo database and is left as it is")};
+extern const Bilingual memoDatabaseTooLarge;
+extern const Bilingual notAMemoDatabase;
 // %1 the folder.
-inline const Bilingual folderNotWritable{
-    QStringLiteral("In den Ordner %1 kann nicht geschrieben werden"),
-    QStringLiteral("The folder %1 cannot be written")};
+extern const Bilingual folderNotWritable;
 // %1 the backup's file name, %2 the reason. Nothing else is written then.
-inline const Bilingual backupNotWritten{
-    QStringLiteral("Die Sicherungskopie %1 kann nicht geschrieben werden (%2); nichts wurde "
-                   "geschrieben"),
-    QStringLiteral("The backup copy %1 cannot be written (%2); nothing was written")};
+extern const Bilingual backupNotWritten;
 // The step history: the first entries of the grid's and the browser's context menus.
-inline const Bilingual stepBackCaption{QStringLiteral("Schritt zurück"),
-                                       QStringLiteral("Step back")};
-inline const Bilingual stepForwardCaption{QStringLiteral("Schritt vor"),
-                                          QStringLiteral("Step forward")};
+extern const Bilingual stepBackCaption;
+extern const Bilingual stepForwardCaption;
 
 // ---- Single icons --------------------------------------------------------------------
-inline const QString loadIconTitle = QStringLiteral("Z.O.F. Laden eines ZOF-Icons");
-inline const Bilingual saveIconTitle{QStringLiteral("Z.O.F Speichern eines ZOF-Icons"),
-                                     QStringLiteral("Z.O.F Saving an ZOF-Icon")};
-inline const Bilingual iconFilter{QStringLiteral("ZOF-Icon|*.zof| Alle Dateien|*.*"),
-                                  QStringLiteral("ZOF Icon|*.zof| All files|*.*")};
-inline const QString defaultIconFileName = QStringLiteral("ZOF_Icon");
-inline const Bilingual clipboardEmpty{QStringLiteral("Die Zwischenablage ist leer."),
-                                      QStringLiteral("The clipboard is empty.")};
-inline const Bilingual clipboardUninterpretable{
-    QStringLiteral("Kann den Inhalt der Zwischenablage nicht interpretieren."),
-    QStringLiteral("Cannot interprete content of clipboard.")};
+extern const QString loadIconTitle;
+extern const Bilingual saveIconTitle;
+extern const Bilingual iconFilter;
+extern const QString defaultIconFileName;
+extern const Bilingual clipboardEmpty;
+extern const Bilingual clipboardUninterpretable;
 
 // ---- Failure messages ----------------------------------------------------------------
 // Opening a list or loading an icon file (German in both languages).
@@ -273,208 +155,96 @@ QString languageFileFailure(const QString& description, int number);
 // The descriptions that these messages hold come from the table of causes (core/Causes.h).
 
 // ---- Start-up, language window, About window ----------------------------------------
-inline const QString languagePromptDe = QStringLiteral("Bitte wählen Sie Ihre Sprache aus.");
-inline const QString languagePromptEn = QStringLiteral("Please select your language.");
-inline const Bilingual aboutDescription{
-    QStringLiteral("Ein Icon-Editor für die Palm Pilot Anwendung Datebook3."),
-    QStringLiteral("An Icon Editor for the Palm Pilot application DATEBK3.")};
-inline const QString aboutTitlePrefix = QStringLiteral("Info zu ");
-inline const QString sysInfoUnavailable =
-    QStringLiteral("Systeminformationen sind momentan nicht verfügbar");
+extern const QString languagePromptDe;
+extern const QString languagePromptEn;
+extern const Bilingual aboutDescription;
+extern const QString aboutTitlePrefix;
+extern const QString sysInfoUnavailable;
 // The About window's notice line: the copyright and the licence (GPL-3.0-or-later).
-inline const Bilingual aboutNotice{QStringLiteral("© 2026 Zofograf-Entwickler · GPL 3 oder neuer"),
-                                   QStringLiteral("© 2026 Zofograf developers · GPL 3 or later")};
+extern const Bilingual aboutNotice;
 
 // ---- The grid's own menu, names for assistive tools, files from outside -------------
 // The context menu of the grid, in its order.
-inline const Bilingual invertCaption{QStringLiteral("&Invertieren"), QStringLiteral("&Invert")};
-inline const Bilingual shiftLeftCaption{QStringLiteral("Nach &links verschieben"),
-                                        QStringLiteral("Shift &left")};
-inline const Bilingual shiftRightCaption{QStringLiteral("Nach &rechts verschieben"),
-                                         QStringLiteral("Shift &right")};
-inline const Bilingual shiftUpCaption{QStringLiteral("Nach &oben verschieben"),
-                                      QStringLiteral("Shift &up")};
-inline const Bilingual shiftDownCaption{QStringLiteral("Nach &unten verschieben"),
-                                        QStringLiteral("Shift &down")};
-inline const Bilingual mirrorLeftRightCaption{QStringLiteral("Links und rechts &spiegeln"),
-                                              QStringLiteral("&Mirror left to right")};
-inline const Bilingual mirrorTopBottomCaption{QStringLiteral("Oben und unten s&piegeln"),
-                                              QStringLiteral("Mirror &top to bottom")};
-inline const Bilingual rotateClockwiseCaption{QStringLiteral("Im Uhrzeigersinn &drehen"),
-                                              QStringLiteral("Rotate &clockwise")};
-inline const Bilingual rotateAnticlockwiseCaption{QStringLiteral("&Gegen den Uhrzeigersinn drehen"),
-                                                  QStringLiteral("Rotate &anticlockwise")};
+extern const Bilingual invertCaption;
+extern const Bilingual shiftLeftCaption;
+extern const Bilingual shiftRightCaption;
+extern const Bilingual shiftUpCaption;
+extern const Bilingual shiftDownCaption;
+extern const Bilingual mirrorLeftRightCaption;
+extern const Bilingual mirrorTopBottomCaption;
+extern const Bilingual rotateClockwiseCaption;
+extern const Bilingual rotateAnticlockwiseCaption;
 // A pixel of the grid: %1 the row counted from 1 at the top, %2 the column from 1 at the left.
-inline const Bilingual pixelName{QStringLiteral("Zeile %1, Spalte %2"),
-                                 QStringLiteral("Row %1, column %2")};
+extern const Bilingual pixelName;
 // A thumbnail of the browser to assistive tools: %1 its name, %2 its place counted from 1,
 // %3 the number of entries; without a name only its place.
-inline const Bilingual thumbnailName{QStringLiteral("%1, Eintrag %2 von %3"),
-                                     QStringLiteral("%1, entry %2 of %3")};
-inline const Bilingual thumbnailUnnamed{QStringLiteral("Eintrag %1 von %2"),
-                                        QStringLiteral("Entry %1 of %2")};
+extern const Bilingual thumbnailName;
+extern const Bilingual thumbnailUnnamed;
 // The preview of one row: %1 the row counted from 1 at the top.
-inline const Bilingual previewRowName{QStringLiteral("Vorschau der Zeile %1"),
-                                      QStringLiteral("Preview of row %1")};
+extern const Bilingual previewRowName;
 // What a row label stands for: %1 the row counted from 1 at the top.
-inline const Bilingual rowLabelDescription{QStringLiteral("Code der Zeile %1"),
-                                           QStringLiteral("Code of row %1")};
-inline const Bilingual dropRefused{
-    QStringLiteral("Bitte legen Sie genau eine Datei dieses Rechners ab."),
-    QStringLiteral("Please drop exactly one file of this computer.")};
+extern const Bilingual rowLabelDescription;
+extern const Bilingual dropRefused;
 // The command line's help (English, like the parser's own texts).
-inline const QString commandLineDescription =
-    QStringLiteral("An icon editor for the Palm Pilot application DATEBK3.");
-inline const QString commandLineFileName = QStringLiteral("file");
-inline const QString commandLineFile = QStringLiteral(
-    "A DATEBK3 icon list, a Palm memo database (.pdb) or a single icon (.zof), "
-    "to open at the start.");
-inline const QString commandLineTooManyFiles = QStringLiteral("Only one file can be opened.");
+extern const QString commandLineDescription;
+extern const QString commandLineFileName;
+extern const QString commandLineFile;
+extern const QString commandLineTooManyFiles;
 // `zofograf convert`: its help (English, like the rest of the command line's help) and its
 // messages on standard error in the language of the environment.
-inline const QString commandLineConvert = QStringLiteral(
-    "'zofograf convert INPUT OUTPUT' converts a list without a window: see "
-    "'zofograf convert --help'.");
-inline const QString convertHelp = QStringLiteral(
-    "Usage: zofograf convert INPUT OUTPUT\n"
-    "       zofograf convert [OPTIONS] INPUT OUTPUT\n"
-    "\n"
-    "Converts a DATEBK3 icon list without a window.\n"
-    "\n"
-    "INPUT   by its content: a picture (PNG, GIF, BMP, PBM/PGM/PPM by their signatures,\n"
-    "        XBM by its #define NAME_width), a C header by its .h, a Palm memo database\n"
-    "        (by its header, whatever its name: MemoDB.pdb, MemosDB-PMem.pdb) holding a\n"
-    "        DATEBK3 memo, or else a DATEBK3 icon list file.\n"
-    "OUTPUT  by its extension, in any case: .png a picture, .xbm an X bitmap, .h a C\n"
-    "        header, .bdf a bitmap font; a Palm memo database when it is one or its name\n"
-    "        ends in .pdb: the list is written into its DATEBK3 memo, every other memo\n"
-    "        kept byte for byte and the file as it was kept as OUTPUT.bak, or a new MemoDB\n"
-    "        is made; otherwise a DATEBK3 icon list file (Windows-1252, CR LF, no header).\n"
-    "\n"
-    "Pictures written (.png, .xbm): one icon, or the list as a sheet, entries left to\n"
-    "right, top to bottom.\n"
-    "  --columns N     cells in a row, 1 to 299 (default 16)\n"
-    "  --scale N       pixels per icon pixel, 1 to 64 (default 1)\n"
-    "  --gap           one pixel between the cells\n"
-    "  --transparent   black on transparent rather than on white (PNG)\n"
-    "A PNG written here carries its layout and names and is read back whole.\n"
-    "  --uint64        a C header of uint64_t constants, the top row the most\n"
-    "                  significant byte, rather than uint8_t NAME[N][8]\n"
-    "  --first N       the encoding of a font's first glyph (default 32)\n"
-    "\n"
-    "Pictures read: an 8 x 8 picture is one icon, a larger one a sheet of 8 x 8 cells\n"
-    "(at most 4096 x 4096 pixels and 299 icons); empty cells at the end of its last row\n"
-    "are dropped. --scale and --gap say how a sheet of another program is laid out.\n"
-    "  --cell WxH      cells of W x H pixels, scaled down to 8 x 8 by area\n"
-    "  --threshold N   a pixel is on when its grey is below N (default 128) and it is\n"
-    "                  opaque (alpha at least 128)\n"
-    "  --invert        light pixels are on rather than dark ones\n"
-    "\n"
-    "Warnings and errors go to standard error, in German when LC_ALL, LC_MESSAGES or\n"
-    "LANG (the first one set) begins with \"de\". On any failure OUTPUT is left as it was.\n"
-    "\n"
-    "Exit status: 0 written (warnings allowed), 1 usage error, 2 INPUT cannot be read or\n"
-    "holds no list, 3 OUTPUT cannot be written.\n"
-    "\n"
-    "A file named \"convert\" is opened in the editor with: zofograf ./convert\n");
-inline const Bilingual convertUsage{
-    QStringLiteral("Aufruf: zofograf convert EINGABE AUSGABE (siehe zofograf convert --help)"),
-    QStringLiteral("usage: zofograf convert INPUT OUTPUT (see zofograf convert --help)")};
+extern const QString commandLineConvert;
+extern const QString convertHelp;
+extern const Bilingual convertUsage;
 // %1 the option.
-inline const Bilingual convertUnknownOption{QStringLiteral("unbekannte Option %1"),
-                                            QStringLiteral("unknown option %1")};
+extern const Bilingual convertUnknownOption;
 // %1 the file, %2 why.
-inline const Bilingual convertCannotRead{QStringLiteral("%1 kann nicht gelesen werden: %2"),
-                                         QStringLiteral("cannot read %1: %2")};
-inline const Bilingual convertCannotWrite{QStringLiteral("%1 kann nicht geschrieben werden: %2"),
-                                          QStringLiteral("cannot write %1: %2")};
+extern const Bilingual convertCannotRead;
+extern const Bilingual convertCannotWrite;
 // Why an input holds no list.
-inline const Bilingual convertNoList{QStringLiteral("keine gültige DATEBK3-Liste"),
-                                     QStringLiteral("not a valid DATEBK3 list")};
-inline const Bilingual convertNoMemo{QStringLiteral("die Memodatenbank hat kein DATEBK3-Memo"),
-                                     QStringLiteral("the memo database holds no DATEBK3 memo")};
-inline const Bilingual convertEmptyFile{QStringLiteral("die Datei ist leer"),
-                                        QStringLiteral("the file is empty")};
-inline const Bilingual convertTooManyLines{QStringLiteral("die Datei hat mehr als 299 Zeilen"),
-                                           QStringLiteral("the file has more than 299 lines")};
-inline const Bilingual convertBadCode{QStringLiteral("eine Codezeile ist keine Hexadezimalzahl"),
-                                      QStringLiteral("a code line is not a hexadecimal number")};
+extern const Bilingual convertNoList;
+extern const Bilingual convertNoMemo;
+extern const Bilingual convertEmptyFile;
+extern const Bilingual convertTooManyLines;
+extern const Bilingual convertBadCode;
 // Why a picture or a C header gives no icons.
-inline const Bilingual pictureDamaged{
-    QStringLiteral("das Bild ist beschädigt oder in keinem lesbaren Format"),
-    QStringLiteral("the picture is damaged or in no format that can be read")};
-inline const Bilingual pictureTooLarge{
-    QStringLiteral("das Bild ist größer als 4096 x 4096 Pixel"),
-    QStringLiteral("the picture is larger than 4096 x 4096 pixels")};
-inline const Bilingual pictureNotMultiple{
-    QStringLiteral("Breite und Höhe des Bildes sind kein Vielfaches seiner Zelle"),
-    QStringLiteral("the picture's width and height are not multiples of its cell")};
-inline const Bilingual pictureTooManyCells{QStringLiteral("das Bild hat mehr als 299 Icons"),
-                                           QStringLiteral("the picture holds more than 299 icons")};
-inline const Bilingual pictureBrokenHeader{
-    QStringLiteral("die Header-Datei enthält keine Icons in lesbarer Form"),
-    QStringLiteral("the header holds no icons in a form that can be read")};
-inline const Bilingual pictureSheetTooLarge{
-    QStringLiteral("das Bild würde größer als 4096 x 4096 Pixel: weniger Spalten oder ein "
-                   "kleinerer Maßstab"),
-    QStringLiteral("the picture would be larger than 4096 x 4096 pixels: fewer columns or a "
-                   "smaller scale")};
+extern const Bilingual pictureDamaged;
+extern const Bilingual pictureTooLarge;
+extern const Bilingual pictureNotMultiple;
+extern const Bilingual pictureTooManyCells;
+extern const Bilingual pictureBrokenHeader;
+extern const Bilingual pictureSheetTooLarge;
 // %1 the option, %2 its value.
-inline const Bilingual convertBadValue{QStringLiteral("ungültiger Wert für %1: %2"),
-                                       QStringLiteral("invalid value for %1: %2")};
+extern const Bilingual convertBadValue;
 // %1 the warning.
-inline const Bilingual convertWarning{QStringLiteral("Warnung: %1"), QStringLiteral("warning: %1")};
+extern const Bilingual convertWarning;
 
 // ---- Pictures in the editor -------------------------------------------------------------
 // Entries of the grid's and the browser's context menus.
-inline const Bilingual copyAsImageCaption{QStringLiteral("Als Bild kopieren"),
-                                          QStringLiteral("Copy as image")};
-inline const Bilingual loadImageCaption{QStringLiteral("Bild laden..."),
-                                        QStringLiteral("Load image...")};
-inline const Bilingual saveAsImageCaption{QStringLiteral("Als Bild speichern..."),
-                                          QStringLiteral("Save as image...")};
-inline const Bilingual pasteImageCaption{QStringLiteral("Bild einfügen"),
-                                         QStringLiteral("Paste image")};
-inline const Bilingual appendFromImageCaption{QStringLiteral("Bilder anhängen..."),
-                                              QStringLiteral("Append from image...")};
-inline const Bilingual exportListCaption{QStringLiteral("Liste exportieren..."),
-                                         QStringLiteral("Export list...")};
+extern const Bilingual copyAsImageCaption;
+extern const Bilingual loadImageCaption;
+extern const Bilingual saveAsImageCaption;
+extern const Bilingual pasteImageCaption;
+extern const Bilingual appendFromImageCaption;
+extern const Bilingual exportListCaption;
 // The image dialogs' titles and filters.
-inline const Bilingual loadImageTitle{QStringLiteral("Z.O.F. Icon aus einem Bild laden"),
-                                      QStringLiteral("Z.O.F. Load an icon from an image")};
-inline const Bilingual saveImageTitle{QStringLiteral("Z.O.F. Icon als Bild speichern"),
-                                      QStringLiteral("Z.O.F. Save the icon as an image")};
-inline const Bilingual appendImageTitle{QStringLiteral("Z.O.F. Icons aus einem Bild anhängen"),
-                                        QStringLiteral("Z.O.F. Append icons from an image")};
-inline const Bilingual exportListTitle{QStringLiteral("Z.O.F. Liste exportieren"),
-                                       QStringLiteral("Z.O.F. Export the list")};
-inline const Bilingual imagesFilter{
-    QStringLiteral("Bilder (*.png *.gif *.bmp *.pbm *.pgm *.ppm *.xbm)"),
-    QStringLiteral("Images (*.png *.gif *.bmp *.pbm *.pgm *.ppm *.xbm)")};
-inline const Bilingual allFilesFilter{QStringLiteral("Alle Dateien (*)"),
-                                      QStringLiteral("All files (*)")};
-inline const Bilingual pngFilter{QStringLiteral("PNG-Bild (*.png)"),
-                                 QStringLiteral("PNG image (*.png)")};
-inline const Bilingual xbmFilter{QStringLiteral("X-Bitmap (*.xbm)"),
-                                 QStringLiteral("X bitmap (*.xbm)")};
-inline const Bilingual headerFilter{QStringLiteral("C-Header (*.h)"),
-                                    QStringLiteral("C header (*.h)")};
-inline const Bilingual bdfFilter{QStringLiteral("BDF-Schrift (*.bdf)"),
-                                 QStringLiteral("BDF font (*.bdf)")};
+extern const Bilingual loadImageTitle;
+extern const Bilingual saveImageTitle;
+extern const Bilingual appendImageTitle;
+extern const Bilingual exportListTitle;
+extern const Bilingual imagesFilter;
+extern const Bilingual allFilesFilter;
+extern const Bilingual pngFilter;
+extern const Bilingual xbmFilter;
+extern const Bilingual headerFilter;
+extern const Bilingual bdfFilter;
 // Messages of the picture commands.
-inline const Bilingual clipboardNoImage{QStringLiteral("Die Zwischenablage enthält kein Bild."),
-                                        QStringLiteral("The clipboard holds no image.")};
+extern const Bilingual clipboardNoImage;
 // %1 the file, %2 why.
-inline const Bilingual imageNotRead{QStringLiteral("%1 kann nicht als Bild gelesen werden:\r%2"),
-                                    QStringLiteral("%1 cannot be read as an image:\r%2")};
-inline const Bilingual imageNotWritten{QStringLiteral("%1 kann nicht geschrieben werden:\r%2"),
-                                       QStringLiteral("%1 cannot be written:\r%2")};
-inline const Bilingual clipboardName{QStringLiteral("Die Zwischenablage"),
-                                     QStringLiteral("The clipboard")};
+extern const Bilingual imageNotRead;
+extern const Bilingual imageNotWritten;
+extern const Bilingual clipboardName;
 // %1 the icons of the picture, %2 the room left in the list.
-inline const Bilingual imageDoesNotFit{
-    QStringLiteral("Das Bild enthält %1 Icons, in die Liste passen nur noch %2."),
-    QStringLiteral("The picture holds %1 icons; the list has room for only %2 more.")};
+extern const Bilingual imageDoesNotFit;
 
 // ---- Captions and tool tips of the main window ----------------------------------------
 enum class TextKind { Caption, ToolTip };

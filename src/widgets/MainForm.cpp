@@ -290,6 +290,27 @@ void MainForm::setupShortcuts(QMainWindow* window) {
 // ---- Texts ------------------------------------------------------------------------------------
 
 void MainForm::retranslateUi(const Editor& editor) {
+    if (!tablesShown_ || !shownCaptions_.isSharedWith(editor.captions) ||
+        !shownToolTips_.isSharedWith(editor.toolTips)) {
+        retranslateTables(editor);
+        shownCaptions_ = editor.captions;
+        shownToolTips_ = editor.toolTips;
+        tablesShown_ = true;
+    }
+    const auto setLabel = [](QLabel* label, const QString& text) {
+        if (label->text() != text) {
+            label->setText(text);
+        }
+    };
+    setLabel(lblName, editor.lblName);
+    setLabel(lblVorschau, editor.lblVorschau);
+    setLabel(lblCodezeilebezeichnung, editor.lblCodezeilebezeichnung);
+    if (namesLanguage_ != editor.sprache) {
+        retranslateNames(editor.sprache);
+    }
+}
+
+void MainForm::retranslateTables(const Editor& editor) {
     for (const texts::FormText& entry : texts::formTexts()) {
         if (entry.kind == texts::TextKind::Caption) {
             const QString caption = editor.captions.value(entry.control, entry.text);
@@ -310,17 +331,6 @@ void MainForm::retranslateUi(const Editor& editor) {
                 }
             }
         }
-    }
-    const auto setLabel = [](QLabel* label, const QString& text) {
-        if (label->text() != text) {
-            label->setText(text);
-        }
-    };
-    setLabel(lblName, editor.lblName);
-    setLabel(lblVorschau, editor.lblVorschau);
-    setLabel(lblCodezeilebezeichnung, editor.lblCodezeilebezeichnung);
-    if (namesLanguage_ != editor.sprache) {
-        retranslateNames(editor.sprache);
     }
 }
 

@@ -66,10 +66,17 @@ private:
     void addWidget(Control name, QWidget* widget);
     // The texts that only a language change alters: accessible names and the grid's menu.
     void retranslateNames(int sprache);
+    // The captions and tool tips of every control, from the editor's tables or the form's own.
+    void retranslateTables(const Editor& editor);
 
     QHash<Control, QAction*> actions_;
     QHash<Control, QMenu*> menus_;
     QHash<Control, QWidget*> widgets_;
     std::vector<QAction*> menuBarEntries_;
     int namesLanguage_ = -1;  // the language of the accessible names shown
+    // The editor's tables as last applied; they stay shared with the editor's until a language
+    // switch changes them, so a refresh after a click need not walk them.
+    QHash<Control, QString> shownCaptions_;
+    QHash<Control, QString> shownToolTips_;
+    bool tablesShown_ = false;
 };

@@ -110,22 +110,19 @@ void PixelGrid::paintEvent(QPaintEvent* event) {
 }
 
 void PixelGrid::paintCell(QPainter& painter, GridCell cell) const {
+    // Everything drawn lies inside the cell, so it needs neither a clip nor a painter state of
+    // its own: a transform repaints all 64.
     const QRect place = cellRect(cell);
-    painter.save();
-    painter.setClipRect(place);
-    painter.translate(place.topLeft());
-    const QRect all(0, 0, place.width(), place.height());
     const bool on = isOn(cell);
-    painter.fillRect(all, on ? On : Off);
+    painter.fillRect(place, on ? On : Off);
     painter.setPen(On);
-    painter.drawRect(all.adjusted(0, 0, -1, -1));
+    painter.drawRect(place.adjusted(0, 0, -1, -1));
     if (cellHasFocus(cell)) {
         QPen dots(on ? Off : On);
         dots.setStyle(Qt::DotLine);
         painter.setPen(dots);
-        painter.drawRect(all.adjusted(4, 4, -5, -5));
+        painter.drawRect(place.adjusted(4, 4, -5, -5));
     }
-    painter.restore();
 }
 
 // ---- The pointer and the keys ----------------------------------------------------------------

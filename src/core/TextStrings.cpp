@@ -1,0 +1,367 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The strings of the texts that core/Texts.h declares and describes. They are defined here, in
+// one place, rather than inline in the header: every file that includes the header would
+// otherwise carry (and run at start) the code that makes all of them.
+#include "core/Texts.h"
+
+namespace texts {
+
+const QString appTitle = QStringLiteral("Z.O.F. - Zofograf");
+const QString titlePrefix = QStringLiteral("Z.O.F. - ");
+const QString zof = QStringLiteral("Z.O.F.");
+const QString zofNoDot = QStringLiteral("Z.O.F");
+const QString nameTooLong = QStringLiteral("Der Icon-Name darf maximal 25 Zeichen lang sein.");
+const Bilingual notImplemented{
+    QStringLiteral("Diese Funktion ist leider noch nicht implemementiert."),
+    QStringLiteral("This feature is not yet implemented.")};
+const Bilingual nothingToDelete{QStringLiteral("Nix zu löschen."),
+                                QStringLiteral("Nothing to delete.")};
+const Bilingual deleteQuestion{QStringLiteral("Das aktuelle Icon löschen?"),
+                               QStringLiteral("Deleting the current icon?")};
+const Bilingual deleteListNote{
+    QStringLiteral("Die Änderungen werden erst endgültig,\rwenn die geladende DATEBK3-Datei\r"
+                   "gespeichert wird."),
+    QStringLiteral("Changes will be final,\rif the current DATEBK3-File\rhas been saved.")};
+const Bilingual resetName{QStringLiteral("Unbenannt"), QStringLiteral("unnamed")};
+const Bilingual defaultName{QStringLiteral("Unbenannt"), QStringLiteral("Unnamed")};
+const Bilingual previewCaption{QStringLiteral("Vorschau"), QStringLiteral("Preview")};
+const Bilingual listChanged{
+    QStringLiteral("Die geladene DATEBK3-Datei wurde geändert.\rMöchten Sie die Änderungen "
+                   "speichern?"),
+    QStringLiteral("The loaded DATEBK3 File has been changed.\rDo you want to save your "
+                   "changes?")};
+const Bilingual iconChanged{
+    QStringLiteral("Das Icon wurde geändert.\rMöchten Sie die Änderungen speichern?"),
+    QStringLiteral("The icon has been changed.\rDo you want to save your changes?")};
+const QString notADatebkFile = QStringLiteral("Keine gültige DATEBK3-Datei.");
+const Bilingual clipboardOverwrite{
+    QStringLiteral("Die geladene Datebk3-Datei und/oder das aktuelle Icon wurden geändert.\r"
+                   "Wenn Sie jetzt fortfahren, sind Ihre Änderungen verloren."),
+    QStringLiteral("The current Datebk3 file and/or the current icon has been changed.\r"
+                   "If you continue you will lose your changes.")};
+const Bilingual noListInClipboard{
+    QStringLiteral("Die Zwischenablage enthält keine gültige DATEBK3-Datei."),
+    QStringLiteral("No valid DATEBK3 file in clipboard.")};
+const Bilingual nameTheIcon{QStringLiteral("Bitte geben Sie einen Namen für das Icon ein."),
+                            QStringLiteral("Name the Icon, please.")};
+const Bilingual nameWithEquals{QStringLiteral("Der Icon-Name darf kein \"=\" enthalten."),
+                               QStringLiteral("The icon name must not contain \"=\".")};
+const Bilingual nameWithLineBreak{
+    QStringLiteral("Der Icon-Name darf keinen Zeilenumbruch enthalten."),
+    QStringLiteral("The icon name must not contain a line break.")};
+const Bilingual browserIconChanged{
+    QStringLiteral("Das aktuelle Icon wurde geändert.\rWollen Sie die Änderungen in der \r"
+                   "DATEBK3-Datei speichern?"),
+    QStringLiteral("The Icon has been changed.\rDo you want to save your changes\rin the "
+                   "DATEBK3 file?")};
+const QString fromClipboard = QStringLiteral("Aus Zwischenablage");
+const QString browserHint = QStringLiteral("Klicken Sie auf ein Icon, um es zu bearbeiten.");
+const Bilingual browserTitleOpen{QStringLiteral("Icons der geladenen DATEBK3-Datei"),
+                                 QStringLiteral("Icons from loaded DATEBK3 File")};
+const QString browserHintOpenEn = QStringLiteral("Click on an icon to edit it.");
+const Bilingual browserTitleShow{QStringLiteral("Icons der geladenen DATEBK3-Datei"),
+                                 QStringLiteral("Icons of loaded DATEBK3 file")};
+const QString browserHintShowEn = QStringLiteral("Click an icon to edit it.");
+const QString openListTitle = QStringLiteral("Z.O.F. Öffnen einers DATEBK3-Icondatei");
+const QString openListFilter = QStringLiteral("TXT-Dateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
+const Bilingual saveListTitle{QStringLiteral("Z.O.F. Speichern einer DATEBK3-Datei"),
+                              QStringLiteral("Z.O.F. Saving DATEBK3 file")};
+const Bilingual saveListFilter{QStringLiteral("TXT-Dateien|*.txt| Alle Dateien|*.*"),
+                               QStringLiteral("TXT Files|*.txt| All files|*.*")};
+const Bilingual untitledListTitle{QStringLiteral("Z.O.F. - Unbenannte Liste"),
+                                  QStringLiteral("Z.O.F. - Untitled list")};
+const Bilingual listFull{
+    QStringLiteral("Die Liste ist voll: Eine DATEBK3-Datei kann höchstens 299 Icons "
+                   "aufnehmen.\rLöschen Sie ein Icon, bevor Sie ein neues hinzufügen."),
+    QStringLiteral("The list is full: a DATEBK3 file holds at most 299 icons.\rDelete an "
+                   "icon before you add a new one.")};
+const Bilingual nameNot1252{
+    QStringLiteral("Der Icon-Name enthält das Zeichen \u201E%1\u201C (U+%2), das in einer "
+                   "DATEBK3-Datei nicht gespeichert werden kann."),
+    QStringLiteral("The icon name contains the character \u201C%1\u201D (U+%2), which cannot "
+                   "be saved in a DATEBK3 file.")};
+const Bilingual emptyListNotSaved{
+    QStringLiteral("Die Liste enthält keine Icons. Eine leere DATEBK3-Datei kann nicht wieder "
+                   "geöffnet werden und wird darum nicht gespeichert.\rFügen Sie ein Icon hinzu "
+                   "(Strg+Umschalt+A), oder schließen Sie die Liste."),
+    QStringLiteral("The list holds no icons. An empty DATEBK3 file cannot be opened again, so "
+                   "it is not saved.\rAdd an icon (Ctrl+Shift+A), or close the list.")};
+const Bilingual changedOnDisk{
+    QStringLiteral("Die Datei \u201E%1\u201C wurde seit dem letzten Öffnen oder Speichern von "
+                   "einem anderen Programm geändert, ersetzt oder entfernt.\rSoll sie trotzdem "
+                   "überschrieben werden?"),
+    QStringLiteral("The file \u201C%1\u201D was changed, replaced or removed by another program "
+                   "since it was last opened or saved here.\rOverwrite it anyway?")};
+const Bilingual deleteEntryQuestion{
+    QStringLiteral("Soll das Icon %1 (\u201E%2\u201C) aus der Liste gelöscht werden?"),
+    QStringLiteral("Delete icon %1 (\u201C%2\u201D) from the list?")};
+const Bilingual menuInsertBefore{QStringLiteral("Icon des Editors &davor einfügen"),
+                                 QStringLiteral("&Insert the editor's icon before")};
+const Bilingual menuAppend{QStringLiteral("Icon des Editors am Ende &anhängen"),
+                           QStringLiteral("&Append the editor's icon at the end")};
+const Bilingual menuDelete{QStringLiteral("Icon &löschen..."), QStringLiteral("&Delete icon...")};
+const Bilingual menuMoveEarlier{QStringLiteral("Eine Stelle nach &vorn"),
+                                QStringLiteral("Move &earlier")};
+const Bilingual menuMoveLater{QStringLiteral("Eine Stelle nach &hinten"),
+                              QStringLiteral("Move &later")};
+const Bilingual memoDatabaseFilter{QStringLiteral("Palm-Memodatenbank (*.pdb)|*.pdb"),
+                                   QStringLiteral("Palm memo database (*.pdb)|*.pdb")};
+const Bilingual noIconMemo{
+    QStringLiteral("%1 enthält kein DATEBK3-Memo. Die Liste ist leer; beim Speichern wird das "
+                   "Memo hinzugefügt."),
+    QStringLiteral("%1 holds no DATEBK3 memo. The list is empty; saving will add the memo.")};
+const Bilingual handheldTooManyIcons{
+    QStringLiteral("Die Liste hat %1 Icons: Eine Notiz des Datebook kann nur 52 Icons benennen "
+                   "(die Kennbuchstaben \u201EA\u201C bis \u201Et\u201C)."),
+    QStringLiteral("The list has %1 icons: a datebook note can name only 52 icons (the tag "
+                   "letters \u201CA\u201D to \u201Ct\u201D).")};
+const Bilingual handheldMemoTooLong{
+    QStringLiteral("Der Memotext ist %1 Bytes lang: Der Memo-Editor des Handhelds kann höchstens "
+                   "4096 Bytes bearbeiten."),
+    QStringLiteral("The memo text is %1 bytes long: the handheld's memo editor cannot edit more "
+                   "than 4,096 bytes.")};
+const Bilingual handheldBadCodeLine{
+    QStringLiteral("Icon %1 (\u201E%2\u201C): Die Codezeile \u201E%3\u201C besteht nicht aus genau "
+                   "16 Hexadezimalziffern; jedes spätere Icon verschiebt sich."),
+    QStringLiteral("Icon %1 (\u201C%2\u201D): the code line \u201C%3\u201D is not exactly 16 "
+                   "hexadecimal digits; every later icon shifts.")};
+const Bilingual handheldMore{QStringLiteral("\u2026 und %1 weitere"),
+                             QStringLiteral("\u2026 and %1 more")};
+const Bilingual handheldQuestion{
+    QStringLiteral("Die Prüfung für den Handheld hat in %1 gefunden:\r%2\rTrotzdem schreiben?"),
+    QStringLiteral("The checks for the handheld found in %1:\r%2\rWrite anyway?")};
+const Bilingual notAPalmDatabase{QStringLiteral("Keine gültige Palm-Datenbank: %1"),
+                                 QStringLiteral("Not a valid Palm database: %1")};
+const Bilingual pdbHeaderShort{QStringLiteral("der Kopf ist kürzer als 78 Bytes"),
+                               QStringLiteral("the header is shorter than 78 bytes")};
+const Bilingual pdbNameUnended{QStringLiteral("der Datenbankname hat kein Ende (NUL)"),
+                               QStringLiteral("the database name has no terminating NUL")};
+const Bilingual pdbResourceDatabase{QStringLiteral("es ist eine Ressourcendatenbank"),
+                                    QStringLiteral("it is a resource database")};
+const Bilingual pdbChainedList{QStringLiteral("die Datensatzliste verweist auf eine weitere"),
+                               QStringLiteral("the record list points to a further one")};
+const Bilingual pdbListPastEnd{
+    QStringLiteral("die Datensatzliste mit %1 Einträgen reicht über das Dateiende hinaus"),
+    QStringLiteral("the record list of %1 entries runs past the end of the file")};
+const Bilingual pdbBlockOutside{
+    QStringLiteral("%1 beginnt außerhalb der Datei (bei %2, die Datei hat %3 Bytes)"),
+    QStringLiteral("%1 starts outside the file (at %2, the file has %3 bytes)")};
+const Bilingual pdbBlockOverlaps{QStringLiteral("%1 beginnt bei %2, vor %3 (bei %4)"),
+                                 QStringLiteral("%1 starts at %2, before %3 (at %4)")};
+const Bilingual pdbRecordList{QStringLiteral("dem Ende der Datensatzliste"),
+                              QStringLiteral("the end of the record list")};
+const Bilingual pdbAppInfo{QStringLiteral("der AppInfo-Block"),
+                           QStringLiteral("the AppInfo block")};
+const Bilingual pdbSortInfo{QStringLiteral("der SortInfo-Block"),
+                            QStringLiteral("the SortInfo block")};
+const Bilingual pdbRecord{QStringLiteral("Datensatz %1"), QStringLiteral("record %1")};
+const Bilingual pdbAppInfoBefore{QStringLiteral("dem AppInfo-Block"),
+                                 QStringLiteral("the AppInfo block")};
+const Bilingual pdbSortInfoBefore{QStringLiteral("dem SortInfo-Block"),
+                                  QStringLiteral("the SortInfo block")};
+const Bilingual pdbFull{
+    QStringLiteral("Die Datenbank hat schon 65535 Datensätze, mehr kann sie nicht aufnehmen"),
+    QStringLiteral("The database already holds 65535 records, as many as it can")};
+const Bilingual memoTooManyLines{
+    QStringLiteral("Das DATEBK3-Memo hat %1 Icon-Zeilen, eine Liste nimmt höchstens 299 auf; es "
+                   "wird nicht geöffnet, damit kein Speichern Zeilen verliert"),
+    QStringLiteral("The DATEBK3 memo has %1 icon lines, more than the 299 a list holds; it is "
+                   "not opened, so that no save can drop lines")};
+const Bilingual memoLineNoEntry{QStringLiteral("Zeile %1 des DATEBK3-Memos ist kein Icon-Eintrag"),
+                                QStringLiteral("Line %1 of the DATEBK3 memo is not an icon entry")};
+const Bilingual memoDatabaseTooLarge{
+    QStringLiteral("Die Datei ist größer als %1 MiB, größer als jede Memodatenbank"),
+    QStringLiteral("The file is larger than %1 MiB, larger than any memo database")};
+const Bilingual notAMemoDatabase{
+    QStringLiteral("Die Datei ist keine Palm-Memodatenbank und bleibt, wie sie ist"),
+    QStringLiteral("The file is not a Palm memo database and is left as it is")};
+const Bilingual folderNotWritable{QStringLiteral("In den Ordner %1 kann nicht geschrieben werden"),
+                                  QStringLiteral("The folder %1 cannot be written")};
+const Bilingual backupNotWritten{
+    QStringLiteral("Die Sicherungskopie %1 kann nicht geschrieben werden (%2); nichts wurde "
+                   "geschrieben"),
+    QStringLiteral("The backup copy %1 cannot be written (%2); nothing was written")};
+const Bilingual stepBackCaption{QStringLiteral("Schritt zurück"), QStringLiteral("Step back")};
+const Bilingual stepForwardCaption{QStringLiteral("Schritt vor"), QStringLiteral("Step forward")};
+const QString loadIconTitle = QStringLiteral("Z.O.F. Laden eines ZOF-Icons");
+const Bilingual saveIconTitle{QStringLiteral("Z.O.F Speichern eines ZOF-Icons"),
+                              QStringLiteral("Z.O.F Saving an ZOF-Icon")};
+const Bilingual iconFilter{QStringLiteral("ZOF-Icon|*.zof| Alle Dateien|*.*"),
+                           QStringLiteral("ZOF Icon|*.zof| All files|*.*")};
+const QString defaultIconFileName = QStringLiteral("ZOF_Icon");
+const Bilingual clipboardEmpty{QStringLiteral("Die Zwischenablage ist leer."),
+                               QStringLiteral("The clipboard is empty.")};
+const Bilingual clipboardUninterpretable{
+    QStringLiteral("Kann den Inhalt der Zwischenablage nicht interpretieren."),
+    QStringLiteral("Cannot interprete content of clipboard.")};
+const QString languagePromptDe = QStringLiteral("Bitte wählen Sie Ihre Sprache aus.");
+const QString languagePromptEn = QStringLiteral("Please select your language.");
+const Bilingual aboutDescription{
+    QStringLiteral("Ein Icon-Editor für die Palm Pilot Anwendung Datebook3."),
+    QStringLiteral("An Icon Editor for the Palm Pilot application DATEBK3.")};
+const QString aboutTitlePrefix = QStringLiteral("Info zu ");
+const QString sysInfoUnavailable =
+    QStringLiteral("Systeminformationen sind momentan nicht verfügbar");
+const Bilingual aboutNotice{QStringLiteral("© 2026 Zofograf-Entwickler · GPL 3 oder neuer"),
+                            QStringLiteral("© 2026 Zofograf developers · GPL 3 or later")};
+const Bilingual invertCaption{QStringLiteral("&Invertieren"), QStringLiteral("&Invert")};
+const Bilingual shiftLeftCaption{QStringLiteral("Nach &links verschieben"),
+                                 QStringLiteral("Shift &left")};
+const Bilingual shiftRightCaption{QStringLiteral("Nach &rechts verschieben"),
+                                  QStringLiteral("Shift &right")};
+const Bilingual shiftUpCaption{QStringLiteral("Nach &oben verschieben"),
+                               QStringLiteral("Shift &up")};
+const Bilingual shiftDownCaption{QStringLiteral("Nach &unten verschieben"),
+                                 QStringLiteral("Shift &down")};
+const Bilingual mirrorLeftRightCaption{QStringLiteral("Links und rechts &spiegeln"),
+                                       QStringLiteral("&Mirror left to right")};
+const Bilingual mirrorTopBottomCaption{QStringLiteral("Oben und unten s&piegeln"),
+                                       QStringLiteral("Mirror &top to bottom")};
+const Bilingual rotateClockwiseCaption{QStringLiteral("Im Uhrzeigersinn &drehen"),
+                                       QStringLiteral("Rotate &clockwise")};
+const Bilingual rotateAnticlockwiseCaption{QStringLiteral("&Gegen den Uhrzeigersinn drehen"),
+                                           QStringLiteral("Rotate &anticlockwise")};
+const Bilingual pixelName{QStringLiteral("Zeile %1, Spalte %2"),
+                          QStringLiteral("Row %1, column %2")};
+const Bilingual thumbnailName{QStringLiteral("%1, Eintrag %2 von %3"),
+                              QStringLiteral("%1, entry %2 of %3")};
+const Bilingual thumbnailUnnamed{QStringLiteral("Eintrag %1 von %2"),
+                                 QStringLiteral("Entry %1 of %2")};
+const Bilingual previewRowName{QStringLiteral("Vorschau der Zeile %1"),
+                               QStringLiteral("Preview of row %1")};
+const Bilingual rowLabelDescription{QStringLiteral("Code der Zeile %1"),
+                                    QStringLiteral("Code of row %1")};
+const Bilingual dropRefused{QStringLiteral("Bitte legen Sie genau eine Datei dieses Rechners ab."),
+                            QStringLiteral("Please drop exactly one file of this computer.")};
+const QString commandLineDescription =
+    QStringLiteral("An icon editor for the Palm Pilot application DATEBK3.");
+const QString commandLineFileName = QStringLiteral("file");
+const QString commandLineFile = QStringLiteral(
+    "A DATEBK3 icon list, a Palm memo database (.pdb) or a single icon (.zof), "
+    "to open at the start.");
+const QString commandLineTooManyFiles = QStringLiteral("Only one file can be opened.");
+const QString commandLineConvert = QStringLiteral(
+    "'zofograf convert INPUT OUTPUT' converts a list without a window: see "
+    "'zofograf convert --help'.");
+const QString convertHelp = QStringLiteral(
+    "Usage: zofograf convert INPUT OUTPUT\n"
+    "       zofograf convert [OPTIONS] INPUT OUTPUT\n"
+    "\n"
+    "Converts a DATEBK3 icon list without a window.\n"
+    "\n"
+    "INPUT   by its content: a picture (PNG, GIF, BMP, PBM/PGM/PPM by their signatures,\n"
+    "        XBM by its #define NAME_width), a C header by its .h, a Palm memo database\n"
+    "        (by its header, whatever its name: MemoDB.pdb, MemosDB-PMem.pdb) holding a\n"
+    "        DATEBK3 memo, or else a DATEBK3 icon list file.\n"
+    "OUTPUT  by its extension, in any case: .png a picture, .xbm an X bitmap, .h a C\n"
+    "        header, .bdf a bitmap font; a Palm memo database when it is one or its name\n"
+    "        ends in .pdb: the list is written into its DATEBK3 memo, every other memo\n"
+    "        kept byte for byte and the file as it was kept as OUTPUT.bak, or a new MemoDB\n"
+    "        is made; otherwise a DATEBK3 icon list file (Windows-1252, CR LF, no header).\n"
+    "\n"
+    "Pictures written (.png, .xbm): one icon, or the list as a sheet, entries left to\n"
+    "right, top to bottom.\n"
+    "  --columns N     cells in a row, 1 to 299 (default 16)\n"
+    "  --scale N       pixels per icon pixel, 1 to 64 (default 1)\n"
+    "  --gap           one pixel between the cells\n"
+    "  --transparent   black on transparent rather than on white (PNG)\n"
+    "A PNG written here carries its layout and names and is read back whole.\n"
+    "  --uint64        a C header of uint64_t constants, the top row the most\n"
+    "                  significant byte, rather than uint8_t NAME[N][8]\n"
+    "  --first N       the encoding of a font's first glyph (default 32)\n"
+    "\n"
+    "Pictures read: an 8 x 8 picture is one icon, a larger one a sheet of 8 x 8 cells\n"
+    "(at most 4096 x 4096 pixels and 299 icons); empty cells at the end of its last row\n"
+    "are dropped. --scale and --gap say how a sheet of another program is laid out.\n"
+    "  --cell WxH      cells of W x H pixels, scaled down to 8 x 8 by area\n"
+    "  --threshold N   a pixel is on when its grey is below N (default 128) and it is\n"
+    "                  opaque (alpha at least 128)\n"
+    "  --invert        light pixels are on rather than dark ones\n"
+    "\n"
+    "Warnings and errors go to standard error, in German when LC_ALL, LC_MESSAGES or\n"
+    "LANG (the first one set) begins with \"de\". On any failure OUTPUT is left as it was.\n"
+    "\n"
+    "Exit status: 0 written (warnings allowed), 1 usage error, 2 INPUT cannot be read or\n"
+    "holds no list, 3 OUTPUT cannot be written.\n"
+    "\n"
+    "A file named \"convert\" is opened in the editor with: zofograf ./convert\n");
+const Bilingual convertUsage{
+    QStringLiteral("Aufruf: zofograf convert EINGABE AUSGABE (siehe zofograf convert --help)"),
+    QStringLiteral("usage: zofograf convert INPUT OUTPUT (see zofograf convert --help)")};
+const Bilingual convertUnknownOption{QStringLiteral("unbekannte Option %1"),
+                                     QStringLiteral("unknown option %1")};
+const Bilingual convertCannotRead{QStringLiteral("%1 kann nicht gelesen werden: %2"),
+                                  QStringLiteral("cannot read %1: %2")};
+const Bilingual convertCannotWrite{QStringLiteral("%1 kann nicht geschrieben werden: %2"),
+                                   QStringLiteral("cannot write %1: %2")};
+const Bilingual convertNoList{QStringLiteral("keine gültige DATEBK3-Liste"),
+                              QStringLiteral("not a valid DATEBK3 list")};
+const Bilingual convertNoMemo{QStringLiteral("die Memodatenbank hat kein DATEBK3-Memo"),
+                              QStringLiteral("the memo database holds no DATEBK3 memo")};
+const Bilingual convertEmptyFile{QStringLiteral("die Datei ist leer"),
+                                 QStringLiteral("the file is empty")};
+const Bilingual convertTooManyLines{QStringLiteral("die Datei hat mehr als 299 Zeilen"),
+                                    QStringLiteral("the file has more than 299 lines")};
+const Bilingual convertBadCode{QStringLiteral("eine Codezeile ist keine Hexadezimalzahl"),
+                               QStringLiteral("a code line is not a hexadecimal number")};
+const Bilingual pictureDamaged{
+    QStringLiteral("das Bild ist beschädigt oder in keinem lesbaren Format"),
+    QStringLiteral("the picture is damaged or in no format that can be read")};
+const Bilingual pictureTooLarge{QStringLiteral("das Bild ist größer als 4096 x 4096 Pixel"),
+                                QStringLiteral("the picture is larger than 4096 x 4096 pixels")};
+const Bilingual pictureNotMultiple{
+    QStringLiteral("Breite und Höhe des Bildes sind kein Vielfaches seiner Zelle"),
+    QStringLiteral("the picture's width and height are not multiples of its cell")};
+const Bilingual pictureTooManyCells{QStringLiteral("das Bild hat mehr als 299 Icons"),
+                                    QStringLiteral("the picture holds more than 299 icons")};
+const Bilingual pictureBrokenHeader{
+    QStringLiteral("die Header-Datei enthält keine Icons in lesbarer Form"),
+    QStringLiteral("the header holds no icons in a form that can be read")};
+const Bilingual pictureSheetTooLarge{
+    QStringLiteral("das Bild würde größer als 4096 x 4096 Pixel: weniger Spalten oder ein "
+                   "kleinerer Maßstab"),
+    QStringLiteral("the picture would be larger than 4096 x 4096 pixels: fewer columns or a "
+                   "smaller scale")};
+const Bilingual convertBadValue{QStringLiteral("ungültiger Wert für %1: %2"),
+                                QStringLiteral("invalid value for %1: %2")};
+const Bilingual convertWarning{QStringLiteral("Warnung: %1"), QStringLiteral("warning: %1")};
+const Bilingual copyAsImageCaption{QStringLiteral("Als Bild kopieren"),
+                                   QStringLiteral("Copy as image")};
+const Bilingual loadImageCaption{QStringLiteral("Bild laden..."), QStringLiteral("Load image...")};
+const Bilingual saveAsImageCaption{QStringLiteral("Als Bild speichern..."),
+                                   QStringLiteral("Save as image...")};
+const Bilingual pasteImageCaption{QStringLiteral("Bild einfügen"), QStringLiteral("Paste image")};
+const Bilingual appendFromImageCaption{QStringLiteral("Bilder anhängen..."),
+                                       QStringLiteral("Append from image...")};
+const Bilingual exportListCaption{QStringLiteral("Liste exportieren..."),
+                                  QStringLiteral("Export list...")};
+const Bilingual loadImageTitle{QStringLiteral("Z.O.F. Icon aus einem Bild laden"),
+                               QStringLiteral("Z.O.F. Load an icon from an image")};
+const Bilingual saveImageTitle{QStringLiteral("Z.O.F. Icon als Bild speichern"),
+                               QStringLiteral("Z.O.F. Save the icon as an image")};
+const Bilingual appendImageTitle{QStringLiteral("Z.O.F. Icons aus einem Bild anhängen"),
+                                 QStringLiteral("Z.O.F. Append icons from an image")};
+const Bilingual exportListTitle{QStringLiteral("Z.O.F. Liste exportieren"),
+                                QStringLiteral("Z.O.F. Export the list")};
+const Bilingual imagesFilter{QStringLiteral("Bilder (*.png *.gif *.bmp *.pbm *.pgm *.ppm *.xbm)"),
+                             QStringLiteral("Images (*.png *.gif *.bmp *.pbm *.pgm *.ppm *.xbm)")};
+const Bilingual allFilesFilter{QStringLiteral("Alle Dateien (*)"), QStringLiteral("All files (*)")};
+const Bilingual pngFilter{QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("PNG image (*.png)")};
+const Bilingual xbmFilter{QStringLiteral("X-Bitmap (*.xbm)"), QStringLiteral("X bitmap (*.xbm)")};
+const Bilingual headerFilter{QStringLiteral("C-Header (*.h)"), QStringLiteral("C header (*.h)")};
+const Bilingual bdfFilter{QStringLiteral("BDF-Schrift (*.bdf)"),
+                          QStringLiteral("BDF font (*.bdf)")};
+const Bilingual clipboardNoImage{QStringLiteral("Die Zwischenablage enthält kein Bild."),
+                                 QStringLiteral("The clipboard holds no image.")};
+const Bilingual imageNotRead{QStringLiteral("%1 kann nicht als Bild gelesen werden:\r%2"),
+                             QStringLiteral("%1 cannot be read as an image:\r%2")};
+const Bilingual imageNotWritten{QStringLiteral("%1 kann nicht geschrieben werden:\r%2"),
+                                QStringLiteral("%1 cannot be written:\r%2")};
+const Bilingual clipboardName{QStringLiteral("Die Zwischenablage"),
+                              QStringLiteral("The clipboard")};
+const Bilingual imageDoesNotFit{
+    QStringLiteral("Das Bild enthält %1 Icons, in die Liste passen nur noch %2."),
+    QStringLiteral("The picture holds %1 icons; the list has room for only %2 more.")};
+
+}  // namespace texts
