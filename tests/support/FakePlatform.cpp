@@ -15,6 +15,15 @@ MsgAnswer FakePlatform::messageBox(const QString& text, const QString& title, Ms
         answers.pop_front();
         return answer;
     }
+    if (steered) {
+        const qsizetype k = qsizetype(boxes.size()) - 1;
+        const bool second =
+            !steeredAnswers.isEmpty() && (steeredAnswers[k % steeredAnswers.size()] & 1) != 0;
+        if (second) {
+            return dismissAnswer(buttons);
+        }
+        return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+    }
     if (buttons != MsgButtons::Ok) {
         ++unscripted;
     }
@@ -89,6 +98,7 @@ std::optional<int> FakePlatform::showBrowser(const BrowserContent& content,
                                              const BrowserEditor& editor) {
     aboutToShowModal();
     browsers.push_back(content);
+    browserWaitDepths.push_back(waitDepth);
     if (editor) {
         ++browsersWithEditor;
         while (!browserEdits.empty()) {
@@ -97,12 +107,20 @@ std::optional<int> FakePlatform::showBrowser(const BrowserContent& content,
             editResults.push_back(editor(edit));
         }
     }
-    if (browserClicks.empty()) {
-        return std::nullopt;
+    if (!browserClicks.empty()) {
+        const std::optional<int> click = browserClicks.front();
+        browserClicks.pop_front();
+        return click;
     }
-    const std::optional<int> click = browserClicks.front();
-    browserClicks.pop_front();
-    return click;
+    if (steered && !steeredClicks.isEmpty() && !content.thumbnails.empty()) {
+        const qsizetype k = qsizetype(browsers.size()) - 1;
+        const int click = static_cast<unsigned char>(steeredClicks[k % steeredClicks.size()]);
+        if (click > 0) {
+            const auto n = content.thumbnails.size();
+            return content.thumbnails[static_cast<std::size_t>(click - 1) % n].slot;
+        }
+    }
+    return std::nullopt;
 }
 
 int FakePlatform::showLanguageWindow() {

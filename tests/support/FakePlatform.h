@@ -16,7 +16,8 @@
 // launch is recorded; answers come from queues that a test fills beforehand ("the next
 // message box answers Yes", "the next save dialog picks this path"). A box or dialog with
 // nothing queued answers OK/No/Cancel, and `unscripted` counts it so a test can insist
-// that nothing unexpected was asked.
+// that nothing unexpected was asked. Steered, it answers every box and browser at once from
+// bytes instead, as the fuzz targets drive the commands with their input.
 class FakePlatform : public Platform {
 public:
     struct Box {
@@ -46,6 +47,14 @@ public:
     std::deque<BrowserEdit> browserEdits;
     // A path chooses that file with filter 0, a choice says its filter; std::nullopt cancels.
     std::deque<std::optional<ImageDialogChoice>> imageChoices;
+    // Steered: once the queues above are empty, box k (counted from 0 over all boxes) answers
+    // by bit 0 of steeredAnswers[k modulo its size]: clear, or no bytes, its first button (Yes
+    // or OK), set its second (No or Cancel); browser k clicks by steeredClicks[k modulo its
+    // size]: 0, no bytes or no thumbnails close it, c the thumbnail c - 1 modulo their number.
+    // Nothing steered counts as unscripted.
+    bool steered = false;
+    QByteArray steeredAnswers;
+    QByteArray steeredClicks;
     int languageChoice = 0;
     bool launchSucceeds = true;
     bool clipboardWritable = true;
@@ -69,6 +78,7 @@ public:
     std::vector<Box> boxes;
     std::vector<DialogShown> dialogs;
     std::vector<BrowserContent> browsers;
+    std::vector<int> browserWaitDepths;  // wait pointers on while each browser was shown
     // What each edit handed back, in order: nothing when the list stayed as it was.
     std::vector<std::optional<BrowserContent>> editResults;
     int browsersWithEditor = 0;
