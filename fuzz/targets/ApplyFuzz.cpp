@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         input.steering.isEmpty() ? 1 : static_cast<unsigned char>(input.steering[0]) % 6;
     for (const bool utf8 : {false, true}) {
         const QString typed = utf8 ? QString::fromUtf8(input.text) : decode1252(input.text);
-        FakePlatform platform;
-        platform.steered = true;
+        FakePlatform platform(FakePlatform::Answering::Steered);
         Editor editor(platform);
         editor.sprache = utf8 ? 2 : 1;
         fuzz::check(editor.zeilen.readText(QStringLiteral(

@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::Split input = fuzz::split(data, size);
     for (const bool utf8 : {false, true}) {
         const QString text = utf8 ? QString::fromUtf8(input.text) : decode1252(input.text);
-        FakePlatform platform;
-        platform.steered = true;
+        FakePlatform platform(FakePlatform::Answering::Steered);
         platform.steeredClicks = input.steering;
         platform.clipboard = text;
         Editor editor(platform);

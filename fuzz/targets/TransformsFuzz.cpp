@@ -191,8 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkShows(icon, rows);
 
     // The commands, one after another, on the editor as it stood.
-    FakePlatform platform;
-    platform.steered = true;
+    FakePlatform platform(FakePlatform::Answering::Steered);
     Editor editor(platform);
     fuzz::check(editor.zeilen.readText(QStringLiteral("DATEBK3\r\n") + iconEntry(7) +
                                        QStringLiteral("\r\n")),

@@ -6,6 +6,16 @@
 
 #include "core/Failure.h"
 
+FakePlatform::FakePlatform(Answering answering) : answering_(answering) {
+    if (answering == Answering::Steered) {
+        directory = config = QStringLiteral("/nonexistent");
+        directoryWritable = false;
+        return;
+    }
+    directory = ownDirectory_.emplace().path();
+    config = ownConfig_.emplace().path() + QStringLiteral("/.config/Zofograf");
+}
+
 MsgAnswer FakePlatform::messageBox(const QString& text, const QString& title, MsgIcon icon,
                                    MsgButtons buttons) {
     aboutToShowModal();
@@ -15,7 +25,7 @@ MsgAnswer FakePlatform::messageBox(const QString& text, const QString& title, Ms
         answers.pop_front();
         return answer;
     }
-    if (steered) {
+    if (answering_ == Answering::Steered) {
         const qsizetype k = qsizetype(boxes.size()) - 1;
         const bool second =
             !steeredAnswers.isEmpty() && (steeredAnswers[k % steeredAnswers.size()] & 1) != 0;
@@ -112,7 +122,8 @@ std::optional<int> FakePlatform::showBrowser(const BrowserContent& content,
         browserClicks.pop_front();
         return click;
     }
-    if (steered && !steeredClicks.isEmpty() && !content.thumbnails.empty()) {
+    if (answering_ == Answering::Steered && !steeredClicks.isEmpty() &&
+        !content.thumbnails.empty()) {
         const qsizetype k = qsizetype(browsers.size()) - 1;
         const int click = static_cast<unsigned char>(steeredClicks[k % steeredClicks.size()]);
         if (click > 0) {

@@ -20,6 +20,13 @@
 // bytes instead, as the fuzz targets drive the commands with their input.
 class FakePlatform : public Platform {
 public:
+    // Scripted: the queues below, then a dismissal, counted in `unscripted`; a fresh temporary
+    // program folder and configuration folder of its own. Steered: the queues, then the
+    // steering bytes; made thousands of times a second, it makes no folders: the program and
+    // configuration folders are a path that does not exist, the program folder read-only.
+    enum class Answering { Scripted, Steered };
+    explicit FakePlatform(Answering answering = Answering::Scripted);
+
     struct Box {
         QString text;
         QString title;
@@ -51,8 +58,6 @@ public:
     // by bit 0 of steeredAnswers[k modulo its size]: clear, or no bytes, its first button (Yes
     // or OK), set its second (No or Cancel); browser k clicks by steeredClicks[k modulo its
     // size]: 0, no bytes or no thumbnails close it, c the thumbnail c - 1 modulo their number.
-    // Nothing steered counts as unscripted.
-    bool steered = false;
     QByteArray steeredAnswers;
     QByteArray steeredClicks;
     int languageChoice = 0;
@@ -62,15 +67,13 @@ public:
     std::function<void()> beforeModal;
     // The program directory: a fresh temporary folder of its own unless a test points it
     // elsewhere, so that no test writes a language file into a real folder.
-    QTemporaryDir ownDirectory;
-    QString directory = ownDirectory.path();
+    QString directory;
     // Whether the program directory counts as writable; an installed program's may not be.
     bool directoryWritable = true;
     // Whether the program counts as installed (the install's marker beside it).
     bool installed = false;
     // The user's configuration folder, not yet made, in a temporary folder of its own.
-    QTemporaryDir ownConfig;
-    QString config = ownConfig.path() + QStringLiteral("/.config/Zofograf");
+    QString config;
     // Only ever proposed, never written to.
     QString home = QStringLiteral("/home/user");
 
@@ -123,4 +126,8 @@ public:
 
 private:
     void aboutToShowModal();
+
+    Answering answering_;
+    std::optional<QTemporaryDir> ownDirectory_;
+    std::optional<QTemporaryDir> ownConfig_;
 };
