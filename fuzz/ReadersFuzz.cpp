@@ -10,53 +10,18 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
+#include "FuzzSupport.h"
 #include "core/Codepage.h"
 #include "core/Failure.h"
 #include "core/Icon.h"
 #include "core/IconList.h"
+#include "support/ListContents.h"
 
 namespace {
 
-void check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
-
-QStringList allSlots(const IconList& list) {
-    QStringList all;
-    for (int k = 0; k < IconList::SlotCount; ++k) {
-        all << list.slot(k);
-    }
-    return all;
-}
-
-QStringList entries(const IconList& list) {
-    QStringList all;
-    for (int k = 1; k <= list.count(); ++k) {
-        all << list.slot(k);
-    }
-    return all;
-}
-
-// Every walk of the list must find an end marker within slot 300.
-void checkEnded(const IconList& list) {
-    const int n = list.count();
-    check(n <= IconList::MaxEntries, "list without an end marker within slot 300");
-    check(list.slot(n + 1) == IconList::EndMarker, "count() does not stop at the end marker");
-}
-
-// A list that a failed read must leave as it is.
-IconList previousList() {
-    IconList list;
-    list.readText(QStringLiteral("DATEBK3\r\n#aOld1=01\r\n#aOld2=02\r\n#aOld3=03\r\n"));
-    list.readText(QStringLiteral("DATEBK3\r\n#aOld1=01\r\n"));
-    return list;
-}
+using fuzz::check;
+using fuzz::checkEnded;
 
 bool readFileBytes(IconList& list, const QByteArray& bytes, int* handed) {
     QByteArray copy = bytes;
@@ -91,7 +56,7 @@ void fuzzFileReader(const QByteArray& bytes) {
     IconList again;
     int handedAgain = 0;
     check(readFileBytes(again, written, &handedAgain), "a written list file is no list");
-    check(entries(again) == entries(list), "a written list file reads back differently");
+    check(entriesOf(again) == entriesOf(list), "a written list file reads back differently");
 }
 
 void fuzzTextReader(const QString& text) {
@@ -108,7 +73,7 @@ void fuzzTextReader(const QString& text) {
     }
     IconList again;
     check(again.readText(list.text()), "the list text is no list");
-    check(entries(again) == entries(list), "the list text reads back differently");
+    check(entriesOf(again) == entriesOf(list), "the list text reads back differently");
     try {
         const QByteArray bytes = list.fileBytes();
         check(decode1252(bytes) == list.text().mid(9), "list file and list text differ");

@@ -14,6 +14,8 @@
 #include "core/Codepage.h"
 #include "core/Failure.h"
 #include "core/Icon.h"
+#include "support/FakePlatform.h"
+#include "support/ListContents.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Split input = fuzz::split(data, size);
@@ -21,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         input.steering.isEmpty() ? 1 : static_cast<unsigned char>(input.steering[0]) % 6;
     for (const bool utf8 : {false, true}) {
         const QString typed = utf8 ? QString::fromUtf8(input.text) : decode1252(input.text);
-        fuzz::Platform platform;
+        FakePlatform platform(FakePlatform::Answering::Steered);
         Editor editor(platform);
         editor.sprache = utf8 ? 2 : 1;
         fuzz::check(editor.zeilen.readText(QStringLiteral(
@@ -33,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         editor.name = NameLimit::cut(typed);
         editor.icon.toggle(3, 3);
-        const QStringList before = fuzz::allSlots(editor.zeilen);
+        const QStringList before = allSlots(editor.zeilen);
         const QString old = editor.zeilen.slot(editor.nummer);
 
         applyChanges(editor);
@@ -42,15 +44,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                editor.name.contains(QLatin1Char('\n')) ||
                                !firstCharacterNot1252(editor.name).isEmpty();
         if (refusable) {
-            fuzz::check(platform.boxes == 1 && platform.focusRequests == 1,
+            fuzz::check(platform.boxes.size() == 1 && platform.nameFocusRequests == 1,
                         "refused without a word");
-            fuzz::check(platform.lastIcon == MsgIcon::Information, "refused with another icon");
-            fuzz::check(fuzz::allSlots(editor.zeilen) == before, "a refused name changed the list");
+            fuzz::check(platform.boxes.back().icon == MsgIcon::Information,
+                        "refused with another icon");
+            fuzz::check(allSlots(editor.zeilen) == before, "a refused name changed the list");
             fuzz::check(!editor.dateigeaendert && editor.icon.icongeaendert,
                         "a refusal changed the flags");
             continue;
         }
-        fuzz::check(platform.boxes == 0, "a good name asked something");
+        fuzz::check(platform.boxes.empty(), "a good name asked something");
         fuzz::check(editor.dateigeaendert && !editor.icon.icongeaendert, "apply set no flags");
         fuzz::check(editor.zeilen.slot(editor.nummer) ==
                         old.left(2) + editor.name + QLatin1Char('=') + editor.icon.codeLabel,
@@ -61,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.setData(bytes);
         file.open(QIODevice::ReadOnly);
         fuzz::check(back.readFile(file), "the saved list is no list");
-        fuzz::check(fuzz::entries(back) == fuzz::entries(editor.zeilen),
+        fuzz::check(entriesOf(back) == entriesOf(editor.zeilen),
                     "the saved list reads back differently");
         if (editor.nummer > 0) {
             const EntryParts parts = splitEntry(back.slot(editor.nummer));
@@ -70,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     // The replacement itself.
-    IconList list = fuzz::previousList();
+    IconList list = previousList();
     const int slot =
         input.steering.size() > 1 ? static_cast<signed char>(input.steering[1]) * 3 : 1;
     try {

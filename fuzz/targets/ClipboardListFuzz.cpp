@@ -5,6 +5,8 @@
 // of the thumbnail clicked. A text is refused with the editor as it was, or read whole; a
 // click shows that entry in the editor; applying it back and copying the list never fails.
 
+#include <algorithm>
+
 #include "../FuzzSupport.h"
 #include "commands/Editor.h"
 #include "commands/ListCommands.h"
@@ -12,18 +14,20 @@
 #include "core/Failure.h"
 #include "core/Texts.h"
 #include "core/Thumbnails.h"
+#include "support/FakePlatform.h"
+#include "support/ListContents.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Split input = fuzz::split(data, size);
     for (const bool utf8 : {false, true}) {
         const QString text = utf8 ? QString::fromUtf8(input.text) : decode1252(input.text);
-        fuzz::Platform platform;
-        platform.clicks = input.steering;
+        FakePlatform platform(FakePlatform::Answering::Steered);
+        platform.steeredClicks = input.steering;
         platform.clipboard = text;
         Editor editor(platform);
         editor.sprache = utf8 ? 2 : 1;
-        editor.zeilen = fuzz::previousList();
-        const QStringList before = fuzz::allSlots(editor.zeilen);
+        editor.zeilen = previousList();
+        const QStringList before = allSlots(editor.zeilen);
         const QString codeBefore = editor.icon.codezeile;
 
         // What the command must decide, worked out beside it.
@@ -32,19 +36,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         readListFromClipboard(editor);
         fuzz::check(platform.waitDepth == 0, "the wait pointer stays on");
+        fuzz::check(
+            std::ranges::all_of(platform.browserWaitDepths, [](int depth) { return depth == 0; }),
+            "the browser shows with the wait pointer on");
         if (!readable) {
-            fuzz::check(platform.boxes == 1 && platform.browsers == 0,
+            fuzz::check(platform.boxes.size() == 1 && platform.browsers.empty(),
                         "a refused text opens the browser");
-            fuzz::check(platform.lastText == texts::noListInClipboard.pick(editor.sprache),
+            fuzz::check(platform.boxes.back().text == texts::noListInClipboard.pick(editor.sprache),
                         "refused with another message");
-            fuzz::check(fuzz::allSlots(editor.zeilen) == before, "a refused text changed the list");
+            fuzz::check(allSlots(editor.zeilen) == before, "a refused text changed the list");
             fuzz::check(editor.icon.codezeile == codeBefore, "a refused text changed the icon");
             fuzz::check(!editor.dateigeladen, "a refused text loaded a list");
             continue;
         }
-        fuzz::check(platform.browsers == 1, "a readable list shows no browser");
-        fuzz::check(fuzz::entries(editor.zeilen) == fuzz::entries(expected),
-                    "not the entries read");
+        fuzz::check(platform.browsers.size() == 1, "a readable list shows no browser");
+        fuzz::check(entriesOf(editor.zeilen) == entriesOf(expected), "not the entries read");
         fuzz::check(editor.dateigeladen, "no list loaded");
         const std::vector<Thumbnail> thumbnails = buildThumbnails(editor.zeilen);
         fuzz::check(static_cast<int>(thumbnails.size()) == editor.zeilen.count(),
@@ -57,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::check(editor.name == parts.name.left(25), "the pick's name is not in the field");
             // Applied back unchanged: refused only for a name no file can hold.
             const QString entry = editor.zeilen.slot(editor.nummer);
-            const int boxes = platform.boxes;
+            const std::size_t boxes = platform.boxes.size();
             applyChanges(editor);
             if (editor.dateigeaendert) {
                 fuzz::check(firstCharacterNot1252(editor.name).isEmpty(),
@@ -67,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         entry.left(2) + editor.name + QLatin1Char('=') + editor.icon.codeLabel,
                     "apply did not write the entry");
             } else {
-                fuzz::check(platform.boxes == boxes + 1 && platform.focusRequests == 1,
+                fuzz::check(platform.boxes.size() == boxes + 1 && platform.nameFocusRequests == 1,
                             "apply refused without a word");
                 fuzz::check(editor.zeilen.slot(editor.nummer) == entry,
                             "a refused apply changed the entry");

@@ -9,30 +9,30 @@
 #include "core/Codepage.h"
 #include "core/Failure.h"
 #include "core/LineReader.h"
+#include "support/ListContents.h"
 
 namespace {
 
 void fuzzText(const QString& text) {
-    IconList list = fuzz::previousList();
-    const QStringList before = fuzz::allSlots(list);
+    IconList list = previousList();
+    const QStringList before = allSlots(list);
     const bool read = list.readText(text);
     fuzz::checkEnded(list);
     if (!headerTest(text)) {
         fuzz::check(!read, "a text that fails the header test was read");
     }
     if (!read) {
-        fuzz::check(fuzz::allSlots(list) == before, "a text that is no list changed the table");
+        fuzz::check(allSlots(list) == before, "a text that is no list changed the table");
         return;
     }
-    for (const QString& entry : fuzz::entries(list)) {
+    for (const QString& entry : entriesOf(list)) {
         fuzz::check(entry.size() <= LineReader::MaxLineLength, "an entry longer than a line");
         fuzz::check(!entry.contains(QStringLiteral("\r\n")), "an entry holds a CR LF");
         fuzz::check(!entry.isEmpty(), "an empty entry");
     }
     IconList again;
     fuzz::check(again.readText(list.text()), "the list text is no list");
-    fuzz::check(fuzz::entries(again) == fuzz::entries(list),
-                "the list text reads back differently");
+    fuzz::check(entriesOf(again) == entriesOf(list), "the list text reads back differently");
     try {
         const QByteArray bytes = list.fileBytes();
         fuzz::check(decode1252(bytes) == list.text().mid(9), "list file and list text differ");

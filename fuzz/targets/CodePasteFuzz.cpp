@@ -12,13 +12,14 @@
 #include "core/Failure.h"
 #include "core/Icon.h"
 #include "core/Texts.h"
+#include "support/FakePlatform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Split input = fuzz::split(data, size);
     for (const bool utf8 : {false, true}) {
         const QString text = utf8 ? QString::fromUtf8(input.text) : decode1252(input.text);
-        fuzz::Platform platform;
-        platform.answers = input.steering;
+        FakePlatform platform(FakePlatform::Answering::Steered);
+        platform.steeredAnswers = input.steering;
         platform.clipboard = text;
         Editor editor(platform);
         editor.sprache = utf8 ? 2 : 1;
@@ -29,17 +30,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         pasteIcon(editor);
         if (text.isEmpty() || text.size() != 16 || !isLoadableCodeLine(text)) {
-            fuzz::check(platform.boxes == 1, "a refused paste without exactly one box");
-            fuzz::check(platform.lastIcon == MsgIcon::Critical, "refused without the error icon");
+            fuzz::check(platform.boxes.size() == 1, "a refused paste without exactly one box");
+            fuzz::check(platform.boxes.back().icon == MsgIcon::Critical,
+                        "refused without the error icon");
             if (text.isEmpty()) {
-                fuzz::check(platform.lastText == texts::clipboardEmpty.pick(editor.sprache),
-                            "an empty clipboard with another message");
-            } else if (text.size() != 16) {
                 fuzz::check(
-                    platform.lastText == texts::clipboardUninterpretable.pick(editor.sprache),
-                    "a text of another length with another message");
+                    platform.boxes.back().text == texts::clipboardEmpty.pick(editor.sprache),
+                    "an empty clipboard with another message");
+            } else if (text.size() != 16) {
+                fuzz::check(platform.boxes.back().text ==
+                                texts::clipboardUninterpretable.pick(editor.sprache),
+                            "a text of another length with another message");
             } else {
-                fuzz::check(platform.lastText.endsWith(QStringLiteral(" 13")),
+                fuzz::check(platform.boxes.back().text.endsWith(QStringLiteral(" 13")),
                             "an undrawable text not as type mismatch");
             }
             fuzz::check(editor.icon.codezeile == before.codezeile &&

@@ -12,6 +12,7 @@
 #include "core/Icon.h"
 #include "core/IconFile.h"
 #include "core/LineReader.h"
+#include "support/ShortReads.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Split input = fuzz::split(data, size);
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "an icon file failed unexpectedly");
     }
     // The same line through short reads.
-    fuzz::ShortReads pieces(bytes, input.steering);
+    ShortReads pieces(bytes, input.steering);
     LineReader reader(pieces);
     QByteArray first;
     try {

@@ -9,6 +9,8 @@
 #include "../FuzzSupport.h"
 #include "core/Failure.h"
 #include "core/Thumbnails.h"
+#include "support/ListContents.h"
+#include "support/ShortReads.h"
 
 namespace {
 
@@ -22,8 +24,8 @@ struct Outcome {
 
 Outcome readWith(QIODevice& device) {
     Outcome outcome;
-    IconList list = fuzz::previousList();
-    const QStringList before = fuzz::allSlots(list);
+    IconList list = previousList();
+    const QStringList before = allSlots(list);
     try {
         outcome.isList =
             list.readFile(device, [&outcome](int k, const QString& name, const QString& code) {
@@ -40,13 +42,13 @@ Outcome readWith(QIODevice& device) {
                     "a list file failed with an unexpected number");
     }
     if (outcome.isList != true) {
-        fuzz::check(fuzz::allSlots(list) == before, "a refused file changed the list");
+        fuzz::check(allSlots(list) == before, "a refused file changed the list");
     }
     fuzz::checkEnded(list);
-    outcome.table = fuzz::allSlots(list);
+    outcome.table = allSlots(list);
     if (outcome.isList == true) {
         fuzz::check(outcome.handed == list.count(), "not every entry was handed over");
-        for (const QString& entry : fuzz::entries(list)) {
+        for (const QString& entry : entriesOf(list)) {
             fuzz::check(entry.size() <= 4096, "an entry longer than a line");
         }
     }
@@ -61,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     whole.setData(input.text);
     whole.open(QIODevice::ReadOnly);
     const Outcome once = readWith(whole);
-    fuzz::ShortReads pieces(input.text, input.steering);
+    ShortReads pieces(input.text, input.steering);
     const Outcome inPieces = readWith(pieces);
     fuzz::check(once.isList == inPieces.isList, "short reads change the outcome");
     fuzz::check(once.failure == inPieces.failure, "short reads change the failure");
@@ -70,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What was read can be written and reads back the same; with its thumbnails.
     if (once.isList == true) {
-        IconList list = fuzz::previousList();
+        IconList list = previousList();
         QBuffer again;
         again.setData(input.text);
         again.open(QIODevice::ReadOnly);
@@ -87,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rewritten.setData(list.fileBytes());
         rewritten.open(QIODevice::ReadOnly);
         fuzz::check(fromFile.readFile(rewritten), "a written list file is no list");
-        fuzz::check(fuzz::entries(fromFile) == fuzz::entries(list),
+        fuzz::check(entriesOf(fromFile) == entriesOf(list),
                     "a written list file reads back differently");
     }
     return 0;

@@ -9,6 +9,7 @@
 #include "core/Failure.h"
 #include "core/IconMemo.h"
 #include "core/MemoDatabase.h"
+#include "support/ListContents.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -67,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(now.appInfo() == db->appInfo(), "the AppInfo block changed");
     fuzz::check(now.modificationNumber() == db->modificationNumber() + 1,
                 "the modification number did not count up");
-    fuzz::check(iconListOfDatabase(write.bytes) == fuzz::entries(list),
+    fuzz::check(iconListOfDatabase(write.bytes) == entriesOf(list),
                 "the list written reads back differently");
     return 0;
 }

@@ -23,6 +23,7 @@
 #include "core/Failure.h"
 #include "core/Icon.h"
 #include "core/IconTransforms.h"
+#include "support/FakePlatform.h"
 #include "support/ListContents.h"
 
 namespace {
@@ -193,7 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkShows(icon, rows);
 
     // The commands, one after another, on the editor as it stood.
-    fuzz::Platform platform;
+    FakePlatform platform(FakePlatform::Answering::Steered);
     Editor editor(platform);
     fuzz::check(editor.zeilen.readText(QStringLiteral("DATEBK3\r\n") + iconEntry(7) +
                                        QStringLiteral("\r\n")),
@@ -215,7 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzz::check(editor.altcode == code.left(16) && editor.name == code.left(25),
                 "a picture command changed the undo source or the name");
-    fuzz::check(allSlots(editor.zeilen) == list && platform.boxes == 0,
+    fuzz::check(allSlots(editor.zeilen) == list && platform.boxes.empty(),
                 "a picture command touched the list or said something");
     return 0;
 }

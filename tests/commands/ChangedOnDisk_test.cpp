@@ -14,6 +14,7 @@
 #include "commands/ListCommands.h"
 #include "core/Texts.h"
 #include "support/CoreTestApp.h"
+#include "support/EditorExpectations.h"
 #include "support/EditorInFolder.h"
 #include "support/ListContents.h"
 #include "support/QStringPrinter.h"
@@ -63,11 +64,8 @@ TEST_F(ChangedOnDisk, AppendedByAnotherProcessAsksAndNoKeepsTheirChange) {
         platform.answers.push_back(MsgAnswer::No);
         EXPECT_FALSE(saveList(editor));
         ASSERT_EQ(platform.boxes.size(), static_cast<size_t>(language));
-        const FakePlatform::Box& box = platform.boxes.back();
-        EXPECT_EQ(box.text, question());
-        EXPECT_EQ(box.icon, MsgIcon::Exclamation);
-        EXPECT_EQ(box.buttons, MsgButtons::YesNo);
-        EXPECT_EQ(box.title, QStringLiteral("Z.O.F."));
+        expectMessageBox(platform.boxes.back(), question(), MsgIcon::Exclamation,
+                         MsgButtons::YesNo);
         EXPECT_EQ(bytesOf(list), theirs);
         EXPECT_TRUE(editor.dateigeaendert);  // the list stays in the editor
         EXPECT_EQ(editor.zeilen.count(), 3);

@@ -9,6 +9,7 @@
 #include "commands/ClosingQuestions.h"
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
+#include "support/EditorExpectations.h"
 #include "support/FakePlatform.h"
 
 namespace {
@@ -64,10 +65,8 @@ TEST_P(ClosingQuestions, AsksAtMostOneQuestionAndNoCloses) {
         EXPECT_TRUE(platform.boxes.empty());
     } else {
         ASSERT_EQ(platform.boxes.size(), 1u);
-        EXPECT_EQ(platform.boxes[0].text, QString::fromUtf8(c.question));
-        EXPECT_EQ(platform.boxes[0].title, QString::fromUtf8(c.title));
-        EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Question);
-        EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::YesNo);
+        expectMessageBox(platform.boxes[0], QString::fromUtf8(c.question), MsgIcon::Question,
+                         MsgButtons::YesNo, QString::fromUtf8(c.title));
     }
     EXPECT_TRUE(platform.dialogs.empty()) << "No must not save";
     EXPECT_EQ(editor.dateigeaendert, c.flags.dateigeaendert);

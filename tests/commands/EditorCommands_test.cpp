@@ -8,6 +8,7 @@
 #include "commands/Editor.h"
 #include "core/Failure.h"
 #include "support/EditorExpectations.h"
+#include "support/EditorFixture.h"
 #include "support/FakePlatform.h"
 #include "support/QStringPrinter.h"
 
@@ -15,16 +16,7 @@ namespace {
 
 const QString Zero = QStringLiteral("0000000000000000");
 
-class EditorCommands : public ::testing::Test {
-protected:
-    FakePlatform platform;
-    Editor editor{platform};
-
-    void expectBox(size_t k, const QString& text, MsgIcon icon, MsgButtons buttons) {
-        ASSERT_LT(k, platform.boxes.size());
-        expectMessageBox(platform.boxes[k], text, icon, buttons);
-    }
-};
+using EditorCommands = EditorFixture;
 
 // A snapshot of the variables that the change table speaks about.
 struct Flags {
@@ -259,10 +251,7 @@ TEST_F(EditorCommands, DeleteAsksWithTheListNoteWhenAListIsLoaded) {
         p.answers.push_back(MsgAnswer::No);
         deleteIcon(e);
         ASSERT_EQ(p.boxes.size(), 1u);
-        EXPECT_EQ(p.boxes[0].text, c.question);
-        EXPECT_EQ(p.boxes[0].title, QStringLiteral("Z.O.F."));
-        EXPECT_EQ(p.boxes[0].icon, MsgIcon::Stop);
-        EXPECT_EQ(p.boxes[0].buttons, MsgButtons::YesNo);
+        expectMessageBox(p.boxes[0], c.question, MsgIcon::Stop, MsgButtons::YesNo);
         // No keeps everything.
         EXPECT_EQ(e.icon.rowByte(3), 0x08);
         EXPECT_TRUE(e.altcode.isEmpty());
@@ -328,8 +317,8 @@ TEST_F(EditorCommands, UndoOfAnUnloadableSourceReportsAndKeepsTheCodeLine) {
     editor.altcode = QStringLiteral("FFFFFF0GFFFFFFFF");
     undo(editor);
     ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Critical);
-    EXPECT_TRUE(platform.boxes[0].text.contains(QStringLiteral(" 13")));
+    expectMessageBox(platform.boxes[0], TextContains(QStringLiteral(" 13")), MsgIcon::Critical,
+                     MsgButtons::Ok);
     EXPECT_EQ(editor.icon.codezeile, QStringLiteral("0100000000000000"));
     EXPECT_EQ(editor.icon.codeLabel, QStringLiteral("0100000000000000"));
     EXPECT_TRUE(editor.icon.icongeaendert);

@@ -5,6 +5,7 @@
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
 #include "support/EditorExpectations.h"
+#include "support/EditorFixture.h"
 #include "support/FakePlatform.h"
 #include "support/QStringPrinter.h"
 
@@ -14,16 +15,7 @@ namespace {
 
 const QString kStar = QStringLiteral("1818FF3C3C66C381");
 
-class EditorCommands : public ::testing::Test {
-protected:
-    void expectBox(size_t index, const QString& text, MsgIcon icon, MsgButtons buttons) {
-        ASSERT_LT(index, platform.boxes.size());
-        expectMessageBox(platform.boxes[index], text, icon, buttons);
-    }
-
-    FakePlatform platform;
-    Editor editor{platform};
-};
+using EditorCommands = EditorFixture;
 
 TEST_F(EditorCommands, NameLimitCutsAtTwentyFiveWithItsMessageInEveryLanguage) {
     editor.sprache = 2;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "commands/Report.h"
+#include "support/EditorExpectations.h"
 #include "support/FakePlatform.h"
 #include "support/QStringPrinter.h"
 
@@ -22,19 +23,15 @@ TEST(Guarded, EveryEscapingFailureBecomesABox) {
 
     EXPECT_TRUE(ran);
     ASSERT_EQ(platform.boxes.size(), 3u);
-    EXPECT_EQ(platform.boxes[0].text,
-              QStringLiteral(
-                  "Ein Windows-Fehler ist aufgetreten:\rTypen unverträglich\rFehlernummer:  13\r"));
-    EXPECT_EQ(
-        platform.boxes[1].text,
+    const QString texts[] = {
         QStringLiteral(
-            "Ein Windows-Fehler ist aufgetreten:\rNicht genügend Speicher\rFehlernummer:  7\r"));
-    EXPECT_EQ(platform.boxes[2].text,
-              QStringLiteral("Ein Windows-Fehler ist aufgetreten:\rkaputt\rFehlernummer:  51\r"));
-    for (const FakePlatform::Box& box : platform.boxes) {
-        EXPECT_EQ(box.title, QStringLiteral("Z.O.F."));
-        EXPECT_EQ(box.icon, MsgIcon::Critical);
-        EXPECT_EQ(box.buttons, MsgButtons::Ok);
+            "Ein Windows-Fehler ist aufgetreten:\rTypen unverträglich\rFehlernummer:  13\r"),
+        QStringLiteral(
+            "Ein Windows-Fehler ist aufgetreten:\rNicht genügend Speicher\rFehlernummer:  7\r"),
+        QStringLiteral("Ein Windows-Fehler ist aufgetreten:\rkaputt\rFehlernummer:  51\r"),
+    };
+    for (std::size_t k = 0; k < 3; ++k) {
+        expectMessageBox(platform.boxes[k], texts[k], MsgIcon::Critical, MsgButtons::Ok);
     }
 }
 

@@ -191,9 +191,7 @@ TEST_F(IconClipboardCommands, PasteAsksTheDeleteQuestionFirstAndGoesOnEitherWay)
         platform.clipboard = kHeart;
         pasteIcon(e);
         ASSERT_EQ(platform.boxes.size(), 1u);
-        EXPECT_EQ(platform.boxes[0].text, c.question);
-        EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Stop);
-        EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::YesNo);
+        expectMessageBox(platform.boxes[0], c.question, MsgIcon::Stop, MsgButtons::YesNo);
         expectShows(e, kHeart);
         EXPECT_TRUE(e.icon.icongeaendert);
         EXPECT_EQ(e.nummer, 4);

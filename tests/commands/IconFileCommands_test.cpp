@@ -296,14 +296,13 @@ TEST_F(IconFileCommands, FailuresBeforeDrawingLeaveTheEditorAsItWas) {
             }
             ASSERT_EQ(platform.boxes.size(), 1u);
             const FakePlatform::Box& box = platform.boxes[0];
-            EXPECT_TRUE(
-                box.text.startsWith(QStringLiteral("Ein Windows-Fehler ist aufgetreten:\r")));
-            EXPECT_TRUE(box.text.endsWith(QStringLiteral("\rFehlernummer:  ") +
-                                          QString::number(c.number) + QLatin1Char('\r')))
-                << box.text.toStdString();
-            EXPECT_EQ(box.title, QStringLiteral("Z.O.F."));
-            EXPECT_EQ(box.icon, MsgIcon::Critical);
-            EXPECT_EQ(box.buttons, MsgButtons::Ok);
+            expectMessageBox(
+                box,
+                ::testing::AllOf(
+                    TextStartsWith(QStringLiteral("Ein Windows-Fehler ist aufgetreten:\r")),
+                    TextEndsWith(QStringLiteral("\rFehlernummer:  ") + QString::number(c.number) +
+                                 QLatin1Char('\r'))),
+                MsgIcon::Critical, MsgButtons::Ok);
             if (c.number == Failure::TypeMismatch) {
                 // The description speaks the interface language, in the German frame.
                 EXPECT_EQ(box.text, QStringLiteral("Ein Windows-Fehler ist aufgetreten:\r%1\r"
@@ -416,10 +415,11 @@ TEST_F(IconFileCommands, ALabelOutsideWindows1252IsNotWritten) {
     EXPECT_FALSE(saveIcon(editor));
     EXPECT_FALSE(saveIcon(editor));
     ASSERT_EQ(platform.boxes.size(), 2u);
-    EXPECT_TRUE(platform.boxes[0].text.startsWith(QStringLiteral("Windows:\r")));
-    EXPECT_TRUE(
-        platform.boxes[0].text.endsWith(QStringLiteral("\rFehlernummer/Error Number:  5\r")));
-    EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Critical);
+    expectMessageBox(
+        platform.boxes[0],
+        ::testing::AllOf(TextStartsWith(QStringLiteral("Windows:\r")),
+                         TextEndsWith(QStringLiteral("\rFehlernummer/Error Number:  5\r"))),
+        MsgIcon::Critical, MsgButtons::Ok);
     EXPECT_EQ(fileBytes(path("Alt.zof")), QByteArrayLiteral("FFFFFFFFFFFFFFFF\r\n"));
     EXPECT_FALSE(QFile::exists(path("Neu.zof")));
 }
@@ -462,10 +462,11 @@ TEST_F(IconFileCommands, AFailedSaveOntoAFullDiskLeavesTheOldFile) {
     platform.fileChoices.push_back(old);
     EXPECT_FALSE(saveIcon(editor));
     ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_TRUE(platform.boxes[0].text.startsWith(QStringLiteral("Windows:\r")));
-    EXPECT_TRUE(
-        platform.boxes[0].text.endsWith(QStringLiteral("\rFehlernummer/Error Number:  75\r")));
-    EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Critical);
+    expectMessageBox(
+        platform.boxes[0],
+        ::testing::AllOf(TextStartsWith(QStringLiteral("Windows:\r")),
+                         TextEndsWith(QStringLiteral("\rFehlernummer/Error Number:  75\r"))),
+        MsgIcon::Critical, MsgButtons::Ok);
     EXPECT_EQ(fileBytes(old), oldBytes);
     EXPECT_EQ(QDir(mount).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary left
 }

@@ -16,6 +16,7 @@
 #include "core/Failure.h"
 #include "core/Texts.h"
 #include "support/CoreTestApp.h"
+#include "support/EditorExpectations.h"
 #include "support/EditorInFolder.h"
 #include "support/FakePlatform.h"
 #include "support/ListContents.h"
@@ -166,10 +167,7 @@ TEST_F(ListCommands, OpenIsAllOrNothing) {
             ::openList(target);
 
             ASSERT_EQ(fresh.boxes.size(), 1u);
-            EXPECT_EQ(fresh.boxes[0].text, c.message);
-            EXPECT_EQ(fresh.boxes[0].title, QStringLiteral("Z.O.F."));
-            EXPECT_EQ(fresh.boxes[0].icon, MsgIcon::Critical);
-            EXPECT_EQ(fresh.boxes[0].buttons, MsgButtons::Ok);
+            expectMessageBox(fresh.boxes[0], c.message, MsgIcon::Critical, MsgButtons::Ok);
             EXPECT_EQ(fresh.boxes[0].waitDepth, 0);  // the normal pointer is back first
             EXPECT_EQ(fresh.waitDepth, 0);
             EXPECT_EQ(allSlots(target.zeilen), slotsBefore);
@@ -199,8 +197,8 @@ TEST_F(ListCommands, OpenRefusesAFileOfOneEndlessLine) {
     platform.fileChoices.push_back(path);
     ::openList(editor);
     ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].text, QStringLiteral("Keine gültige DATEBK3-Datei."));
-    EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Critical);
+    expectMessageBox(platform.boxes[0], QStringLiteral("Keine gültige DATEBK3-Datei."),
+                     MsgIcon::Critical, MsgButtons::Ok);
     EXPECT_EQ(allSlots(editor.zeilen), before);
     EXPECT_EQ(editor.windowTitle, QStringLiteral("Z.O.F. - a.txt"));
     EXPECT_EQ(editor.nummer, 2);
@@ -244,10 +242,8 @@ TEST_F(ListCommands, OpenAsksAboutAChangedListFirst) {
     platform.fileChoices.push_back(saved);
     ::openList(editor);
     ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].text, texts::listChanged.de);
-    EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Question);
-    EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::YesNo);
-    EXPECT_EQ(platform.boxes[0].title, QStringLiteral("Z.O.F."));
+    expectMessageBox(platform.boxes[0], texts::listChanged.de, MsgIcon::Question,
+                     MsgButtons::YesNo);
     ASSERT_EQ(platform.dialogs.size(), 2u);
     EXPECT_EQ(platform.dialogs[1].mode, FileDialogMode::Save);
     EXPECT_EQ(read(saved), listBytes(2));
@@ -382,11 +378,8 @@ TEST_F(ListCommands, AnEmptyListIsRefusedBeforeTheDialog) {
         EXPECT_EQ(platform.fileChoices.size(), 1u);
         platform.fileChoices.clear();
         ASSERT_FALSE(platform.boxes.empty());
-        const FakePlatform::Box& box = platform.boxes.back();
-        EXPECT_EQ(box.text, texts::emptyListNotSaved.pick(language));
-        EXPECT_EQ(box.title, QStringLiteral("Z.O.F."));
-        EXPECT_EQ(box.icon, MsgIcon::Exclamation);
-        EXPECT_EQ(box.buttons, MsgButtons::Ok);
+        expectMessageBox(platform.boxes.back(), texts::emptyListNotSaved.pick(language),
+                         MsgIcon::Exclamation, MsgButtons::Ok);
     }
     EXPECT_EQ(read(target), listBytes(2));
     EXPECT_TRUE(editor.dateigeaendert);
@@ -415,14 +408,12 @@ protected:
         platform.fileChoices.push_back(target);
         EXPECT_FALSE(saveList(editor));
         ASSERT_EQ(platform.boxes.size(), 1u);
-        const FakePlatform::Box& box = platform.boxes[0];
-        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Windows:\r\r"))) << box.text.toStdString();
-        EXPECT_TRUE(box.text.endsWith(QStringLiteral("\rFehlernummer/Error Number:  ") +
-                                      QString::number(number)))
-            << box.text.toStdString();
-        EXPECT_EQ(box.title, QStringLiteral("Z.O.F."));
-        EXPECT_EQ(box.icon, MsgIcon::Critical);
-        EXPECT_EQ(box.buttons, MsgButtons::Ok);
+        expectMessageBox(
+            platform.boxes[0],
+            ::testing::AllOf(TextStartsWith(QStringLiteral("Windows:\r\r")),
+                             TextEndsWith(QStringLiteral("\rFehlernummer/Error Number:  ") +
+                                          QString::number(number))),
+            MsgIcon::Critical, MsgButtons::Ok);
         EXPECT_EQ(read(target), old);
         EXPECT_TRUE(editor.dateigeaendert);
         EXPECT_TRUE(editor.icon.icongeaendert);
@@ -566,15 +557,14 @@ TEST_F(ListCommands, CloseAsksAboutAChangedList) {
         }
         closeList(target);
         ASSERT_EQ(fresh.boxes.size(), 1u);
-        EXPECT_EQ(fresh.boxes[0].text, c.sprache == 1
-                                           ? QStringLiteral("Die geladene DATEBK3-Datei wurde "
-                                                            "geändert.\rMöchten Sie die Änderungen "
-                                                            "speichern?")
-                                           : QStringLiteral("The loaded DATEBK3 File has been "
-                                                            "changed.\rDo you want to save your "
-                                                            "changes?"));
-        EXPECT_EQ(fresh.boxes[0].icon, MsgIcon::Question);
-        EXPECT_EQ(fresh.boxes[0].buttons, MsgButtons::YesNo);
+        expectMessageBox(fresh.boxes[0],
+                         c.sprache == 1 ? QStringLiteral("Die geladene DATEBK3-Datei wurde "
+                                                         "geändert.\rMöchten Sie die Änderungen "
+                                                         "speichern?")
+                                        : QStringLiteral("The loaded DATEBK3 File has been "
+                                                         "changed.\rDo you want to save your "
+                                                         "changes?"),
+                         MsgIcon::Question, MsgButtons::YesNo);
         EXPECT_EQ(target.dateigeladen, c.staysLoaded);
         EXPECT_EQ(target.dateigeaendert, c.staysLoaded);
         EXPECT_EQ(target.listControlsEnabled, c.staysLoaded);
@@ -631,10 +621,10 @@ TEST_F(ListCommands, CopyReportsAClipboardThatCannotBeWritten) {
     platform.clipboard = QStringLiteral("before");
     copyList(editor);
     ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].text,
-              QStringLiteral("Windows:\rZwischenablage kann nicht geöffnet werden\r"
-                             "Fehlernummer/Error Number:  521\r"));
-    EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Critical);
+    expectMessageBox(platform.boxes[0],
+                     QStringLiteral("Windows:\rZwischenablage kann nicht geöffnet werden\r"
+                                    "Fehlernummer/Error Number:  521\r"),
+                     MsgIcon::Critical, MsgButtons::Ok);
     EXPECT_EQ(platform.clipboard, QStringLiteral("before"));
 }
 
@@ -662,13 +652,12 @@ TEST_F(ListCommands, ReadRefusesABadTextAndChangesNothing) {
             platform.clipboard = text;
             readListFromClipboard(editor);
             ASSERT_EQ(platform.boxes.size(), 1u);
-            EXPECT_EQ(platform.boxes[0].text,
-                      sprache == 1 ? QStringLiteral(
-                                         "Die Zwischenablage enthält keine gültige DATEBK3-Datei.")
-                                   : QStringLiteral("No valid DATEBK3 file in clipboard."));
-            EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Exclamation);
-            EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::Ok);
-            EXPECT_EQ(platform.boxes[0].title, QStringLiteral("Z.O.F."));
+            expectMessageBox(
+                platform.boxes[0],
+                sprache == 1
+                    ? QStringLiteral("Die Zwischenablage enthält keine gültige DATEBK3-Datei.")
+                    : QStringLiteral("No valid DATEBK3 file in clipboard."),
+                MsgIcon::Exclamation, MsgButtons::Ok);
             EXPECT_EQ(allSlots(editor.zeilen), before);
             EXPECT_EQ(editor.windowTitle, QStringLiteral("Z.O.F. - a.txt"));
             EXPECT_EQ(editor.icon.codezeile, iconBefore.codezeile);
@@ -686,11 +675,11 @@ TEST_F(ListCommands, ReadWarnsBeforeChangesAreLost) {
     platform.answers.push_back(MsgAnswer::Cancel);
     readListFromClipboard(editor);
     ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].text,
-              QStringLiteral("The current Datebk3 file and/or the current icon has been changed.\r"
-                             "If you continue you will lose your changes."));
-    EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Exclamation);
-    EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::OkCancel);
+    expectMessageBox(
+        platform.boxes[0],
+        QStringLiteral("The current Datebk3 file and/or the current icon has been changed.\r"
+                       "If you continue you will lose your changes."),
+        MsgIcon::Exclamation, MsgButtons::OkCancel);
     EXPECT_FALSE(editor.dateigeladen);
     EXPECT_TRUE(platform.browsers.empty());
 
@@ -785,10 +774,7 @@ TEST_F(ListCommands, ApplyRefusesAnEmptyNameOrOneWithEquals) {
         const QStringList before = allSlots(editor.zeilen);
         applyChanges(editor);
         ASSERT_EQ(platform.boxes.size(), 1u);
-        EXPECT_EQ(platform.boxes[0].text, c.message);
-        EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Information);
-        EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::Ok);
-        EXPECT_EQ(platform.boxes[0].title, QStringLiteral("Z.O.F."));
+        expectMessageBox(platform.boxes[0], c.message, MsgIcon::Information, MsgButtons::Ok);
         EXPECT_EQ(platform.nameFocusRequests, 1);
         EXPECT_EQ(allSlots(editor.zeilen), before);
         EXPECT_FALSE(editor.dateigeaendert);
@@ -812,9 +798,9 @@ TEST_F(ListCommands, ANameOutsideTheCodePageFromTheClipboardIsRefusedUntilRename
     toggle(editor, 0, 0);
     applyChanges(editor);
     ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].text,
-              texts::nameNot1252.de.arg(QStringLiteral("Ω"), QStringLiteral("03A9")));
-    EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Information);
+    expectMessageBox(platform.boxes[0],
+                     texts::nameNot1252.de.arg(QStringLiteral("Ω"), QStringLiteral("03A9")),
+                     MsgIcon::Information, MsgButtons::Ok);
     EXPECT_EQ(platform.nameFocusRequests, 1);
     EXPECT_EQ(editor.zeilen.slot(1), QStringLiteral("#aΩmega=0000000000000000"));
     EXPECT_FALSE(editor.dateigeaendert);
@@ -877,11 +863,11 @@ TEST_F(ListCommands, BrowserCommandOffersToApplyAChangedIcon) {
     platform.browserClicks.push_back(std::nullopt);
     showBrowser(editor);
     ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].text,
-              QStringLiteral("Das aktuelle Icon wurde geändert.\rWollen Sie die Änderungen in der "
-                             "\rDATEBK3-Datei speichern?"));
-    EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Question);
-    EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::YesNo);
+    expectMessageBox(
+        platform.boxes[0],
+        QStringLiteral("Das aktuelle Icon wurde geändert.\rWollen Sie die Änderungen in der "
+                       "\rDATEBK3-Datei speichern?"),
+        MsgIcon::Question, MsgButtons::YesNo);
     ASSERT_EQ(platform.browsers.size(), 2u);
     EXPECT_EQ(platform.browsers[1].title, QStringLiteral("Icons der geladenen DATEBK3-Datei"));
     EXPECT_EQ(platform.browsers[1].hint, QString());
@@ -931,8 +917,7 @@ TEST_F(ListCommands, BrowserReportsAnEntryThatCannotBeDrawn) {
     const Icon iconBefore = editor.icon;
     showBrowser(editor);
     ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].text, openFailure(13));
-    EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Critical);
+    expectMessageBox(platform.boxes[0], openFailure(13), MsgIcon::Critical, MsgButtons::Ok);
     EXPECT_EQ(platform.boxes[0].waitDepth, 0);
     EXPECT_EQ(platform.browsers.size(), 1u);
     EXPECT_EQ(allSlots(editor.zeilen), before);

@@ -21,6 +21,7 @@
 #include "core/MemoDatabase.h"
 #include "core/Texts.h"
 #include "support/CoreTestApp.h"
+#include "support/EditorExpectations.h"
 #include "support/EditorInFolder.h"
 #include "support/FakePlatform.h"
 #include "support/ListContents.h"
@@ -124,13 +125,14 @@ TEST_F(MemoCommands, ADatabaseWithoutTheMemoOpensEmptyAfterSayingSo) {
         platform.boxes.clear();
         open(path);
         ASSERT_EQ(platform.boxes.size(), 1u);
-        EXPECT_EQ(platform.boxes[0].text,
-                  sprache == 1 ? QStringLiteral("MemoDB.pdb enthält kein DATEBK3-Memo. Die Liste "
-                                                "ist leer; beim Speichern wird das Memo "
-                                                "hinzugefügt.")
-                               : QStringLiteral("MemoDB.pdb holds no DATEBK3 memo. The list is "
-                                                "empty; saving will add the memo."));
-        EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Information);
+        expectMessageBox(platform.boxes[0],
+                         sprache == 1
+                             ? QStringLiteral("MemoDB.pdb enthält kein DATEBK3-Memo. Die Liste "
+                                              "ist leer; beim Speichern wird das Memo "
+                                              "hinzugefügt.")
+                             : QStringLiteral("MemoDB.pdb holds no DATEBK3 memo. The list is "
+                                              "empty; saving will add the memo."),
+                         MsgIcon::Information, MsgButtons::Ok);
         EXPECT_EQ(platform.boxes[0].waitDepth, 0);
         EXPECT_EQ(editor.zeilen.count(), 0);
         EXPECT_TRUE(editor.dateigeladen);
@@ -171,11 +173,11 @@ TEST_F(MemoCommands, ABrokenDatabaseOrMemoIsRefusedSayingWhyWithTheListAsItWas) 
         const QString path = write(QStringLiteral("bad.pdb"), c.bytes);
         open(path);
         ASSERT_EQ(platform.boxes.size(), 1u);
-        EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Critical);
-        EXPECT_TRUE(platform.boxes[0].text.contains(c.says))
-            << platform.boxes[0].text.toStdString();
-        EXPECT_TRUE(platform.boxes[0].text.contains(QStringLiteral("(bad.pdb)")));
-        EXPECT_TRUE(platform.boxes[0].text.contains(QStringLiteral("Fehlernummer:  321")));
+        expectMessageBox(
+            platform.boxes[0],
+            ::testing::AllOf(TextContains(c.says), TextContains(QStringLiteral("(bad.pdb)")),
+                             TextContains(QStringLiteral("Fehlernummer:  321"))),
+            MsgIcon::Critical, MsgButtons::Ok);
         EXPECT_EQ(allSlots(editor.zeilen), before);
         EXPECT_EQ(editor.windowTitle, QStringLiteral("Z.O.F. - a.txt"));
         EXPECT_EQ(editor.nummer, 3);
@@ -388,9 +390,7 @@ TEST_F(MemoCommands, TheHandheldChecksAskBeforeWritingAndNoWritesNothing) {
     EXPECT_FALSE(save(path));
     ASSERT_EQ(platform.boxes.size(), 1u);
     const FakePlatform::Box& box = platform.boxes[0];
-    EXPECT_EQ(box.icon, MsgIcon::Exclamation);
-    EXPECT_EQ(box.buttons, MsgButtons::YesNo);
-    EXPECT_EQ(box.title, QStringLiteral("Z.O.F."));
+    expectMessageBox(box, ::testing::_, MsgIcon::Exclamation, MsgButtons::YesNo);
     const QStringList lines = box.text.split(QLatin1Char('\r'));
     ASSERT_EQ(lines.size(), 13) << box.text.toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("The checks for the handheld found in MemoDB.pdb:"));

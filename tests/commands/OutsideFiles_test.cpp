@@ -13,6 +13,7 @@
 #include "core/Failure.h"
 #include "core/Texts.h"
 #include "support/CoreTestApp.h"
+#include "support/EditorExpectations.h"
 #include "support/EditorInFolder.h"
 #include "support/FakePlatform.h"
 #include "support/ListContents.h"
@@ -58,8 +59,8 @@ TEST_F(OutsideFiles, AnOpenAsksFirstAboutAChangedList) {
     platform.browserClicks.push_back(3);
     openFileFromOutside(editor, write(QStringLiteral("b.txt"), listBytes(3)));
     ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].text, texts::listChanged.de);
-    EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::YesNo);
+    expectMessageBox(platform.boxes[0], texts::listChanged.de, MsgIcon::Question,
+                     MsgButtons::YesNo);
     EXPECT_EQ(editor.zeilen.count(), 3);
     EXPECT_FALSE(editor.dateigeaendert);
     // Yes: the old list is saved (here the save dialog is cancelled) and nothing opens.
@@ -115,13 +116,13 @@ TEST_F(OutsideFiles, AMissingOrUnreadableFileShowsTheGeneralFailureMessage) {
         platform.boxes.clear();
         openFileFromOutside(editor, c.path);
         ASSERT_EQ(platform.boxes.size(), 1u);
-        const FakePlatform::Box& box = platform.boxes[0];
-        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Ein Windows-Fehler ist aufgetreten:\r")));
-        EXPECT_TRUE(box.text.endsWith(QStringLiteral("\rFehlernummer:  %1\r").arg(c.number)))
-            << box.text.toStdString();
-        EXPECT_TRUE(box.text.contains(QFileInfo(c.path).fileName()));
-        EXPECT_EQ(box.icon, MsgIcon::Critical);
-        EXPECT_EQ(box.title, QStringLiteral("Z.O.F."));
+        expectMessageBox(
+            platform.boxes[0],
+            ::testing::AllOf(
+                TextStartsWith(QStringLiteral("Ein Windows-Fehler ist aufgetreten:\r")),
+                TextEndsWith(QStringLiteral("\rFehlernummer:  %1\r").arg(c.number)),
+                TextContains(QFileInfo(c.path).fileName())),
+            MsgIcon::Critical, MsgButtons::Ok);
         EXPECT_TRUE(platform.browsers.empty());
         EXPECT_FALSE(editor.dateigeladen);
         EXPECT_EQ(editor.icon.codezeile, Icon::EmptyCode);
@@ -142,8 +143,8 @@ TEST_F(OutsideFiles, OneDroppedLocalFileOpensOtherDropsAreRefused) {
             platform.boxes.clear();
             openDroppedUrls(editor, urls);
             ASSERT_EQ(platform.boxes.size(), 1u);
-            EXPECT_EQ(platform.boxes[0].text, texts::dropRefused.pick(sprache));
-            EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Exclamation);
+            expectMessageBox(platform.boxes[0], texts::dropRefused.pick(sprache),
+                             MsgIcon::Exclamation, MsgButtons::Ok);
             EXPECT_FALSE(editor.dateigeladen);
             EXPECT_EQ(editor.icon.codezeile, Icon::EmptyCode);
         }

@@ -13,6 +13,7 @@
 #include "commands/Editor.h"
 #include "commands/LanguageCommands.h"
 #include "core/ControlNames.h"
+#include "support/EditorExpectations.h"
 #include "support/FakePlatform.h"
 #include "support/QStringPrinter.h"
 #include "support/TimeLimit.h"
@@ -223,12 +224,11 @@ TEST_F(StartUp, WriteProtectedDirectoryAsksAndReportsOnlyTheSwitch) {
         EXPECT_EQ(run.sprache, 2);
         EXPECT_TRUE(run.englishChecked);
         ASSERT_EQ(platform.boxes.size(), 1u) << "only the switch may report";
-        const FakePlatform::Box& box = platform.boxes[0];
-        EXPECT_EQ(box.title, QStringLiteral("Z.O.F."));
-        EXPECT_EQ(box.icon, MsgIcon::Critical);
-        EXPECT_EQ(box.buttons, MsgButtons::Ok);
-        EXPECT_TRUE(box.text.endsWith(QStringLiteral("\r75"))) << box.text.toStdString();
-        EXPECT_FALSE(box.text.startsWith(QLatin1Char('\r'))) << "the description comes first";
+        // The description comes first, the number last.
+        expectMessageBox(platform.boxes[0],
+                         ::testing::AllOf(TextEndsWith(QStringLiteral("\r75")),
+                                          ::testing::Not(TextStartsWith(QStringLiteral("\r")))),
+                         MsgIcon::Critical, MsgButtons::Ok);
     }
     EXPECT_FALSE(QFile::exists(QDir(programDir).filePath(QStringLiteral("lang.sel"))));
     QFile::setPermissions(programDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -10,6 +10,7 @@
 #include "commands/LanguageCommands.h"
 #include "commands/SysInfo.h"
 #include "core/Registry.h"
+#include "support/EditorExpectations.h"
 #include "support/FakePlatform.h"
 #include "support/FakeRegistry.h"
 #include "support/ProgramFolder.h"
@@ -21,11 +22,9 @@ const QString locationKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Lo
 
 void expectUnavailableBox(const FakePlatform& platform) {
     ASSERT_EQ(platform.boxes.size(), 1u);
-    const FakePlatform::Box& box = platform.boxes[0];
-    EXPECT_EQ(box.text, QStringLiteral("Systeminformationen sind momentan nicht verfügbar"));
-    EXPECT_EQ(box.title, QStringLiteral("Z.O.F. - Zofograf"));
-    EXPECT_EQ(box.icon, MsgIcon::None);
-    EXPECT_EQ(box.buttons, MsgButtons::Ok);
+    expectMessageBox(platform.boxes[0],
+                     QStringLiteral("Systeminformationen sind momentan nicht verfügbar"),
+                     MsgIcon::None, MsgButtons::Ok, QStringLiteral("Z.O.F. - Zofograf"));
 }
 
 TEST(StartSysInfo, PathNamingAMissingFileFailsWithoutTryingTheSecondPlace) {
@@ -115,10 +114,7 @@ TEST(AboutCommand, SystemInformationWithoutAToolSaysSo) {
     qputenv("PATH", oldPath);
 
     EXPECT_TRUE(platform.launches.empty());
-    ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].text,
-              QStringLiteral("Systeminformationen sind momentan nicht verfügbar"));
-    EXPECT_EQ(platform.boxes[0].title, QStringLiteral("Z.O.F. - Zofograf"));
+    expectUnavailableBox(platform);
 }
 
 }  // namespace

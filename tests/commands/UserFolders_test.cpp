@@ -16,6 +16,7 @@
 #include "commands/LanguageCommands.h"
 #include "commands/ListCommands.h"
 #include "support/CoreTestApp.h"
+#include "support/EditorExpectations.h"
 #include "support/FakePlatform.h"
 #include "support/QStringPrinter.h"
 #include "support/SmallTmpfs.h"
@@ -224,13 +225,11 @@ TEST_F(UserFolders, ConfigurationFolderOnAReadOnlyDiskIsNamedOnceAtTheStart) {
     startUp(editor);
     EXPECT_EQ(platform.languageWindowShown, 1);
     EXPECT_EQ(editor.sprache, 1);
-    const FakePlatform::Box& box = platform.boxes.at(0);
-    EXPECT_EQ(platform.boxTexts(),
-              QStringList{"Ordner kann nicht angelegt werden (" + platform.config +
-                          "): Schreibgeschütztes Dateisystem\r75"});
-    EXPECT_EQ(box.title, QStringLiteral("Z.O.F."));
-    EXPECT_EQ(box.icon, MsgIcon::Critical);
-    EXPECT_EQ(box.buttons, MsgButtons::Ok);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    expectMessageBox(platform.boxes[0],
+                     "Ordner kann nicht angelegt werden (" + platform.config +
+                         "): Schreibgeschütztes Dateisystem\r75",
+                     MsgIcon::Critical, MsgButtons::Ok);
     EXPECT_FALSE(QFileInfo::exists(home.folder() + QStringLiteral("/.config")));
 }
 

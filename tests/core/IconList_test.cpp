@@ -66,14 +66,6 @@ FileRead readBytes(IconList& list, const QByteArray& bytes,
     return r;
 }
 
-// A list that a failed read must leave exactly as it is, with an old entry after its end.
-IconList previousList() {
-    IconList list;
-    EXPECT_TRUE(list.readText("DATEBK3\r\n#aOld1=01\r\n#aOld2=02\r\n#aOld3=03\r\n"));
-    EXPECT_TRUE(list.readText("DATEBK3\r\n#aOld1=01\r\n"));
-    return list;
-}
-
 // A device whose reading fails, at once or after some bytes.
 class FailingDevice : public QIODevice {
 public:

@@ -40,13 +40,6 @@ QList<QByteArray> readLines(const QByteArray& bytes, qint64 piece) {
     return lines;
 }
 
-IconList previousList() {
-    IconList list;
-    EXPECT_TRUE(list.readText("DATEBK3\r\n#aOld1=01\r\n#aOld2=02\r\n#aOld3=03\r\n"));
-    EXPECT_TRUE(list.readText("DATEBK3\r\n#aOld1=01\r\n"));
-    return list;
-}
-
 }  // namespace
 
 // Up to MaxLineLength characters a line is read whole, wherever its end falls among the

@@ -6,6 +6,16 @@
 
 #include "core/Failure.h"
 
+FakePlatform::FakePlatform(Answering answering) : answering_(answering) {
+    if (answering == Answering::Steered) {
+        directory = config = QStringLiteral("/nonexistent");
+        directoryWritable = false;
+        return;
+    }
+    directory = ownDirectory_.emplace().path();
+    config = ownConfig_.emplace().path() + QStringLiteral("/.config/Zofograf");
+}
+
 MsgAnswer FakePlatform::messageBox(const QString& text, const QString& title, MsgIcon icon,
                                    MsgButtons buttons) {
     aboutToShowModal();
@@ -14,6 +24,15 @@ MsgAnswer FakePlatform::messageBox(const QString& text, const QString& title, Ms
         const MsgAnswer answer = answers.front();
         answers.pop_front();
         return answer;
+    }
+    if (answering_ == Answering::Steered) {
+        const qsizetype k = qsizetype(boxes.size()) - 1;
+        const bool second =
+            !steeredAnswers.isEmpty() && (steeredAnswers[k % steeredAnswers.size()] & 1) != 0;
+        if (second) {
+            return dismissAnswer(buttons);
+        }
+        return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
     }
     if (buttons != MsgButtons::Ok) {
         ++unscripted;
@@ -89,6 +108,7 @@ std::optional<int> FakePlatform::showBrowser(const BrowserContent& content,
                                              const BrowserEditor& editor) {
     aboutToShowModal();
     browsers.push_back(content);
+    browserWaitDepths.push_back(waitDepth);
     if (editor) {
         ++browsersWithEditor;
         while (!browserEdits.empty()) {
@@ -97,12 +117,21 @@ std::optional<int> FakePlatform::showBrowser(const BrowserContent& content,
             editResults.push_back(editor(edit));
         }
     }
-    if (browserClicks.empty()) {
-        return std::nullopt;
+    if (!browserClicks.empty()) {
+        const std::optional<int> click = browserClicks.front();
+        browserClicks.pop_front();
+        return click;
     }
-    const std::optional<int> click = browserClicks.front();
-    browserClicks.pop_front();
-    return click;
+    if (answering_ == Answering::Steered && !steeredClicks.isEmpty() &&
+        !content.thumbnails.empty()) {
+        const qsizetype k = qsizetype(browsers.size()) - 1;
+        const int click = static_cast<unsigned char>(steeredClicks[k % steeredClicks.size()]);
+        if (click > 0) {
+            const auto n = content.thumbnails.size();
+            return content.thumbnails[static_cast<std::size_t>(click - 1) % n].slot;
+        }
+    }
+    return std::nullopt;
 }
 
 int FakePlatform::showLanguageWindow() {

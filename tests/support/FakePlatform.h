@@ -16,9 +16,17 @@
 // launch is recorded; answers come from queues that a test fills beforehand ("the next
 // message box answers Yes", "the next save dialog picks this path"). A box or dialog with
 // nothing queued answers OK/No/Cancel, and `unscripted` counts it so a test can insist
-// that nothing unexpected was asked.
+// that nothing unexpected was asked. Steered, it answers every box and browser at once from
+// bytes instead, as the fuzz targets drive the commands with their input.
 class FakePlatform : public Platform {
 public:
+    // Scripted: the queues below, then a dismissal, counted in `unscripted`; a fresh temporary
+    // program folder and configuration folder of its own. Steered: the queues, then the
+    // steering bytes; made thousands of times a second, it makes no folders: the program and
+    // configuration folders are a path that does not exist, the program folder read-only.
+    enum class Answering { Scripted, Steered };
+    explicit FakePlatform(Answering answering = Answering::Scripted);
+
     struct Box {
         QString text;
         QString title;
@@ -46,6 +54,12 @@ public:
     std::deque<BrowserEdit> browserEdits;
     // A path chooses that file with filter 0, a choice says its filter; std::nullopt cancels.
     std::deque<std::optional<ImageDialogChoice>> imageChoices;
+    // Steered: once the queues above are empty, box k (counted from 0 over all boxes) answers
+    // by bit 0 of steeredAnswers[k modulo its size]: clear, or no bytes, its first button (Yes
+    // or OK), set its second (No or Cancel); browser k clicks by steeredClicks[k modulo its
+    // size]: 0, no bytes or no thumbnails close it, c the thumbnail c - 1 modulo their number.
+    QByteArray steeredAnswers;
+    QByteArray steeredClicks;
     int languageChoice = 0;
     bool launchSucceeds = true;
     bool clipboardWritable = true;
@@ -53,15 +67,13 @@ public:
     std::function<void()> beforeModal;
     // The program directory: a fresh temporary folder of its own unless a test points it
     // elsewhere, so that no test writes a language file into a real folder.
-    QTemporaryDir ownDirectory;
-    QString directory = ownDirectory.path();
+    QString directory;
     // Whether the program directory counts as writable; an installed program's may not be.
     bool directoryWritable = true;
     // Whether the program counts as installed (the install's marker beside it).
     bool installed = false;
     // The user's configuration folder, not yet made, in a temporary folder of its own.
-    QTemporaryDir ownConfig;
-    QString config = ownConfig.path() + QStringLiteral("/.config/Zofograf");
+    QString config;
     // Only ever proposed, never written to.
     QString home = QStringLiteral("/home/user");
 
@@ -69,6 +81,7 @@ public:
     std::vector<Box> boxes;
     std::vector<DialogShown> dialogs;
     std::vector<BrowserContent> browsers;
+    std::vector<int> browserWaitDepths;  // wait pointers on while each browser was shown
     // What each edit handed back, in order: nothing when the list stayed as it was.
     std::vector<std::optional<BrowserContent>> editResults;
     int browsersWithEditor = 0;
@@ -113,4 +126,8 @@ public:
 
 private:
     void aboutToShowModal();
+
+    Answering answering_;
+    std::optional<QTemporaryDir> ownDirectory_;
+    std::optional<QTemporaryDir> ownConfig_;
 };

@@ -6,6 +6,7 @@
 #include <QLatin1Char>
 #include <QString>
 #include <QStringList>
+#include <stdexcept>
 
 #include "core/IconList.h"
 
@@ -25,6 +26,18 @@ inline QStringList entriesOf(const IconList& list) {
         entries << list.slot(k);
     }
     return entries;
+}
+
+// A list that a failed read must leave exactly as it is, with an old entry after its end.
+// Throws when the reader refuses either text, which fails the test (or ends the fuzz run)
+// that asked for it.
+inline IconList previousList() {
+    IconList list;
+    if (!list.readText(QStringLiteral("DATEBK3\r\n#aOld1=01\r\n#aOld2=02\r\n#aOld3=03\r\n")) ||
+        !list.readText(QStringLiteral("DATEBK3\r\n#aOld1=01\r\n"))) {
+        throw std::logic_error("the list reader refused the previous list");
+    }
+    return list;
 }
 
 // Entry k of a made-up list: "#aIcon<k>=" and every row the byte k (mod 256).

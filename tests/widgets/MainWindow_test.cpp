@@ -27,6 +27,7 @@
 #include "commands/IconFileCommands.h"
 #include "commands/LanguageCommands.h"
 #include "commands/ListCommands.h"
+#include "support/EditorExpectations.h"
 #include "support/FakePlatform.h"
 #include "support/MainWindowFixture.h"
 #include "support/QStringPrinter.h"
@@ -440,10 +441,9 @@ TEST_F(MainWindowTest, TheTwentySixthCharacterTypedIsCutWithTheMessage) {
     EXPECT_EQ(editor.iconname.size(), 25);
     QTest::keyClicks(field, QStringLiteral("z"));
     ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].text,
-              QStringLiteral("Der Icon-Name darf maximal 25 Zeichen lang sein."));
-    EXPECT_EQ(platform.boxes[0].title, QStringLiteral("Z.O.F."));
-    EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Information);
+    expectMessageBox(platform.boxes[0],
+                     QStringLiteral("Der Icon-Name darf maximal 25 Zeichen lang sein."),
+                     MsgIcon::Information, MsgButtons::Ok);
     EXPECT_EQ(field->text(), QStringLiteral("abcdefghijklmnopqrstuvwxy"));
     EXPECT_EQ(field->cursorPosition(), 25);
     EXPECT_EQ(editor.iconname, QStringLiteral("abcdefghijklmnopqrstuvwxy"));
@@ -523,7 +523,10 @@ TEST_F(MainWindowTest, TheEndOfTheSessionAsksOnceAndClosesUnlessASaveFailed) {
     EXPECT_FALSE(window->endSession());
     EXPECT_TRUE(window->isVisible());
     ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].title, QStringLiteral("Z.O.F"));
+    expectMessageBox(
+        platform.boxes[0],
+        QStringLiteral("Das Icon wurde geändert.\rMöchten Sie die Änderungen speichern?"),
+        MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("Z.O.F"));
     // The close box the same way.
     platform.answers.push_back(MsgAnswer::Yes);
     platform.fileChoices.push_back(std::nullopt);
