@@ -40,7 +40,6 @@
 #include "widgets/PixelGrid.h"
 #include "widgets/PreviewRow.h"
 #include "widgets/QtPlatform.h"
-#include "widgets/Resources.h"
 #include "widgets/ToolbarButton.h"
 
 namespace {
@@ -80,7 +79,6 @@ QLabel* makeLabel(QWidget* client, const QString& name, const QString& text, con
 }  // namespace
 
 MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(editor) {
-    loadResources();
     if (!editor_.pictures) {
         static const ImageLibrary library;
         editor_.pictures = &library;
