@@ -15,6 +15,7 @@
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <cmath>
+#include <iterator>
 
 #include "support/QtTestApp.h"
 #include "widgets/Pictures.h"
@@ -73,9 +74,9 @@ TEST(Pictures, EveryPictureIsRecordedAtItsSize) {
         EXPECT_EQ(picture.defaultSize(), QSize(24, 23));
     }
     EXPECT_EQ(Picture::named(QStringLiteral(":/icons/zofograf.svg")).defaultSize(), QSize(32, 32));
-    // Every SVG file of the program has its recording.
+    // Every SVG file of the program has its recording: the toolbar's and the window icon.
     const QStringList files = QDir(QStringLiteral(ZOF_ICONS_DIR)).entryList({"*.svg"});
-    EXPECT_EQ(files.size(), 10);
+    EXPECT_EQ(files.size(), qsizetype(std::size(ToolbarPictureNames)) + 1);
     for (const QString& file : files) {
         EXPECT_FALSE(Picture::named(QStringLiteral(":/icons/") + file).isNull())
             << file.toStdString();
