@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zofograf developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Offscreen figures of the main window: building and showing it (to its first frame), a pixel
-// click's refresh and repaint, and drawing the toolbar's pictures from their shapes.
+// click's refresh and repaint, and loading and drawing the toolbar's pictures.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
 
 #include "commands/Editor.h"
@@ -65,8 +67,24 @@ void DrawToolbarPictures(benchmark::State& state) {
     }
 }
 
+// The nine toolbar pictures loaded from their recordings and drawn once at the button size, as
+// the first start does before the icons keep what they drew.
+void LoadAndDrawToolbarPictures(benchmark::State& state) {
+    QImage image(QSize(24, 23), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        for (const char* name : ToolbarPictureNames) {
+            const Picture picture = Picture::named(QStringLiteral(":/icons/%1.svg").arg(name));
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            picture.paint(painter, QRectF(0, 0, 24, 23));
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BuildAndShowMainWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(PixelClickRefresh)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawToolbarPictures)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadAndDrawToolbarPictures)->Unit(benchmark::kMicrosecond);

@@ -14,7 +14,6 @@
 #include "widgets/Fonts.h"
 #include "widgets/Geometry.h"
 #include "widgets/Pictures.h"
-#include "widgets/Resources.h"
 
 namespace {
 
@@ -89,7 +88,6 @@ AboutWindow::AboutWindow(QWidget* parent, int sprache, std::function<void()> run
     setFont(formFont());
     setFixedSize(twips(5730), twips(3555));
     setWindowTitle(texts::aboutTitlePrefix + texts::appTitle);
-    loadResources();
     const QIcon programIcon = pictureIcon(QString::fromUtf8(iconResource));
     setWindowIcon(programIcon);
 

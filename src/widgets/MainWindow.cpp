@@ -35,10 +35,8 @@
 #include "widgets/PixelGridAccessible.h"
 #include "widgets/PreviewRow.h"
 #include "widgets/QtPlatform.h"
-#include "widgets/Resources.h"
 
 MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(editor) {
-    loadResources();
     // Before the form makes the grid, so that its cells are read from the first.
     installPixelGridAccessibility();
     if (!editor_.pictures) {

@@ -3,460 +3,174 @@
 #include "widgets/Pictures.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
-#include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPicture>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
-#include <QXmlStreamReader>
-#include <QtMath>
-#include <vector>
+#include <climits>
+#include <memory>
 
-#include "widgets/Resources.h"
+#include "widgets/PictureRecordings.h"
 
 namespace {
 
-// ---- Path data ---------------------------------------------------------------------------
-
-// One arc segment of at most a quarter turn as a cubic curve, on the unit circle around
-// (xc, yc) mapped by the radii and the rotation.
-void arcSegment(QPainterPath& path, qreal xc, qreal yc, qreal th0, qreal th1, qreal rx, qreal ry,
-                qreal rotation) {
-    const qreal sinTh = qSin(qDegreesToRadians(rotation));
-    const qreal cosTh = qCos(qDegreesToRadians(rotation));
-    const qreal a00 = cosTh * rx;
-    const qreal a01 = -sinTh * ry;
-    const qreal a10 = sinTh * rx;
-    const qreal a11 = cosTh * ry;
-    const qreal thHalf = 0.5 * (th1 - th0);
-    const qreal t = (8.0 / 3.0) * qSin(thHalf * 0.5) * qSin(thHalf * 0.5) / qSin(thHalf);
-    const qreal x1 = xc + qCos(th0) - t * qSin(th0);
-    const qreal y1 = yc + qSin(th0) + t * qCos(th0);
-    const qreal x3 = xc + qCos(th1);
-    const qreal y3 = yc + qSin(th1);
-    const qreal x2 = x3 + t * qSin(th1);
-    const qreal y2 = y3 - t * qCos(th1);
-    path.cubicTo(a00 * x1 + a01 * y1, a10 * x1 + a11 * y1, a00 * x2 + a01 * y2, a10 * x2 + a11 * y2,
-                 a00 * x3 + a01 * y3, a10 * x3 + a11 * y3);
-}
-
-// The elliptical arc from the current point to (x, y), as SVG defines it.
-void arcTo(QPainterPath& path, qreal rx, qreal ry, qreal rotation, bool largeArc, bool sweep,
-           qreal x, qreal y) {
-    const QPointF from = path.currentPosition();
-    rx = qAbs(rx);
-    ry = qAbs(ry);
-    if (rx == 0 || ry == 0) {
-        path.lineTo(x, y);
-        return;
-    }
-    const qreal sinTh = qSin(qDegreesToRadians(rotation));
-    const qreal cosTh = qCos(qDegreesToRadians(rotation));
-    const qreal dx = (from.x() - x) / 2.0;
-    const qreal dy = (from.y() - y) / 2.0;
-    const qreal dx1 = cosTh * dx + sinTh * dy;
-    const qreal dy1 = -sinTh * dx + cosTh * dy;
-    // Radii too small for the two points grow as needed.
-    const qreal check = dx1 * dx1 / (rx * rx) + dy1 * dy1 / (ry * ry);
-    if (check > 1) {
-        rx *= qSqrt(check);
-        ry *= qSqrt(check);
-    }
-    const qreal a00 = cosTh / rx;
-    const qreal a01 = sinTh / rx;
-    const qreal a10 = -sinTh / ry;
-    const qreal a11 = cosTh / ry;
-    const qreal x0 = a00 * from.x() + a01 * from.y();
-    const qreal y0 = a10 * from.x() + a11 * from.y();
-    const qreal x1 = a00 * x + a01 * y;
-    const qreal y1 = a10 * x + a11 * y;
-    const qreal d = (x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0);
-    if (d == 0) {
-        return;
-    }
-    qreal factor = qSqrt(qMax(1.0 / d - 0.25, 0.0));
-    if (sweep == largeArc) {
-        factor = -factor;
-    }
-    const qreal xc = 0.5 * (x0 + x1) - factor * (y1 - y0);
-    const qreal yc = 0.5 * (y0 + y1) + factor * (x1 - x0);
-    const qreal th0 = qAtan2(y0 - yc, x0 - xc);
-    const qreal th1 = qAtan2(y1 - yc, x1 - xc);
-    qreal arc = th1 - th0;
-    if (arc < 0 && sweep) {
-        arc += 2 * M_PI;
-    } else if (arc > 0 && !sweep) {
-        arc -= 2 * M_PI;
-    }
-    const int segments = qCeil(qAbs(arc / (M_PI * 0.5 + 0.001)));
-    for (int i = 0; i < segments; ++i) {
-        arcSegment(path, xc, yc, th0 + i * arc / segments, th0 + (i + 1) * arc / segments, rx, ry,
-                   rotation);
-    }
-}
-
-// Reads the numbers and commands of path data one by one.
-class PathData {
+// Takes the drawing of a recording as it is played: every shape with the painter's state it
+// was drawn with, in the recording's own coordinates. What the renderer does not use for these
+// pictures (clips, images, composition modes) is left out; the picture test compares every
+// picture drawn from its shapes with the renderer.
+class ShapeCollector : public QPaintEngine {
 public:
-    explicit PathData(QStringView text) : text_(text) {}
+    explicit ShapeCollector(QList<Picture::Shape>& shapes)
+        : QPaintEngine(AllFeatures), shapes_(shapes) {}
 
-    void skipSeparators() {
-        while (pos_ < text_.size() && (text_[pos_].isSpace() || text_[pos_] == u',')) {
-            ++pos_;
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return User; }
+
+    void updateState(const QPaintEngineState& state) override {
+        const DirtyFlags dirty = state.state();
+        if (dirty & DirtyPen) {
+            current_.pen = state.pen();
+        }
+        if (dirty & DirtyBrush) {
+            current_.brush = state.brush();
+        }
+        if (dirty & DirtyTransform) {
+            current_.transform = state.transform();
+        }
+        if (dirty & DirtyHints) {
+            current_.hints = state.renderHints();
+        }
+        if (dirty & DirtyOpacity) {
+            current_.opacity = state.opacity();
         }
     }
-    bool atEnd() {
-        skipSeparators();
-        return pos_ >= text_.size();
+
+    void drawPath(const QPainterPath& path) override {
+        Picture::Shape shape = current_;
+        shape.path = path;
+        shapes_.append(shape);
     }
-    // A command letter, or a null character when a number comes next.
-    QChar command() {
-        skipSeparators();
-        if (pos_ < text_.size() && text_[pos_].isLetter() && text_[pos_] != u'e' &&
-            text_[pos_] != u'E') {
-            return text_[pos_++];
+
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+        QPainterPath path;
+        path.addPolygon(QPolygonF(QList<QPointF>(points, points + count)));
+        if (mode == PolylineMode) {
+            // An open line is stroked only.
+            const QBrush brush = current_.brush;
+            current_.brush = Qt::NoBrush;
+            drawPath(path);
+            current_.brush = brush;
+            return;
         }
-        return QChar();
+        path.closeSubpath();
+        path.setFillRule(mode == OddEvenMode ? Qt::OddEvenFill : Qt::WindingFill);
+        drawPath(path);
     }
-    bool numberNext() {
-        skipSeparators();
-        if (pos_ >= text_.size()) {
-            return false;
+
+    // The pictures hold no images.
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+
+private:
+    QList<Picture::Shape>& shapes_;
+    Picture::Shape current_;
+};
+
+// A device that hands its painter to a ShapeCollector, at the resolution a QPicture records
+// at, so that playing a recording into it scales nothing.
+class ShapeDevice : public QPaintDevice {
+public:
+    ShapeDevice(QList<Picture::Shape>& shapes, QSize size, const QPicture& recording)
+        : engine_(shapes),
+          size_(size),
+          dpiX_(recording.logicalDpiX()),
+          dpiY_(recording.logicalDpiY()) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case PdmWidth:
+                return size_.width();
+            case PdmHeight:
+                return size_.height();
+            case PdmDpiX:
+            case PdmPhysicalDpiX:
+                return dpiX_;
+            case PdmDpiY:
+            case PdmPhysicalDpiY:
+                return dpiY_;
+            case PdmWidthMM:
+                return qRound(size_.width() * 25.4 / dpiX_);
+            case PdmHeightMM:
+                return qRound(size_.height() * 25.4 / dpiY_);
+            case PdmDepth:
+                return 32;
+            case PdmNumColors:
+                return INT_MAX;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return int(devicePixelRatioFScale());
         }
-        const QChar c = text_[pos_];
-        return c.isDigit() || c == u'-' || c == u'+' || c == u'.';
-    }
-    qreal number() {
-        skipSeparators();
-        const qsizetype start = pos_;
-        if (pos_ < text_.size() && (text_[pos_] == u'-' || text_[pos_] == u'+')) {
-            ++pos_;
-        }
-        bool dot = false;
-        while (pos_ < text_.size() && (text_[pos_].isDigit() || (text_[pos_] == u'.' && !dot))) {
-            dot = dot || text_[pos_] == u'.';
-            ++pos_;
-        }
-        if (pos_ < text_.size() && (text_[pos_] == u'e' || text_[pos_] == u'E')) {
-            ++pos_;
-            if (pos_ < text_.size() && (text_[pos_] == u'-' || text_[pos_] == u'+')) {
-                ++pos_;
-            }
-            while (pos_ < text_.size() && text_[pos_].isDigit()) {
-                ++pos_;
-            }
-        }
-        return text_.mid(start, pos_ - start).toDouble();
-    }
-    // An arc's flag: a single 0 or 1, with or without a separator after it.
-    bool flag() {
-        skipSeparators();
-        return pos_ < text_.size() && text_[pos_++] == u'1';
+        return QPaintDevice::metric(metric);
     }
 
 private:
-    QStringView text_;
-    qsizetype pos_ = 0;
+    mutable ShapeCollector engine_;
+    QSize size_;
+    int dpiX_;
+    int dpiY_;
 };
-
-QPainterPath parsePath(QStringView d) {
-    QPainterPath path;
-    PathData data(d);
-    QChar command;
-    QPointF start;
-    while (!data.atEnd()) {
-        const QChar next = data.command();
-        if (!next.isNull()) {
-            command = next;
-        } else if (command.isNull() || !data.numberNext()) {
-            break;  // numbers without a command, or something that is neither
-        }
-        const bool relative = command.isLower();
-        const QPointF at = path.currentPosition();
-        const QPointF base = relative ? at : QPointF();
-        auto point = [&] {
-            const qreal x = data.number();
-            const qreal y = data.number();
-            return base + QPointF(x, y);
-        };
-        switch (command.toUpper().unicode()) {
-            case u'M':
-                start = point();
-                path.moveTo(start);
-                // Further pairs after a move are lines.
-                command = relative ? u'l' : u'L';
-                break;
-            case u'L':
-                path.lineTo(point());
-                break;
-            case u'H':
-                path.lineTo(data.number() + (relative ? at.x() : 0), at.y());
-                break;
-            case u'V':
-                path.lineTo(at.x(), data.number() + (relative ? at.y() : 0));
-                break;
-            case u'C': {
-                const QPointF c1 = point();
-                const QPointF c2 = point();
-                path.cubicTo(c1, c2, point());
-                break;
-            }
-            case u'Q': {
-                const QPointF c = point();
-                path.quadTo(c, point());
-                break;
-            }
-            case u'A': {
-                const qreal rx = data.number();
-                const qreal ry = data.number();
-                const qreal rotation = data.number();
-                const bool largeArc = data.flag();
-                const bool sweep = data.flag();
-                const QPointF to = point();
-                arcTo(path, rx, ry, rotation, largeArc, sweep, to.x(), to.y());
-                break;
-            }
-            case u'Z':
-                path.closeSubpath();
-                path.moveTo(start);
-                command = QChar();  // no numbers follow
-                break;
-            default:
-                return path;  // a command these pictures do not use
-        }
-    }
-    return path;
-}
-
-// ---- Styles ------------------------------------------------------------------------------
-
-qreal numberOf(QStringView text, qreal whenMissing = 0) {
-    if (text.isEmpty()) {
-        return whenMissing;
-    }
-    if (text.endsWith(u'%')) {
-        return text.chopped(1).toDouble() / 100.0;
-    }
-    return text.toDouble();
-}
-
-// What a shape inherits from its groups.
-struct Style {
-    QString fill = QStringLiteral("black");
-    QString stroke = QStringLiteral("none");
-    qreal strokeWidth = 1;
-    Qt::PenJoinStyle join = Qt::SvgMiterJoin;
-    Qt::PenCapStyle cap = Qt::FlatCap;
-    qreal miterLimit = 4;
-    Qt::FillRule fillRule = Qt::WindingFill;
-};
-
-void applyAttributes(Style& style, const QXmlStreamAttributes& attributes) {
-    for (const QXmlStreamAttribute& attribute : attributes) {
-        const QStringView name = attribute.name();
-        const QStringView value = attribute.value();
-        if (name == u"fill") {
-            style.fill = value.toString();
-        } else if (name == u"stroke") {
-            style.stroke = value.toString();
-        } else if (name == u"stroke-width") {
-            style.strokeWidth = numberOf(value, 1);
-        } else if (name == u"stroke-linejoin") {
-            style.join = value == u"round"   ? Qt::RoundJoin
-                         : value == u"bevel" ? Qt::BevelJoin
-                                             : Qt::SvgMiterJoin;
-        } else if (name == u"stroke-linecap") {
-            style.cap = value == u"round"    ? Qt::RoundCap
-                        : value == u"square" ? Qt::SquareCap
-                                             : Qt::FlatCap;
-        } else if (name == u"stroke-miterlimit") {
-            style.miterLimit = numberOf(value, 4);
-        } else if (name == u"fill-rule") {
-            style.fillRule = value == u"evenodd" ? Qt::OddEvenFill : Qt::WindingFill;
-        }
-    }
-}
 
 }  // namespace
 
-// ---- Reading -----------------------------------------------------------------------------
-
-class PictureReader {
-public:
-    static Picture read(const QByteArray& svg) {
-        PictureReader reader;
-        reader.parse(svg);
-        return reader.picture_;
-    }
-
-private:
-    QBrush brushFor(const QString& paint) const {
-        if (paint.isEmpty() || paint == u"none") {
-            return Qt::NoBrush;
-        }
-        if (paint.startsWith(u"url(#")) {
-            const QString id = paint.mid(5).chopped(1);
-            const auto found = gradients_.constFind(id);
-            return found == gradients_.cend() ? QBrush(Qt::NoBrush) : QBrush(*found);
-        }
-        const QColor colour = QColor::fromString(paint);
-        return colour.isValid() ? QBrush(colour) : QBrush(Qt::NoBrush);
-    }
-
-    void addShape(Picture::Shape shape, const Style& style) {
-        shape.brush = brushFor(style.fill);
-        const QBrush strokeBrush = brushFor(style.stroke);
-        if (strokeBrush.style() == Qt::NoBrush || style.strokeWidth <= 0) {
-            shape.pen = Qt::NoPen;
-        } else {
-            shape.pen = QPen(strokeBrush, style.strokeWidth, Qt::SolidLine, style.cap, style.join);
-            shape.pen.setMiterLimit(style.miterLimit);
-        }
-        shape.path.setFillRule(style.fillRule);
-        picture_.shapes_.append(shape);
-    }
-
-    void parse(const QByteArray& svg) {
-        QXmlStreamReader xml(svg);
-        std::vector<Style> styles{Style{}};
-        QLinearGradient* gradient = nullptr;
-        QGradientStops stops;
-        QString gradientId;
-        while (!xml.atEnd()) {
-            const QXmlStreamReader::TokenType token = xml.readNext();
-            if (token == QXmlStreamReader::EndElement) {
-                const QStringView name = xml.name();
-                if (name == u"g" || name == u"svg") {
-                    styles.pop_back();
-                } else if (name == u"linearGradient" && gradient) {
-                    gradient->setStops(stops);
-                    gradients_.insert(gradientId, *gradient);
-                    delete gradient;
-                    gradient = nullptr;
-                }
-                continue;
-            }
-            if (token != QXmlStreamReader::StartElement) {
-                continue;
-            }
-            const QStringView name = xml.name();
-            const QXmlStreamAttributes attributes = xml.attributes();
-            auto value = [&attributes](const char* key) {
-                return attributes.value(QLatin1String(key));
-            };
-            Style style = styles.back();
-            applyAttributes(style, attributes);
-            if (name == u"svg") {
-                picture_.size_ =
-                    QSize(qRound(numberOf(value("width"))), qRound(numberOf(value("height"))));
-                const QList<QStringView> box = value("viewBox").split(u' ', Qt::SkipEmptyParts);
-                picture_.viewBox_ = box.size() == 4 ? QRectF(box[0].toDouble(), box[1].toDouble(),
-                                                             box[2].toDouble(), box[3].toDouble())
-                                                    : QRectF(QPointF(), picture_.size_);
-                styles.push_back(style);
-            } else if (name == u"g") {
-                styles.push_back(style);
-            } else if (name == u"linearGradient") {
-                delete gradient;
-                gradient = new QLinearGradient(numberOf(value("x1"), 0), numberOf(value("y1"), 0),
-                                               numberOf(value("x2"), 1), numberOf(value("y2"), 0));
-                // In the shape's own box, as the gradient units of SVG are by default.
-                gradient->setCoordinateMode(QGradient::ObjectMode);
-                gradientId = value("id").toString();
-                stops.clear();
-            } else if (name == u"stop" && gradient) {
-                QColor colour = QColor::fromString(value("stop-color"));
-                if (!colour.isValid()) {
-                    colour = Qt::black;
-                }
-                colour.setAlphaF(float(numberOf(value("stop-opacity"), 1)));
-                stops.append({numberOf(value("offset")), colour});
-            } else if (name == u"path") {
-                Picture::Shape shape;
-                shape.path = parsePath(value("d"));
-                addShape(shape, style);
-            } else if (name == u"rect") {
-                Picture::Shape shape;
-                shape.kind = Picture::Shape::RoundedRect;
-                shape.box = QRectF(numberOf(value("x")), numberOf(value("y")),
-                                   numberOf(value("width")), numberOf(value("height")));
-                qreal rx = numberOf(value("rx"), -1);
-                qreal ry = numberOf(value("ry"), -1);
-                if (rx < 0) {
-                    rx = ry;
-                }
-                if (ry < 0) {
-                    ry = rx;
-                }
-                // Corner radii as whole percent of the half sides, at most the half side, as
-                // the toolkit's SVG renderer rounds them.
-                const qreal halfWidth = shape.box.width() / 2;
-                const qreal halfHeight = shape.box.height() / 2;
-                shape.rx = rx > 0 ? int(qMin(rx, halfWidth) * 100 / halfWidth) : 0;
-                shape.ry = ry > 0 ? int(qMin(ry, halfHeight) * 100 / halfHeight) : 0;
-                addShape(shape, style);
-            } else if (name == u"circle" || name == u"ellipse") {
-                Picture::Shape shape;
-                shape.kind = Picture::Shape::Ellipse;
-                const qreal rx = numberOf(name == u"circle" ? value("r") : value("rx"));
-                const qreal ry = numberOf(name == u"circle" ? value("r") : value("ry"));
-                const QPointF centre(numberOf(value("cx")), numberOf(value("cy")));
-                shape.box = QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
-                addShape(shape, style);
-            }
-        }
-        delete gradient;
-        if (xml.hasError() || picture_.size_.isEmpty()) {
-            picture_ = Picture{};
+Picture Picture::named(const QString& name) {
+    Picture picture;
+    for (const PictureRecording& recording : pictureRecordings()) {
+        if (name == QLatin1String(recording.name)) {
+            QPicture played;
+            played.setData(reinterpret_cast<const char*>(recording.bytes), uint(recording.size));
+            // Read once: drawing the shapes later needs no decoding of the bytes.
+            ShapeDevice device(picture.shapes_, recording.defaultSize, played);
+            QPainter painter(&device);
+            played.play(&painter);
+            painter.end();
+            picture.size_ = recording.defaultSize;
+            break;
         }
     }
-
-    Picture picture_;
-    QHash<QString, QLinearGradient> gradients_;
-};
-
-Picture Picture::fromSvg(const QByteArray& svg) {
-    return PictureReader::read(svg);
+    return picture;
 }
 
 void Picture::paint(QPainter& painter, const QRectF& target) const {
-    if (isNull() || viewBox_.isEmpty()) {
+    if (isNull()) {
         return;
     }
+    // The shapes were drawn into the default size; the renderer's own mapping of the viewBox
+    // onto that size is in their transforms, so scaling the size onto the target is the
+    // renderer's mapping onto the target.
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const qreal sx = target.width() / viewBox_.width();
-    const qreal sy = target.height() / viewBox_.height();
-    painter.translate(target.x() - viewBox_.x() * sx, target.y() - viewBox_.y() * sy);
-    painter.scale(sx, sy);
+    QTransform onto = painter.worldTransform();
+    onto.translate(target.x(), target.y());
+    onto.scale(target.width() / size_.width(), target.height() / size_.height());
+    const qreal opacity = painter.opacity();
     for (const Shape& shape : shapes_) {
+        painter.setWorldTransform(shape.transform * onto);
+        painter.setRenderHints(~shape.hints, false);
+        painter.setRenderHints(shape.hints, true);
+        painter.setOpacity(opacity * shape.opacity);
         painter.setPen(shape.pen);
         painter.setBrush(shape.brush);
-        switch (shape.kind) {
-            case Shape::Path:
-                painter.drawPath(shape.path);
-                break;
-            case Shape::Ellipse:
-                painter.drawEllipse(shape.box);
-                break;
-            case Shape::RoundedRect:
-                if (shape.rx > 0 || shape.ry > 0) {
-                    painter.drawRoundedRect(shape.box, shape.rx, shape.ry, Qt::RelativeSize);
-                } else {
-                    painter.drawRect(shape.box);
-                }
-                break;
-        }
+        painter.drawPath(shape.path);
     }
     painter.restore();
 }
-
-// ---- The icon ----------------------------------------------------------------------------
 
 namespace {
 
@@ -520,14 +234,11 @@ private:
 }  // namespace
 
 QIcon pictureIcon(const QString& resource) {
-    // Each picture is read once; every icon of it shares the shapes.
+    // Each recording is loaded once; every icon of it shares it.
     static QHash<QString, std::shared_ptr<const Picture>> pictures;
     std::shared_ptr<const Picture>& picture = pictures[resource];
     if (!picture) {
-        loadResources();
-        QFile file(resource);
-        picture = std::make_shared<const Picture>(
-            Picture::fromSvg(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()));
+        picture = std::make_shared<const Picture>(Picture::named(resource));
     }
     if (picture->isNull()) {
         return {};

@@ -3,50 +3,44 @@
 #pragma once
 
 #include <QBrush>
-#include <QByteArray>
 #include <QIcon>
 #include <QList>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QRectF>
 #include <QSize>
 #include <QString>
-#include <memory>
+#include <QTransform>
 
-class QPainter;
-
-// The program's pictures (the toolbar's and the window's, resources/icons/*.svg) drawn with
-// QPainter from their shapes, without the toolkit's SVG module: sharp at every scale.
-//
-// The drawing reads the few parts of SVG that these files use: the svg element's size and
-// viewBox; path (M, L, H, V, C, Q, A, Z, absolute and relative), rect (with rx, ry), circle
-// and ellipse; groups; fill, stroke, stroke-width, stroke-linejoin, stroke-linecap,
-// stroke-miterlimit, fill-rule; linear gradients in the shape's box (stop-color,
-// stop-opacity). Anything else is left out.
+// The program's pictures (the toolbar's and the window's, resources/icons/*.svg), recorded by
+// the toolkit's SVG renderer at build time into QPicture recordings, read once into their
+// shapes and drawn with QPainter: sharp at every scale, with no SVG reader in the program. A
+// picture is named as ":/icons/undo.svg" for resources/icons/undo.svg.
 class Picture {
 public:
-    // Reads the SVG text; an empty picture when it cannot be read.
-    static Picture fromSvg(const QByteArray& svg);
+    // The recording of that name; an empty picture when there is none.
+    static Picture named(const QString& name);
 
-    bool isNull() const { return shapes_.isEmpty(); }
-    // The size that the svg element gives (24 x 23 for the toolbar's pictures).
+    bool isNull() const { return size_.isEmpty(); }
+    // The size that the SVG file gives (24 x 23 for the toolbar's pictures).
     QSize defaultSize() const { return size_; }
-    // Draws the picture stretched into `target`, as an SVG renderer does.
+    // Draws the picture stretched into `target`, as the SVG renderer stretches its viewBox.
     void paint(QPainter& painter, const QRectF& target) const;
 
-private:
+    // One shape of the recording with the painter's state it is drawn with.
     struct Shape {
-        enum Kind { Path, Ellipse, RoundedRect } kind = Path;
-        QPainterPath path;  // Path
-        QRectF box;         // Ellipse, RoundedRect
-        qreal rx = 0, ry = 0;
-        QBrush brush;
+        QTransform transform;
         QPen pen;
+        QBrush brush;
+        QPainter::RenderHints hints;
+        qreal opacity = 1;
+        QPainterPath path;
     };
-    QSize size_;
-    QRectF viewBox_;
+
+private:
     QList<Shape> shapes_;
-    friend class PictureReader;
+    QSize size_;
 };
 
 // The names of the nine toolbar pictures, from the left: ":/icons/<name>.svg".
@@ -60,6 +54,6 @@ inline constexpr const char* ToolbarPictureNames[] = {"apply",
                                                       "list-to-clipboard",
                                                       "list-from-clipboard"};
 
-// An icon that draws the picture of a resource (":/icons/undo.svg") at whatever size it is
+// An icon that draws the picture of that name (":/icons/undo.svg") at whatever size it is
 // asked for; the other modes (disabled) as the style makes them from it.
 QIcon pictureIcon(const QString& resource);

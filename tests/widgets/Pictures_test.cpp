@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zofograf developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pictures drawn from their shapes against the toolkit's SVG renderer: every toolbar
-// picture at the scales 1, 1.25, 1.5 and 2, greyed as well, and the window icon at the sizes
-// that the window system is given. Most come out the same to the bit; the rest differ in a few
-// edge pixels by a few steps (the curves of arcs and rounded corners).
+// The pictures played back from their build-time recordings against the toolkit's SVG renderer
+// on the SVG files themselves: every toolbar picture at the scales 1, 1.25, 1.5 and 2, greyed
+// as well, the window icon at the sizes that the window system is given, and stretched or
+// placed into any rectangle on devices of any resolution.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,24 +15,25 @@
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <cmath>
+#include <iterator>
 
 #include "support/QtTestApp.h"
 #include "widgets/Pictures.h"
-#include "widgets/Resources.h"
 
 namespace {
 
 const auto* const qtApp = addQtTestApp();
 
-QByteArray resourceBytes(const QString& resource) {
-    loadResources();
-    QFile file(resource);
+// The SVG file of a picture's name: ":/icons/undo.svg" is resources/icons/undo.svg.
+QByteArray svgBytes(const QString& resource) {
+    QFile file(QStringLiteral(ZOF_ICONS_DIR "/") + resource.section(u'/', -1));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The SVG renderer's picture in an image of `size`, as the toolkit's SVG icons make it.
 QImage svgImage(const QString& resource, const QSize& size) {
-    QSvgRenderer renderer(resourceBytes(resource));
+    QSvgRenderer renderer(svgBytes(resource));
+    EXPECT_TRUE(renderer.isValid()) << resource.toStdString();
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -65,17 +66,22 @@ Difference compare(const QImage& a, const QImage& b) {
     return d;
 }
 
-TEST(Pictures, ReadEveryShapeOfEveryPicture) {
+TEST(Pictures, EveryPictureIsRecordedAtItsSize) {
     for (const char* name : ToolbarPictureNames) {
         SCOPED_TRACE(name);
-        const Picture picture =
-            Picture::fromSvg(resourceBytes(QStringLiteral(":/icons/%1.svg").arg(name)));
+        const Picture picture = Picture::named(QStringLiteral(":/icons/%1.svg").arg(name));
         ASSERT_FALSE(picture.isNull());
         EXPECT_EQ(picture.defaultSize(), QSize(24, 23));
     }
-    EXPECT_EQ(Picture::fromSvg(resourceBytes(QStringLiteral(":/icons/zofograf.svg"))).defaultSize(),
-              QSize(32, 32));
-    EXPECT_TRUE(Picture::fromSvg("not a picture").isNull());
+    EXPECT_EQ(Picture::named(QStringLiteral(":/icons/zofograf.svg")).defaultSize(), QSize(32, 32));
+    // Every SVG file of the program has its recording: the toolbar's and the window icon.
+    const QStringList files = QDir(QStringLiteral(ZOF_ICONS_DIR)).entryList({"*.svg"});
+    EXPECT_EQ(files.size(), qsizetype(std::size(ToolbarPictureNames)) + 1);
+    for (const QString& file : files) {
+        EXPECT_FALSE(Picture::named(QStringLiteral(":/icons/") + file).isNull())
+            << file.toStdString();
+    }
+    EXPECT_TRUE(Picture::named("not a picture").isNull());
     EXPECT_TRUE(pictureIcon(QStringLiteral(":/icons/missing.svg")).isNull());
 }
 
@@ -137,6 +143,62 @@ TEST(Pictures, WindowIconMatchesTheSvgRendererAtTheWindowSystemsSizes) {
                                      svgImage(resource, QSize(size, size)));
         EXPECT_LE(d.largest, 16);
         EXPECT_LE(d.mean, 0.5);
+    }
+}
+
+// The recording is played back in the painter's logical coordinates: a stretched or placed
+// target, a device of another resolution or pixel ratio changes nothing against the renderer.
+TEST(Pictures, PlayedBackAsTheRendererStretchesItIntoAnyRectangle) {
+    struct Case {
+        const char* what;
+        QSize pixels;
+        qreal ratio;
+        int dotsPerInch;
+        QRectF target;
+    };
+    const Case cases[] = {
+        {"stretched wide", {48, 23}, 1, 96, {0, 0, 48, 23}},
+        {"stretched tall", {24, 50}, 1, 96, {0, 0, 24, 50}},
+        {"placed between pixels", {40, 40}, 1, 96, {5.5, 3.25, 24, 23}},
+        {"at 192 dots an inch", {24, 23}, 1, 192, {0, 0, 24, 23}},
+        {"at 72 dots an inch", {36, 34}, 1, 72, {0, 0, 36, 34}},
+        {"at pixel ratio 2", {48, 46}, 2, 96, {0, 0, 24, 23}},
+        {"at pixel ratio 1.5, placed", {60, 60}, 1.5, 96, {2, 3, 30, 29}},
+    };
+    QStringList names;
+    for (const char* name : ToolbarPictureNames) {
+        names << QStringLiteral(":/icons/%1.svg").arg(name);
+    }
+    names << QStringLiteral(":/icons/zofograf.svg");
+    for (const QString& resource : names) {
+        const Picture picture = Picture::named(resource);
+        QSvgRenderer renderer(svgBytes(resource));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(resource.toStdString() + " " + c.what);
+            auto canvas = [&c] {
+                QImage image(c.pixels, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(c.ratio);
+                image.setDotsPerMeterX(qRound(c.dotsPerInch / 0.0254));
+                image.setDotsPerMeterY(qRound(c.dotsPerInch / 0.0254));
+                image.fill(Qt::transparent);
+                return image;
+            };
+            QImage played = canvas();
+            QImage rendered = canvas();
+            {
+                QPainter painter(&played);
+                picture.paint(painter, c.target);
+            }
+            {
+                QPainter painter(&rendered);
+                renderer.render(&painter, c.target);
+            }
+            const Difference d = compare(played, rendered);
+            EXPECT_LE(d.largest, 16);
+            EXPECT_LE(d.mean, 0.5);
+            // Something was drawn: an empty playback would match an empty rendering.
+            EXPECT_NE(played, canvas());
+        }
     }
 }
 
