@@ -5,7 +5,8 @@
 #
 # dpkg-shlibdeps (package dpkg-dev) names the shared libraries the program links against.
 # What the program loads at run time without linking is named by hand: the Qt SVG plugins
-# for its SVG icons, Qt's own translations for the dialogs of the toolkit, and the
+# for the desktop's SVG icon themes in the toolkit's file dialogs (the program's own pictures
+# are recorded at build time), Qt's own translations for those dialogs, and the
 # Liberation fonts that stand in for the fonts its windows ask for.
 
 if(NOT TARGET zofograf)
