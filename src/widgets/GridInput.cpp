@@ -39,8 +39,7 @@ void GridInput::click(int row, int index) {
     guarded(editor_, [&] { toggle(editor_, row, index); });
     editor_.history.checkpoint(editor_);
     // The change shows at once rather than after whatever else waits in the event queue: the
-    // pixel under the pointer first, then the codes and the preview.
-    grid_->showNow({row, index}, (editor_.icon.rowByte(row) >> index) & 1);
+    // pixel, its row's code, the code line and the preview in one frame.
     refresh_();
     QCoreApplication::sendPostedEvents(grid_->window(), QEvent::UpdateRequest);
 }

@@ -64,13 +64,6 @@ void PixelGrid::setRowByte(int row, std::uint8_t byte) {
     }
 }
 
-void PixelGrid::showNow(GridCell cell, bool on) {
-    if (isOn(cell) != on) {
-        setRowByte(cell.row, bytes_[cell.row] ^ (1u << cell.index));
-        repaint(cellRect(cell));
-    }
-}
-
 void PixelGrid::setCurrent(GridCell cell) {
     if (cell == current_) {
         return;

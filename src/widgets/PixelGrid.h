@@ -48,8 +48,6 @@ public:
     bool isOn(GridCell cell) const { return (bytes_[cell.row] >> cell.index) & 1; }
     // Repaints (later, with every other change) only the cells that change.
     void setRowByte(int row, std::uint8_t byte);
-    // Turns one cell and repaints it at once.
-    void showNow(GridCell cell, bool on);
 
     // The cell that has the focus while the grid has it.
     GridCell current() const { return current_; }
