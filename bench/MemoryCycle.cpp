@@ -153,8 +153,7 @@ int main(int argc, char** argv) {
     QtPlatform platform;
     Editor editor(platform);
     MainWindow window(editor);
-    platform.setMainWindow(
-        &window, [&window] { window.refresh(); }, [&window] { window.focusName(); });
+    window.attachPlatform(platform);
     window.show();
     QAction* open = action(window, controlName(Control::mnuDATEBK3IcondateiLaden));
     QAction* close = action(window, controlName(Control::mnuDATEBK3IcondateiSchließen));

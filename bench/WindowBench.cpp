@@ -27,8 +27,7 @@ void BuildAndShowMainWindow(benchmark::State& state) {
         QtPlatform platform;
         Editor editor(platform);
         MainWindow window(editor);
-        platform.setMainWindow(
-            &window, [&window] { window.refresh(); }, [&window] { window.focusName(); });
+        window.attachPlatform(platform);
         window.show();
         QCoreApplication::processEvents();  // the first frame
         benchmark::ClobberMemory();
@@ -41,8 +40,7 @@ void PixelClickRefresh(benchmark::State& state) {
     QtPlatform platform;
     Editor editor(platform);
     MainWindow window(editor);
-    platform.setMainWindow(
-        &window, [&window] { window.refresh(); }, [&window] { window.focusName(); });
+    window.attachPlatform(platform);
     window.show();
     QCoreApplication::processEvents();
     auto* grid = window.findChild<PixelGrid*>(controlName(Control::pixelGrid));

@@ -61,8 +61,7 @@ int main(int argc, char* argv[]) {
     QtPlatform platform;
     Editor editor(platform);
     MainWindow window(editor);
-    platform.setMainWindow(
-        &window, [&window] { window.refresh(); }, [&window] { window.focusName(); });
+    window.attachPlatform(platform);
     window.start();
     if (!request.file.isEmpty()) {
         // Once the window is up and the start-up has asked its questions.

@@ -118,6 +118,11 @@ void MainWindow::run(const Command& command) {
     refresh();
 }
 
+void MainWindow::attachPlatform(QtPlatform& platform) {
+    platform.setMainWindow(
+        this, [this] { refresh(); }, [this] { focusName(); });
+}
+
 void MainWindow::focusName() {
     form_.txtName->setFocus(Qt::OtherFocusReason);
 }

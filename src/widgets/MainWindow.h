@@ -14,6 +14,7 @@ class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QSessionManager;
+class QtPlatform;
 class QUrl;
 
 // The main window `frmHaupt`: shows the editor's state and runs its commands.
@@ -49,6 +50,10 @@ public:
 
     // Moves the keyboard focus to the name field.
     void focusName();
+
+    // Hands the platform this window and the two hooks it runs before a modal window comes
+    // up: the refresh and the name field's focus.
+    void attachPlatform(QtPlatform& platform);
 
     // The desktop session ends: the closing questions, then the window closes without
     // asking again. Returns false, with the window open, when a save that the user asked
