@@ -81,17 +81,7 @@ timeout 10 xdotool mousemove --sync "$(pixel_x 0)" "$(pixel_y 0)" mousedown 1 sl
 echo "ok: dragged across the grid"
 
 # 4. Apply and save over the same file.
-focus "$main"
-press ctrl+u
-press ctrl+s
-wait_window '^Z\.O\.F\. Saving DATEBK3 file$' "the save dialog"
-dialog=$win
-focus "$dialog"
-press Return
-wait_other_window '^Z\.O\.F\. Saving DATEBK3 file$' "$dialog" "the overwrite question"
-focus "$win"
-press y
-wait_gone '^Z\.O\.F\. Saving DATEBK3 file$' "the save dialog"
+apply_and_save_over "$main"
 echo "ok: saved over Liste.txt"
 
 # 5. The file: every entry as before, the chosen one with the drawn rows. The top and

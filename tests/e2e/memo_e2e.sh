@@ -26,19 +26,6 @@ fi
 
 new_work
 pdb() { perl "$here/memo_pdb.pl" "$@"; }
-# headless ARG...: the command with no display to reach and the X platform asked for, so that
-# any window system it started would fail; English messages.
-headless() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
-        "$exe" convert "$@"
-}
-# expect_exit STATUS WHAT ARG...: runs headless ARG... and checks its exit status.
-expect_exit() {
-    local want=$1 what=$2 rc=0
-    shift 2
-    headless "$@" >"$work/out.log" 2>"$work/err.log" || rc=$?
-    [ "$rc" -eq "$want" ] || fail "$what: exit status $rc, not $want; $(cat "$work/err.log")"
-}
 
 db=$work/MemoDB.pdb
 pdb make "$db" '#aBall=003C7E7E7E7E3C00' '#aLeer=0000000000000000'
@@ -115,17 +102,7 @@ press Return
 wait_gone '^Icons from loaded DATEBK3 File$' "the browser"
 main_geometry "$main"
 click_at $((X + 8 + 16)) $((Y + menubar + 100 + 16))
-focus "$main"
-press ctrl+u
-press ctrl+s
-wait_window '^Z\.O\.F\. Saving DATEBK3 file$' "the save dialog"
-dialog=$win
-focus "$dialog"
-press Return
-wait_other_window '^Z\.O\.F\. Saving DATEBK3 file$' "$dialog" "the overwrite question"
-focus "$win"
-press y
-wait_gone '^Z\.O\.F\. Saving DATEBK3 file$' "the save dialog"
+apply_and_save_over "$main"
 changed=$'803C7E7E7E7E3C00\nFF818181818181FF\n66FFFFFF7E3C1800\n1054387C38541000\n0000000000000000'
 for _ in $(seq 1 25); do
     [ "$(pdb icons "$db" 2>/dev/null)" = "$changed" ] && break

@@ -30,18 +30,6 @@ fi
 [ -x "$exe" ] || fail "no program at $exe"
 new_work
 
-# headless ARG...: the command with no display to reach and the X platform asked for, so that
-# any window system it started would fail; English messages.
-headless() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
-        "$exe" convert "$@"
-}
-expect_exit() {
-    local want=$1 what=$2 rc=0
-    shift 2
-    headless "$@" >"$work/out.log" 2>"$work/err.log" || rc=$?
-    [ "$rc" -eq "$want" ] || fail "$what: exit status $rc, not $want; $(cat "$work/err.log")"
-}
 
 # A list of 21 entries: the edges of a picture, random icons, a name with a Windows-1252
 # letter and the end of a C comment in it.

@@ -204,3 +204,33 @@ wait_exit() {
     [ "$rc" -eq 0 ] || fail "the program ended with status $rc; output: $(app_log)"
     echo "ok: the program ended with status 0 ($((($(date +%s%N) - start) / 1000000)) ms of waiting)"
 }
+
+# apply_and_save_over WINDOW: in the main window WINDOW, Ctrl+U applies the icon and Ctrl+S
+# saves the list over its own file: Return in the save dialog, Yes to the overwrite question.
+apply_and_save_over() {
+    focus "$1"
+    press ctrl+u
+    press ctrl+s
+    wait_window '^Z\.O\.F\. Saving DATEBK3 file$' "the save dialog"
+    local dialog=$win
+    focus "$dialog"
+    press Return
+    wait_other_window '^Z\.O\.F\. Saving DATEBK3 file$' "$dialog" "the overwrite question"
+    focus "$win"
+    press y
+    wait_gone '^Z\.O\.F\. Saving DATEBK3 file$' "the save dialog"
+}
+
+# headless ARG...: `convert` (the program in $exe) with no display to reach and the X platform asked for, so that
+# any window system it started would fail; English messages.
+headless() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
+        "$exe" convert "$@"
+}
+# expect_exit STATUS WHAT ARG...: runs headless ARG... and checks its exit status.
+expect_exit() {
+    local want=$1 what=$2 rc=0
+    shift 2
+    headless "$@" >"$work/out.log" 2>"$work/err.log" || rc=$?
+    [ "$rc" -eq "$want" ] || fail "$what: exit status $rc, not $want; $(cat "$work/err.log")"
+}
