@@ -44,7 +44,6 @@ MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), e
         editor_.pictures = &library;
     }
     form_.setupUi(this);
-    setWindowTitle(editor_.windowTitle);
     connectCommands();
     grid_ = new GridInput(
         editor_, form_, [this](const Command& command) { run(command); },

@@ -24,13 +24,13 @@ public:
     void setText(const QString& text);
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
     // Draws `characters` off screen in every place of the label's text, in its font at its
     // scale, so that the first texts of that length made of them neither lay out, load nor
     // render a glyph (some 0.1 ms each the first time). For a moment when nothing waits, such
     // as after the window's first frame.
     void prepareGlyphs(const QString& characters) const;
-    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -82,7 +82,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void turn(GridCell cell, bool on);
     // Tell assistive tools (when there are any) that the focus moved to the cell, or that the
     // cell turned over.
     void announceFocus(GridCell cell);
