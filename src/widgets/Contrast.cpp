@@ -4,13 +4,32 @@
 
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-// One sRGB channel, 0 to 1, made linear.
+// x to the power 0.4, for x in (0, 1]: the fifth root of x², by Newton's method from above,
+// which falls monotonically onto the root, to the last bit a double holds. Not std::pow: the
+// two fields that fix their colours at start would be all that pages in libm's tables.
+double powerTwoFifths(double x) {
+    const double square = x * x;
+    double root = 1;
+    for (;;) {
+        const double fourth = (root * root) * (root * root);
+        const double next = (4 * root + square / fourth) / 5;
+        if (!(next < root)) {
+            return root;
+        }
+        root = next;
+    }
+}
+
+// One sRGB channel, 0 to 1, made linear: ((c + 0.055) / 1.055) to the power 2.4.
 double linear(double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    if (channel <= 0.04045) {
+        return channel / 12.92;
+    }
+    const double x = (channel + 0.055) / 1.055;
+    return x * x * powerTwoFifths(x);
 }
 
 }  // namespace

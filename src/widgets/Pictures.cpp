@@ -6,180 +6,57 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
-#include <QPicture>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
-#include <climits>
 #include <memory>
+#include <optional>
 
+#include "widgets/PictureImages.h"
 #include "widgets/PictureRecordings.h"
 
 namespace {
 
-// Takes the drawing of a recording as it is played: every shape with the painter's state it
-// was drawn with, in the recording's own coordinates. What the renderer does not use for these
-// pictures (clips, images, composition modes) is left out; the picture test compares every
-// picture drawn from its shapes with the renderer.
-class ShapeCollector : public QPaintEngine {
+int drawnFromShapes = 0;
+
+// What every icon of one picture shares: its size, the images the build drew of it, and its
+// shapes, read only when a size that the build did not draw is asked for.
+class PictureSource {
 public:
-    explicit ShapeCollector(QList<Picture::Shape>& shapes)
-        : QPaintEngine(AllFeatures), shapes_(shapes) {}
+    explicit PictureSource(const PictureRecording& recording) : recording_(recording) {}
 
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    Type type() const override { return User; }
+    QSize defaultSize() const { return recording_.defaultSize; }
 
-    void updateState(const QPaintEngineState& state) override {
-        const DirtyFlags dirty = state.state();
-        if (dirty & DirtyPen) {
-            current_.pen = state.pen();
+    // The picture in an image of `pixels`; `built` tells whether the build drew it.
+    QImage image(const QSize& pixels, bool& built) {
+        for (const PictureImage& drawn : pictureImages()) {
+            if (drawn.size == pixels && qstrcmp(drawn.name, recording_.name) == 0) {
+                built = true;
+                return QImage(reinterpret_cast<const uchar*>(drawn.pixels), pixels.width(),
+                              pixels.height(), pixels.width() * 4,
+                              QImage::Format_ARGB32_Premultiplied);
+            }
         }
-        if (dirty & DirtyBrush) {
-            current_.brush = state.brush();
+        built = false;
+        if (!shapes_) {
+            shapes_ = Picture::named(QLatin1String(recording_.name));
         }
-        if (dirty & DirtyTransform) {
-            current_.transform = state.transform();
-        }
-        if (dirty & DirtyHints) {
-            current_.hints = state.renderHints();
-        }
-        if (dirty & DirtyOpacity) {
-            current_.opacity = state.opacity();
-        }
-    }
-
-    void drawPath(const QPainterPath& path) override {
-        Picture::Shape shape = current_;
-        shape.path = path;
-        shapes_.append(shape);
-    }
-
-    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
-        QPainterPath path;
-        path.addPolygon(QPolygonF(QList<QPointF>(points, points + count)));
-        if (mode == PolylineMode) {
-            // An open line is stroked only.
-            const QBrush brush = current_.brush;
-            current_.brush = Qt::NoBrush;
-            drawPath(path);
-            current_.brush = brush;
-            return;
-        }
-        path.closeSubpath();
-        path.setFillRule(mode == OddEvenMode ? Qt::OddEvenFill : Qt::WindingFill);
-        drawPath(path);
-    }
-
-    // The pictures hold no images.
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-
-private:
-    QList<Picture::Shape>& shapes_;
-    Picture::Shape current_;
-};
-
-// A device that hands its painter to a ShapeCollector, at the resolution a QPicture records
-// at, so that playing a recording into it scales nothing.
-class ShapeDevice : public QPaintDevice {
-public:
-    ShapeDevice(QList<Picture::Shape>& shapes, QSize size, const QPicture& recording)
-        : engine_(shapes),
-          size_(size),
-          dpiX_(recording.logicalDpiX()),
-          dpiY_(recording.logicalDpiY()) {}
-    QPaintEngine* paintEngine() const override { return &engine_; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-            case PdmWidth:
-                return size_.width();
-            case PdmHeight:
-                return size_.height();
-            case PdmDpiX:
-            case PdmPhysicalDpiX:
-                return dpiX_;
-            case PdmDpiY:
-            case PdmPhysicalDpiY:
-                return dpiY_;
-            case PdmWidthMM:
-                return qRound(size_.width() * 25.4 / dpiX_);
-            case PdmHeightMM:
-                return qRound(size_.height() * 25.4 / dpiY_);
-            case PdmDepth:
-                return 32;
-            case PdmNumColors:
-                return INT_MAX;
-            case PdmDevicePixelRatio:
-                return 1;
-            case PdmDevicePixelRatioScaled:
-                return int(devicePixelRatioFScale());
-        }
-        return QPaintDevice::metric(metric);
+        ++drawnFromShapes;
+        return shapes_->image(pixels);
     }
 
 private:
-    mutable ShapeCollector engine_;
-    QSize size_;
-    int dpiX_;
-    int dpiY_;
+    const PictureRecording& recording_;
+    std::optional<Picture> shapes_;
 };
-
-}  // namespace
-
-Picture Picture::named(const QString& name) {
-    Picture picture;
-    for (const PictureRecording& recording : pictureRecordings()) {
-        if (name == QLatin1String(recording.name)) {
-            QPicture played;
-            played.setData(reinterpret_cast<const char*>(recording.bytes), uint(recording.size));
-            // Read once: drawing the shapes later needs no decoding of the bytes.
-            ShapeDevice device(picture.shapes_, recording.defaultSize, played);
-            QPainter painter(&device);
-            played.play(&painter);
-            painter.end();
-            picture.size_ = recording.defaultSize;
-            break;
-        }
-    }
-    return picture;
-}
-
-void Picture::paint(QPainter& painter, const QRectF& target) const {
-    if (isNull()) {
-        return;
-    }
-    // The shapes were drawn into the default size; the renderer's own mapping of the viewBox
-    // onto that size is in their transforms, so scaling the size onto the target is the
-    // renderer's mapping onto the target.
-    painter.save();
-    QTransform onto = painter.worldTransform();
-    onto.translate(target.x(), target.y());
-    onto.scale(target.width() / size_.width(), target.height() / size_.height());
-    const qreal opacity = painter.opacity();
-    for (const Shape& shape : shapes_) {
-        painter.setWorldTransform(shape.transform * onto);
-        painter.setRenderHints(~shape.hints, false);
-        painter.setRenderHints(shape.hints, true);
-        painter.setOpacity(opacity * shape.opacity);
-        painter.setPen(shape.pen);
-        painter.setBrush(shape.brush);
-        painter.drawPath(shape.path);
-    }
-    painter.restore();
-}
-
-namespace {
 
 class PictureEngine : public QIconEngine {
 public:
-    explicit PictureEngine(std::shared_ptr<const Picture> picture) : picture_(std::move(picture)) {}
+    explicit PictureEngine(std::shared_ptr<PictureSource> source) : source_(std::move(source)) {}
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-        return picture_->defaultSize().scaled(size, Qt::KeepAspectRatio);
+        return source_->defaultSize().scaled(size, Qt::KeepAspectRatio);
     }
 
     // As the toolkit's SVG icons do: drawn at the device's pixels, then placed.
@@ -203,45 +80,56 @@ public:
         if (cached != cache_.cend()) {
             return *cached;
         }
-        QImage image(actual, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            picture_->paint(painter, QRectF(QPointF(), QSizeF(actual)));
-        }
-        QPixmap pixmap = QPixmap::fromImage(image);
-        if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
-            QStyleOption option;
-            option.palette = QGuiApplication::palette();
-            const QPixmap generated =
-                QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
-            if (!generated.isNull()) {
-                pixmap = generated;
-            }
+        bool built = false;
+        QPixmap pixmap = QPixmap::fromImage(source_->image(actual, built));
+        if (mode != QIcon::Normal) {
+            pixmap = inMode(pixmap, mode);
+        } else if (built) {
+            // The build's image is at hand whenever it is asked for again: nothing to keep.
+            return pixmap;
         }
         cache_.insert(key, pixmap);
         return pixmap;
     }
 
-    QIconEngine* clone() const override { return new PictureEngine(picture_); }
+    QIconEngine* clone() const override { return new PictureEngine(source_); }
     QString key() const override { return QStringLiteral("zofograf-picture"); }
 
 private:
-    std::shared_ptr<const Picture> picture_;
+    std::shared_ptr<PictureSource> source_;
     QHash<quint64, QPixmap> cache_;
 };
 
 }  // namespace
 
-QIcon pictureIcon(const QString& resource) {
-    // Each recording is loaded once; every icon of it shares it.
-    static QHash<QString, std::shared_ptr<const Picture>> pictures;
-    std::shared_ptr<const Picture>& picture = pictures[resource];
-    if (!picture) {
-        picture = std::make_shared<const Picture>(Picture::named(resource));
+QPixmap inMode(const QPixmap& normal, QIcon::Mode mode) {
+    if (mode == QIcon::Normal || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        return normal;
     }
-    if (picture->isNull()) {
+    QStyleOption option;
+    option.palette = QGuiApplication::palette();
+    const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, normal, &option);
+    return generated.isNull() ? normal : generated;
+}
+
+QIcon pictureIcon(const QString& resource) {
+    // One source a picture; every icon of it shares it.
+    static QHash<QString, std::shared_ptr<PictureSource>> sources;
+    std::shared_ptr<PictureSource>& source = sources[resource];
+    if (!source) {
+        for (const PictureRecording& recording : pictureRecordings()) {
+            if (resource == QLatin1String(recording.name)) {
+                source = std::make_shared<PictureSource>(recording);
+                break;
+            }
+        }
+    }
+    if (!source) {
         return {};
     }
-    return QIcon(new PictureEngine(picture));
+    return QIcon(new PictureEngine(source));
+}
+
+int picturesDrawnFromShapes() {
+    return drawnFromShapes;
 }

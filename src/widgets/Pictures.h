@@ -2,46 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QBrush>
 #include <QIcon>
-#include <QList>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPen>
-#include <QRectF>
-#include <QSize>
+#include <QPixmap>
 #include <QString>
-#include <QTransform>
 
-// The program's pictures (the toolbar's and the window's, resources/icons/*.svg), recorded by
-// the toolkit's SVG renderer at build time into QPicture recordings, read once into their
-// shapes and drawn with QPainter: sharp at every scale, with no SVG reader in the program. A
-// picture is named as ":/icons/undo.svg" for resources/icons/undo.svg.
-class Picture {
-public:
-    // The recording of that name; an empty picture when there is none.
-    static Picture named(const QString& name);
-
-    bool isNull() const { return size_.isEmpty(); }
-    // The size that the SVG file gives (24 x 23 for the toolbar's pictures).
-    QSize defaultSize() const { return size_; }
-    // Draws the picture stretched into `target`, as the SVG renderer stretches its viewBox.
-    void paint(QPainter& painter, const QRectF& target) const;
-
-    // One shape of the recording with the painter's state it is drawn with.
-    struct Shape {
-        QTransform transform;
-        QPen pen;
-        QBrush brush;
-        QPainter::RenderHints hints;
-        qreal opacity = 1;
-        QPainterPath path;
-    };
-
-private:
-    QList<Shape> shapes_;
-    QSize size_;
-};
+#include "widgets/Picture.h"
 
 // The names of the nine toolbar pictures, from the left: ":/icons/<name>.svg".
 inline constexpr const char* ToolbarPictureNames[] = {"apply",
@@ -54,6 +19,15 @@ inline constexpr const char* ToolbarPictureNames[] = {"apply",
                                                       "list-to-clipboard",
                                                       "list-from-clipboard"};
 
-// An icon that draws the picture of that name (":/icons/undo.svg") at whatever size it is
-// asked for; the other modes (disabled) as the style makes them from it.
+// An icon of the picture of that name (":/icons/undo.svg") at whatever size it is asked for:
+// the image that the build drew where there is one of that size, else drawn then; the other
+// modes (disabled) as the style makes them from it.
 QIcon pictureIcon(const QString& resource);
+
+// `normal` as the style shows an icon's pixmap in `mode` (greyed when disabled), as icons of
+// pixmaps are shown; `normal` itself without a widget application.
+QPixmap inMode(const QPixmap& normal, QIcon::Mode mode);
+
+// How many images the icons have drawn from a picture's shapes so far, for want of an image
+// that the build drew: none for a window at scale 1.
+int picturesDrawnFromShapes();

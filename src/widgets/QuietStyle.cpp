@@ -3,11 +3,15 @@
 #include "widgets/QuietStyle.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QWidget>
+
+#include "widgets/Pictures.h"
 
 namespace {
 
@@ -33,6 +37,48 @@ QPixmap chevrons(int side, bool down, const QColor& colour) {
     return pixmap;
 }
 
+// The chevrons at whatever size they are asked for, drawn when they are first shown: the
+// extension buttons are made with every tool bar and menu bar, and shown only when a window is
+// too narrow for them.
+class ChevronEngine : public QIconEngine {
+public:
+    ChevronEngine(bool down, const QColor& colour) : down_(down), colour_(colour) {}
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = qMin(size.width(), size.height());
+        return {side, side};
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        QSize pixels = rect.size();
+        if (painter->device()) {
+            pixels *= painter->device()->devicePixelRatio();
+        }
+        painter->drawPixmap(rect, pixmap(pixels, mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const int side = actualSize(size, mode, state).width();
+        if (side <= 0) {
+            return {};
+        }
+        QPixmap& pixmap = cache_[qMakePair(side, int(mode))];
+        if (pixmap.isNull()) {
+            pixmap = inMode(chevrons(side, down_, colour_), mode);
+        }
+        return pixmap;
+    }
+
+    QIconEngine* clone() const override { return new ChevronEngine(down_, colour_); }
+    QString key() const override { return QStringLiteral("zofograf-chevrons"); }
+
+private:
+    bool down_;
+    QColor colour_;
+    QHash<QPair<int, int>, QPixmap> cache_;
+};
+
 }  // namespace
 
 QuietStyle::QuietStyle(const QString& key) : QProxyStyle(key) {}
@@ -44,11 +90,7 @@ QIcon QuietStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* 
         const bool down = standardIcon == SP_ToolBarVerticalExtensionButton;
         const QColor colour =
             (widget ? widget->palette() : QApplication::palette()).color(QPalette::ButtonText);
-        QIcon icon;
-        for (const int side : {16, 32}) {
-            icon.addPixmap(chevrons(side, down, colour));
-        }
-        return icon;
+        return QIcon(new ChevronEngine(down, colour));
     }
     return QProxyStyle::standardIcon(standardIcon, option, widget);
 }

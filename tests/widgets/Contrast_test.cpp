@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "commands/Editor.h"
@@ -42,6 +44,25 @@ TEST(Contrast, RatiosOfKnownPairs) {
     }
     EXPECT_DOUBLE_EQ(relativeLuminance(Qt::black), 0.0);
     EXPECT_DOUBLE_EQ(relativeLuminance(Qt::white), 1.0);
+}
+
+// The luminance is computed without the maths library: for every channel value a colour can
+// hold (16 bits), as the formula gives it with std::pow, to the last bits of a double.
+TEST(Contrast, LuminanceOfEveryChannelValueAsTheFormulaGivesIt) {
+    double largest = 0;
+    for (int value = 0; value <= 65535; ++value) {
+        QColor grey;
+        grey.setRgbF(float(value / 65535.0), float(value / 65535.0), float(value / 65535.0));
+        const double c = grey.redF();
+        const double expected = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        const double got = relativeLuminance(grey);
+        if (expected > 0) {
+            largest = std::max(largest, std::abs(got - expected) / expected);
+        } else {
+            EXPECT_EQ(got, 0.0);
+        }
+    }
+    EXPECT_LT(largest, 1e-14);
 }
 
 TEST(Contrast, KeepsAReadableColourAndFallsBackToBlack) {

@@ -14,10 +14,16 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
+#include <QTest>
 #include <cmath>
 #include <iterator>
+#include <set>
 
+#include "commands/Editor.h"
+#include "support/FakePlatform.h"
 #include "support/QtTestApp.h"
+#include "widgets/MainWindow.h"
+#include "widgets/PictureImages.h"
 #include "widgets/Pictures.h"
 
 namespace {
@@ -144,6 +150,63 @@ TEST(Pictures, WindowIconMatchesTheSvgRendererAtTheWindowSystemsSizes) {
         EXPECT_LE(d.largest, 16);
         EXPECT_LE(d.mean, 0.5);
     }
+}
+
+// The images drawn at build time are the program's own drawing at those sizes, pixel for
+// pixel: every toolbar picture at its size and the window icon at the sizes that the window
+// system is given.
+TEST(Pictures, TheBuildsImagesAreThePicturesDrawnAtTheirSizes) {
+    std::set<std::pair<QString, QSize>,
+             bool (*)(const std::pair<QString, QSize>&, const std::pair<QString, QSize>&)>
+        drawn([](const auto& a, const auto& b) {
+            return std::make_tuple(a.first, a.second.width(), a.second.height()) <
+                   std::make_tuple(b.first, b.second.width(), b.second.height());
+        });
+    for (const PictureImage& image : pictureImages()) {
+        const QString name = QLatin1String(image.name);
+        SCOPED_TRACE(name.toStdString() + " at " + std::to_string(image.size.width()));
+        const QImage built(reinterpret_cast<const uchar*>(image.pixels), image.size.width(),
+                           image.size.height(), QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(built, Picture::named(name).image(image.size));
+        drawn.insert({name, image.size});
+    }
+    EXPECT_EQ(drawn.size(), std::size(pictureImages()));
+    for (const char* name : ToolbarPictureNames) {
+        EXPECT_EQ(drawn.count({QStringLiteral(":/icons/%1.svg").arg(name), QSize(24, 23)}), 1u)
+            << name;
+    }
+    for (const int side : {16, 32, 64, 128}) {
+        EXPECT_EQ(drawn.count({QStringLiteral(":/icons/zofograf.svg"), QSize(side, side)}), 1u)
+            << side;
+    }
+}
+
+// A main window at scale 1 shows its toolbar, greyed buttons included, and hands the window
+// system its icon without drawing a picture itself; other sizes are drawn.
+TEST(Pictures, AWindowAtScaleOneDrawsNoPictureOfItsOwn) {
+    const int before = picturesDrawnFromShapes();
+    {
+        FakePlatform platform;
+        Editor editor(platform);
+        MainWindow window(editor);
+        window.start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QImage shown = window.grab().toImage();
+        EXPECT_FALSE(shown.isNull());
+        ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.windowIcon().isNull(); }));
+        // As Qt's X11 platform asks an icon of no fixed sizes.
+        for (const int side : {16, 32, 64, 128}) {
+            const QImage icon = window.windowIcon().pixmap(QSize(side, side)).toImage();
+            ASSERT_EQ(icon.size(), QSize(side, side));
+            EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                      Picture::named(QStringLiteral(":/icons/zofograf.svg")).image(icon.size()));
+        }
+        EXPECT_EQ(picturesDrawnFromShapes(), before);
+    }
+    const QImage larger =
+        pictureIcon(QStringLiteral(":/icons/undo.svg")).pixmap(QSize(30, 29)).toImage();
+    EXPECT_EQ(larger.size(), QSize(30, 29));
+    EXPECT_EQ(picturesDrawnFromShapes(), before + 1);
 }
 
 // The recording is played back in the painter's logical coordinates: a stretched or placed

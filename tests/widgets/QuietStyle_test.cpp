@@ -61,4 +61,37 @@ TEST(QuietStyle, LoadsNoImagePluginAndChangesNothingThatShows) {
     EXPECT_EQ(shownMainWindow(), quiet);
 }
 
+// The extension buttons' chevrons are drawn at the size asked for, in the button text's colour,
+// greyed when disabled.
+TEST(QuietStyle, ExtensionChevronsAreDrawnAtEverySize) {
+    QuietStyle style(QApplication::style()->name());
+    const QColor text = QApplication::palette().color(QPalette::ButtonText);
+    for (const auto which :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon icon = style.standardIcon(which);
+        for (const int side : {16, 20, 32}) {
+            SCOPED_TRACE(side);
+            const QImage image = icon.pixmap(QSize(side, side)).toImage();
+            ASSERT_EQ(image.size(), QSize(side, side));
+            int inked = 0;
+            for (int y = 0; y < side; ++y) {
+                for (int x = 0; x < side; ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    if (pixel.alpha() >= 128) {
+                        ++inked;
+                    }
+                    if (pixel.alpha() == 255) {
+                        EXPECT_EQ(pixel.rgb(), text.rgb());
+                    }
+                }
+            }
+            EXPECT_GE(inked, side);  // two chevrons of two strokes each
+            EXPECT_NE(icon.pixmap(QSize(side, side), QIcon::Disabled).toImage(), image);
+        }
+    }
+    // Pointing right and pointing down differ.
+    EXPECT_NE(style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage(),
+              style.standardIcon(QStyle::SP_ToolBarVerticalExtensionButton).pixmap(16).toImage());
+}
+
 }  // namespace
