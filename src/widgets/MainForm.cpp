@@ -154,6 +154,8 @@ void MainForm::setupGrid(QWidget* client) {
         label->setProperty("index", r);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setFont(courierNew(15.75));
+        // Fills its own background, the window's, so that a new code repaints nothing beneath.
+        label->setAutoFillBackground(true);
         rowLabels[r] = label;
     }
 }

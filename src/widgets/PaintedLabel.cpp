@@ -189,9 +189,14 @@ void PaintedLabel::changeEvent(QEvent* event) {
     QFrame::changeEvent(event);
 }
 
-void PaintedLabel::paintEvent(QPaintEvent*) {
+void PaintedLabel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    drawFrame(&painter);
+    // A new text repaints the contents alone (setText); at the screen's own scale none of the
+    // frame's pixels lie in them, so the frame stands as it was drawn.
+    if (!(painter.deviceTransform().type() <= QTransform::TxTranslate &&
+          contentsRect().contains(event->rect()))) {
+        drawFrame(&painter);
+    }
     if (text_.isEmpty()) {
         return;
     }

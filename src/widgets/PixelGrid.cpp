@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <algorithm>
 
 #include "widgets/Geometry.h"
@@ -58,10 +59,13 @@ void PixelGrid::setRowByte(int row, std::uint8_t byte) {
     bytes_[row] = byte;
     for (int index = 0; index < 8; ++index) {
         if ((changed >> index) & 1) {
-            update(cellRect({row, index}));
+            changed_ |= cellRect({row, index});
             announceState({row, index});
         }
     }
+    // One rectangle around every change since the last paint: a transform repaints and shows
+    // the grid as one area rather than as a band for every row of cells.
+    update(changed_);
 }
 
 void PixelGrid::setCurrent(GridCell cell) {
@@ -90,31 +94,29 @@ void PixelGrid::setNamePattern(const QString& pattern) {
 // ---- Painting -------------------------------------------------------------------------------
 
 void PixelGrid::paintEvent(QPaintEvent* event) {
+    changed_ = QRect();
     QPainter painter(this);
-    // Top to bottom, left to right, as the cells overlap.
+    // The cells overlap on their outlines, which are all black: every cell's fill first, then
+    // every outline in one call, then the focus inside its cell. Everything drawn lies inside
+    // the cells, so it needs neither a clip nor a painter state for each one.
+    QVarLengthArray<QRect, 64> outlines;
     for (int row = 0; row < 8; ++row) {
         for (int index = 7; index >= 0; --index) {
-            const GridCell cell{row, index};
-            if (event->rect().intersects(cellRect(cell))) {
-                paintCell(painter, cell);
+            const QRect place = cellRect({row, index});
+            if (event->rect().intersects(place)) {
+                painter.fillRect(place, isOn({row, index}) ? On : Off);
+                outlines.append(place.adjusted(0, 0, -1, -1));
             }
         }
     }
-}
-
-void PixelGrid::paintCell(QPainter& painter, GridCell cell) const {
-    // Everything drawn lies inside the cell, so it needs neither a clip nor a painter state of
-    // its own: a transform repaints all 64.
-    const QRect place = cellRect(cell);
-    const bool on = isOn(cell);
-    painter.fillRect(place, on ? On : Off);
     painter.setPen(On);
-    painter.drawRect(place.adjusted(0, 0, -1, -1));
-    if (cellHasFocus(cell)) {
-        QPen dots(on ? Off : On);
+    painter.drawRects(outlines.constData(), int(outlines.size()));
+    const QRect focused = cellRect(current_);
+    if (hasFocus() && event->rect().intersects(focused)) {
+        QPen dots(isOn(current_) ? Off : On);
         dots.setStyle(Qt::DotLine);
         painter.setPen(dots);
-        painter.drawRect(place.adjusted(4, 4, -5, -5));
+        painter.drawRect(focused.adjusted(4, 4, -5, -5));
     }
 }
 

@@ -46,7 +46,7 @@ public:
     std::optional<GridCell> cellAt(QPoint point) const;
 
     bool isOn(GridCell cell) const { return (bytes_[cell.row] >> cell.index) & 1; }
-    // Repaints (later, with every other change) only the cells that change.
+    // Repaints (later, with every other change) the cells that change, as one rectangle.
     void setRowByte(int row, std::uint8_t byte);
 
     // The cell that has the focus while the grid has it.
@@ -86,11 +86,11 @@ private:
     // cell turned over.
     void announceFocus(GridCell cell);
     void announceState(GridCell cell);
-    void paintCell(QPainter& painter, GridCell cell) const;
 
     std::array<std::uint8_t, 8> bytes_{};
     GridCell current_{0, 7};
     QString namePattern_;
     std::optional<GridCell> mousePressed_;  // a left press inside, waiting for its release
     bool keyPressed_ = false;               // the space bar, waiting for its release
+    QRect changed_;  // around the cells turned over since the last paint
 };
