@@ -122,6 +122,7 @@ void PaintedLabel::prepare() {
     runs_ = laidOut.runs;
     width_ = laidOut.width;
     fontKey_ = font().key();
+    lineHeight_ = QFontMetricsF(font()).height();
 }
 
 bool PaintedLabel::swapGlyphs(const QString& text) {
@@ -178,8 +179,8 @@ void PaintedLabel::prepareGlyphs(const QString& characters) const {
 
 QPointF PaintedLabel::textOrigin(qreal width) const {
     const QRect area = contentsRect();
-    const qreal height = QFontMetricsF(font()).height();
-    return QPointF(area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2);
+    return QPointF(area.x() + (area.width() - width) / 2,
+                   area.y() + (area.height() - lineHeight_) / 2);
 }
 
 void PaintedLabel::changeEvent(QEvent* event) {

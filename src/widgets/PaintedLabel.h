@@ -49,4 +49,5 @@ private:
     QList<QGlyphRun> runs_;  // the text's glyphs as laid out, top left at (0, 0)
     qreal width_ = 0;        // the laid-out line's width
     QString fontKey_;        // the font it was laid out in
+    qreal lineHeight_ = 0;   // the height of a line in that font
 };

@@ -109,8 +109,20 @@ void PixelGrid::paintEvent(QPaintEvent* event) {
             }
         }
     }
-    painter.setPen(On);
-    painter.drawRects(outlines.constData(), int(outlines.size()));
+    if (painter.deviceTransform().type() <= QTransform::TxTranslate) {
+        // At the screen's own scale the outlines of all cells are the grid's nine lines across
+        // and nine down, a pixel wide: filled as rectangles, clipped to the painted area.
+        const QRect first = cellRect({0, 7});
+        const QRect all = rect();
+        for (int k = 0; k <= 8; ++k) {
+            const int at = k * CellStep;
+            painter.fillRect(QRect(all.left(), first.top() + at, all.width(), 1), On);
+            painter.fillRect(QRect(first.left() + at, all.top(), 1, all.height()), On);
+        }
+    } else {
+        painter.setPen(On);
+        painter.drawRects(outlines.constData(), int(outlines.size()));
+    }
     const QRect focused = cellRect(current_);
     if (hasFocus() && event->rect().intersects(focused)) {
         QPen dots(isOn(current_) ? Off : On);

@@ -71,6 +71,36 @@ protected:
 
 // ---- The context menu and its shortcuts ----------------------------------------------------
 
+// What the window shows is painted in parts: the changed pixels, the row codes without their
+// frames, the preview rows. After clicks, a transform and moves of the focus it is what the
+// window looks like painted whole.
+TEST_F(MainWindowGrid, WhatTheWindowShowsAfterChangesIsItsWholePainting) {
+    const auto shown = [this] {
+        QApplication::processEvents();
+        return window->screen()
+            ->grabWindow(window->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto whole = [this] {
+        return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_EQ(shown().size(), whole().size());
+    EXPECT_EQ(shown(), whole());
+    pixel(2, 4).click();
+    pixel(2, 3).click();
+    pixel(7, 0).click();
+    EXPECT_EQ(shown(), whole());
+    QTest::keyClick(grid(), Qt::Key_I);
+    EXPECT_EQ(shown(), whole());
+    QTest::keyClick(grid(), Qt::Key_Left);
+    QTest::keyClick(grid(), Qt::Key_Up);
+    pixel(0, 7).click();
+    QTest::keyClick(grid(), Qt::Key_R);
+    EXPECT_EQ(rowLabel(0)->text(), editor.icon.rowText(0));
+    EXPECT_EQ(shown(), whole());
+}
+
 TEST_F(MainWindowGrid, TheContextMenuAndAShortcutChangeTheIconLikeDrawing) {
     editor.altcode = QStringLiteral("8000000000000000");
     undo(editor);
