@@ -45,17 +45,6 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
     hint_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     hint_->setAutoFillBackground(false);
 
-    // Hidden while the list fits; then the grid stands in the window itself.
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(controlName(Control::browserScroll));
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(false);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    scroll_->setFocusPolicy(Qt::NoFocus);
-    scroll_->verticalScrollBar()->setSingleStep(twips(ThumbnailGrid::Pitch));
-    scroll_->hide();
-
     // Above the hint: the seventh row would cover it.
     int current = 0;
     for (std::size_t i = 0; i < content.thumbnails.size(); ++i) {
@@ -83,8 +72,10 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
         autoScroll_ = new QTimer(this);
         autoScroll_->setInterval(kDragRepeatMs);
         connect(autoScroll_, &QTimer::timeout, this, [this] {
-            QScrollBar* bar = scroll_->verticalScrollBar();
-            bar->setValue(bar->value() + autoScrollStep_);
+            if (scroll_) {
+                QScrollBar* bar = scroll_->verticalScrollBar();
+                bar->setValue(bar->value() + autoScrollStep_);
+            }
         });
         connect(grid_, &ThumbnailGrid::dragMovedTo, this, &BrowserWindow::dragAt);
         connect(grid_, &ThumbnailGrid::dragEnded, autoScroll_, &QTimer::stop);
@@ -127,6 +118,7 @@ bool BrowserWindow::isScrolled() const {
 void BrowserWindow::applyForm() {
     const bool hadFocus = grid_->hasFocus();
     if (isScrolled()) {
+        makeScrollArea();
         const int bar =
             style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_->verticalScrollBar());
         setFixedSize(twips(WidthTwips) + bar, twips(HeightTwips));
@@ -141,11 +133,13 @@ void BrowserWindow::applyForm() {
                                              static_cast<int>(grid_->thumbnails().size())));
         scroll_->show();
     } else {
-        if (scroll_->widget() == grid_) {
+        if (scroll_ && scroll_->widget() == grid_) {
             scroll_->takeWidget();
             grid_->setParent(this);
         }
-        scroll_->hide();
+        if (scroll_) {
+            scroll_->hide();
+        }
         setFixedSize(twips(WidthTwips), twips(HeightTwips));
         grid_->setGeometry(0, 0, width(), height());
         grid_->raise();
@@ -154,6 +148,22 @@ void BrowserWindow::applyForm() {
     if (hadFocus) {
         grid_->setFocus();
     }
+}
+
+void BrowserWindow::makeScrollArea() {
+    if (scroll_) {
+        return;
+    }
+    // Made when the list first needs it: a window of a list that fits has the grid in the
+    // window itself, and is not kept waiting for a scroll area and its bars.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(controlName(Control::browserScroll));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(false);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->verticalScrollBar()->setSingleStep(twips(ThumbnailGrid::Pitch));
 }
 
 void BrowserWindow::scrollIntoView(QRect place) {

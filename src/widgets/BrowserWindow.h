@@ -48,6 +48,7 @@ public:
 
     ThumbnailGrid* grid() const { return grid_; }
     QLabel* hintLabel() const { return hint_; }
+    // The scroll area of the scrolled form; none while the list has always fitted.
     QScrollArea* scrollArea() const { return scroll_; }
     // Whether the list is long enough for the scrolled form.
     bool isScrolled() const;
@@ -62,6 +63,7 @@ protected:
 
 private:
     void applyForm();
+    void makeScrollArea();
     // Every text of the window's own in its language: the thumbnails' names for assistive
     // tools and the captions of the context menu's entries (title and hint come with the
     // content).

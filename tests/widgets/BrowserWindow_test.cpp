@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QImage>
@@ -335,7 +336,13 @@ TEST(BrowserWindow, ALongListScrollsAboveTheHintInAWindowOfTheSameHeight) {
     fixed.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixed));
     EXPECT_FALSE(fixed.isScrolled());
-    EXPECT_FALSE(fixed.scrollArea()->isVisible());
+    // No scroll area shows, nor any scroll bar.
+    for (const QWidget* part : fixed.findChildren<QAbstractScrollArea*>()) {
+        EXPECT_FALSE(part->isVisible());
+    }
+    for (const QWidget* part : fixed.findChildren<QScrollBar*>()) {
+        EXPECT_FALSE(part->isVisible());
+    }
     const QImage sixRows = fixed.grab(QRect(0, 0, 308, 186)).toImage();
 
     for (const int count : {61, 71, 299}) {
