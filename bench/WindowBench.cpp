@@ -54,8 +54,8 @@ void PixelClickRefresh(benchmark::State& state) {
     }
 }
 
-// The nine toolbar pictures drawn at the button size, from new icons each time (the start-up's
-// share; the icons keep what they drew).
+// The nine toolbar pictures at the button size, from new icons each time (the start-up's
+// share): at scale 1 the images that the build drew.
 void DrawToolbarPictures(benchmark::State& state) {
     for (auto _ : state) {
         for (const char* name : ToolbarPictureNames) {
@@ -66,7 +66,7 @@ void DrawToolbarPictures(benchmark::State& state) {
 }
 
 // The nine toolbar pictures loaded from their recordings and drawn once at the button size, as
-// the first start does before the icons keep what they drew.
+// an icon does the first time it is asked for a size that the build did not draw.
 void LoadAndDrawToolbarPictures(benchmark::State& state) {
     QImage image(QSize(24, 23), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {

@@ -10,9 +10,10 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPicture>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <cstdio>
+
+#include "TableSource.h"
 
 namespace {
 
@@ -73,20 +74,11 @@ int main(int argc, char* argv[]) {
                  ", sizeof " + array + ", {" + QByteArray::number(recording.size.width()) + ", " +
                  QByteArray::number(recording.size.height()) + "}},\n";
     }
-    const QByteArray source =
-        "// Written by zof_record_pictures from resources/icons/*.svg at build time.\n"
-        "#include \"widgets/PictureRecordings.h\"\n\n"
-        "namespace {\n\n" +
-        arrays + "\nconst PictureRecording table[] = {\n" + table +
-        "};\n\n}  // namespace\n\n"
-        "std::span<const PictureRecording> pictureRecordings() {\n"
-        "    return table;\n"
-        "}\n";
-
-    QSaveFile output(QString::fromLocal8Bit(argv[1]));
-    if (!output.open(QIODevice::WriteOnly) || output.write(source) != source.size() ||
-        !output.commit()) {
-        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
+    if (!writeTableSource(
+            argv[0], argv[1],
+            "Written by zof_record_pictures from resources/icons/*.svg at build time.",
+            "widgets/PictureRecordings.h", arrays, "PictureRecording", table,
+            "pictureRecordings")) {
         return 1;
     }
     return 0;

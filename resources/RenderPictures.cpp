@@ -6,8 +6,9 @@
 // draws no picture, and reads none of the recordings into shapes.
 // Usage: zof_render_pictures OUTPUT.cpp
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <cstdio>
+
+#include "TableSource.h"
 
 #include "widgets/Picture.h"
 #include "widgets/PictureRecordings.h"
@@ -68,20 +69,10 @@ int main(int argc, char* argv[]) {
                      "}, " + array + "},\n";
         }
     }
-    const QByteArray source =
-        "// Written by zof_render_pictures from the recorded pictures at build time.\n"
-        "#include \"widgets/PictureImages.h\"\n\n"
-        "namespace {\n\n" +
-        arrays + "\nconst PictureImage table[] = {\n" + table +
-        "};\n\n}  // namespace\n\n"
-        "std::span<const PictureImage> pictureImages() {\n"
-        "    return table;\n"
-        "}\n";
-
-    QSaveFile output(QString::fromLocal8Bit(argv[1]));
-    if (!output.open(QIODevice::WriteOnly) || output.write(source) != source.size() ||
-        !output.commit()) {
-        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
+    if (!writeTableSource(
+            argv[0], argv[1],
+            "Written by zof_render_pictures from the recorded pictures at build time.",
+            "widgets/PictureImages.h", arrays, "PictureImage", table, "pictureImages")) {
         return 1;
     }
     return 0;

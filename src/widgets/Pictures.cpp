@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QHash>
-#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -51,22 +50,12 @@ private:
     std::optional<Picture> shapes_;
 };
 
-class PictureEngine : public QIconEngine {
+class PictureEngine : public PixmapIconEngine {
 public:
     explicit PictureEngine(std::shared_ptr<PictureSource> source) : source_(std::move(source)) {}
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
         return source_->defaultSize().scaled(size, Qt::KeepAspectRatio);
-    }
-
-    // As the toolkit's SVG icons do: drawn at the device's pixels, then placed.
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        QSize pixels = rect.size();
-        if (painter->device()) {
-            pixels *= painter->device()->devicePixelRatio();
-        }
-        painter->drawPixmap(rect, pixmap(pixels, mode, state));
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -101,6 +90,15 @@ private:
 };
 
 }  // namespace
+
+void PixmapIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+                             QIcon::State state) {
+    QSize pixels = rect.size();
+    if (painter->device()) {
+        pixels *= painter->device()->devicePixelRatio();
+    }
+    painter->drawPixmap(rect, pixmap(pixels, mode, state));
+}
 
 QPixmap inMode(const QPixmap& normal, QIcon::Mode mode) {
     if (mode == QIcon::Normal || !qobject_cast<QApplication*>(QCoreApplication::instance())) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QIconEngine>
 #include <QPixmap>
 #include <QString>
 
@@ -23,6 +24,13 @@ inline constexpr const char* ToolbarPictureNames[] = {"apply",
 // the image that the build drew where there is one of that size, else drawn then; the other
 // modes (disabled) as the style makes them from it.
 QIcon pictureIcon(const QString& resource);
+
+// An icon engine that draws its pixmap() at the device's pixels and places it, as the
+// toolkit's SVG icons do.
+class PixmapIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
+};
 
 // `normal` as the style shows an icon's pixmap in `mode` (greyed when disabled), as icons of
 // pixmaps are shown; `normal` itself without a widget application.

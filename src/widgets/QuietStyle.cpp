@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QHash>
 #include <QIcon>
-#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -40,22 +39,13 @@ QPixmap chevrons(int side, bool down, const QColor& colour) {
 // The chevrons at whatever size they are asked for, drawn when they are first shown: the
 // extension buttons are made with every tool bar and menu bar, and shown only when a window is
 // too narrow for them.
-class ChevronEngine : public QIconEngine {
+class ChevronEngine : public PixmapIconEngine {
 public:
     ChevronEngine(bool down, const QColor& colour) : down_(down), colour_(colour) {}
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
         const int side = qMin(size.width(), size.height());
         return {side, side};
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        QSize pixels = rect.size();
-        if (painter->device()) {
-            pixels *= painter->device()->devicePixelRatio();
-        }
-        painter->drawPixmap(rect, pixmap(pixels, mode, state));
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
