@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPainter>
 #include <QRect>
+#include <QTransform>
 
 class QWidget;
 
@@ -22,3 +24,9 @@ inline QRect twipsRect(int left, int top, int width, int height) {
 // Places a window in the middle of its screen: left = (screen width - window width) / 2,
 // top likewise; on a screen smaller than the window the edges go negative.
 void centreOnScreen(QWidget* window);
+
+// Whether the painter draws one logical pixel onto one device pixel (moved, not scaled): where
+// the painted controls take their pixel-exact shortcuts.
+inline bool paintsAtScreenScale(const QPainter& painter) {
+    return painter.deviceTransform().type() <= QTransform::TxTranslate;
+}

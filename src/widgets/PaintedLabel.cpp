@@ -13,6 +13,8 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "widgets/Geometry.h"
+
 namespace {
 
 // A label to assistive tools: static text, named by its text.
@@ -194,8 +196,7 @@ void PaintedLabel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // A new text repaints the contents alone (setText); at the screen's own scale none of the
     // frame's pixels lie in them, so the frame stands as it was drawn.
-    if (!(painter.deviceTransform().type() <= QTransform::TxTranslate &&
-          contentsRect().contains(event->rect()))) {
+    if (!(paintsAtScreenScale(painter) && contentsRect().contains(event->rect()))) {
         drawFrame(&painter);
     }
     if (text_.isEmpty()) {
@@ -204,7 +205,7 @@ void PaintedLabel::paintEvent(QPaintEvent* event) {
     const QRect area = contentsRect();
     // At the screen's own scale the text laid out once is placed where the label's text
     // drawing puts it, to the pixel; at any other scale it is drawn as the label draws it.
-    if (painter.deviceTransform().type() <= QTransform::TxTranslate && isEnabled()) {
+    if (paintsAtScreenScale(painter) && isEnabled()) {
         painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
         painter.translate(textOrigin(width_));
         drawRuns(painter, runs_);

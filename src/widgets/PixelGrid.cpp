@@ -99,32 +99,41 @@ void PixelGrid::paintEvent(QPaintEvent* event) {
     // The cells overlap on their outlines, which are all black: every cell's fill first, then
     // every outline in one call, then the focus inside its cell. Everything drawn lies inside
     // the cells, so it needs neither a clip nor a painter state for each one.
+    const bool atScreenScale = paintsAtScreenScale(painter);
+    const QRect painted = event->rect();
     QVarLengthArray<QRect, 64> outlines;
     for (int row = 0; row < 8; ++row) {
         for (int index = 7; index >= 0; --index) {
             const QRect place = cellRect({row, index});
-            if (event->rect().intersects(place)) {
+            if (painted.intersects(place)) {
                 painter.fillRect(place, isOn({row, index}) ? On : Off);
-                outlines.append(place.adjusted(0, 0, -1, -1));
+                if (!atScreenScale) {
+                    outlines.append(place.adjusted(0, 0, -1, -1));
+                }
             }
         }
     }
-    if (painter.deviceTransform().type() <= QTransform::TxTranslate) {
+    if (atScreenScale) {
         // At the screen's own scale the outlines of all cells are the grid's nine lines across
-        // and nine down, a pixel wide: filled as rectangles, clipped to the painted area.
+        // and nine down, a pixel wide: filled as rectangles, each only where it is painted.
         const QRect first = cellRect({0, 7});
         const QRect all = rect();
         for (int k = 0; k <= 8; ++k) {
             const int at = k * CellStep;
-            painter.fillRect(QRect(all.left(), first.top() + at, all.width(), 1), On);
-            painter.fillRect(QRect(first.left() + at, all.top(), 1, all.height()), On);
+            for (const QRect& line : {QRect(all.left(), first.top() + at, all.width(), 1),
+                                      QRect(first.left() + at, all.top(), 1, all.height())}) {
+                const QRect shown = line & painted;
+                if (!shown.isEmpty()) {
+                    painter.fillRect(shown, On);
+                }
+            }
         }
     } else {
         painter.setPen(On);
         painter.drawRects(outlines.constData(), int(outlines.size()));
     }
     const QRect focused = cellRect(current_);
-    if (hasFocus() && event->rect().intersects(focused)) {
+    if (hasFocus() && painted.intersects(focused)) {
         QPen dots(isOn(current_) ? Off : On);
         dots.setStyle(Qt::DotLine);
         painter.setPen(dots);
