@@ -147,17 +147,8 @@ void MainForm::setupNameAndPreview(QWidget* client) {
 void MainForm::setupGrid(QWidget* client) {
     pixelGrid = new PixelGrid(client);
     addWidget(Control::pixelGrid, pixelGrid);
-    for (int r = 0; r < 8; ++r) {
-        auto* label = new PaintedLabel(QString(), client);
-        label->setObjectName(controlName(ControlRow::lblZeile, r));
-        label->setGeometry(twipsRect(4050, 1560 + 480 * r, 465, 360));
-        label->setProperty("index", r);
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setFont(courierNew(15.75));
-        // Fills its own background, the window's, so that a new code repaints nothing beneath.
-        label->setAutoFillBackground(true);
-        rowLabels[r] = label;
-    }
+    // The codes beside the rows are the grid's own, in its font.
+    pixelGrid->setFont(courierNew(15.75));
 }
 
 QMenu* MainForm::addMenu(QMainWindow* window, QMenu* parent, Control name) {
@@ -344,6 +335,6 @@ void MainForm::retranslateNames(int sprache) {
     pixelGrid->setNamePattern(texts::pixelName.pick(sprache));
     for (int r = 0; r < 8; ++r) {
         previews[r]->setAccessibleName(texts::previewRowName.pick(sprache).arg(r + 1));
-        rowLabels[r]->setAccessibleDescription(texts::rowLabelDescription.pick(sprache).arg(r + 1));
     }
+    pixelGrid->setRowCodeDescriptionPattern(texts::rowLabelDescription.pick(sprache));
 }

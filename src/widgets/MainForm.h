@@ -46,7 +46,6 @@ public:
 
     PixelGrid* pixelGrid = nullptr;
     std::array<PreviewRow*, 8> previews{};
-    std::array<PaintedLabel*, 8> rowLabels{};
     PaintedLabel* codeLabel = nullptr;
     QLineEdit* txtName = nullptr;
     QLabel* lblName = nullptr;

@@ -195,7 +195,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             setWindowIcon(pictureIcon(QStringLiteral(":/icons/zofograf.svg")));
             preloadWaitPointer();
             const QString hexDigits = QStringLiteral("0123456789ABCDEF");
-            form_.rowLabels[0]->prepareGlyphs(hexDigits);
+            form_.pixelGrid->prepareRowCodeGlyphs(hexDigits);
             form_.codeLabel->prepareGlyphs(hexDigits);
         });
         return false;
@@ -295,7 +295,7 @@ void MainWindow::refreshIcon() {
             form_.previews[r]->setRowByte(static_cast<std::uint8_t>(byte));
             shownBytes_[r] = byte;
         }
-        form_.rowLabels[r]->setText(icon.rowText(r));  // repaints only a change
+        form_.pixelGrid->setRowCode(r, icon.rowText(r));  // repaints only a change
     }
     form_.codeLabel->setText(icon.codeLabel);
 }

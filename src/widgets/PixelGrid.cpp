@@ -3,6 +3,7 @@
 #include "widgets/PixelGrid.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,7 +21,7 @@ const QPoint Origin = twipsRect(3480 - 480 * 7, 1500, 495, 495).topLeft();
 
 }  // namespace
 
-PixelGrid::PixelGrid(QWidget* parent) : QWidget(parent) {
+PixelGrid::PixelGrid(QWidget* parent) : QWidget(parent), rowCodes_(font()) {
     setFocusPolicy(Qt::StrongFocus);
     // Painted completely by paintEvent: nothing of the parent shows through.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -28,7 +29,8 @@ PixelGrid::PixelGrid(QWidget* parent) : QWidget(parent) {
 }
 
 QSize PixelGrid::sizeHint() const {
-    return {CellStep * 7 + CellSize, CellStep * 7 + CellSize};
+    // The cells and, beside them, the codes.
+    return {RowCodes::placeInParent(0).right() + 1 - Origin.x(), CellStep * 7 + CellSize};
 }
 
 QRect PixelGrid::placeInParent(GridCell cell) {
@@ -63,8 +65,34 @@ void PixelGrid::setRowByte(int row, std::uint8_t byte) {
             announceState({row, index});
         }
     }
-    // One rectangle around every change since the last paint: a transform repaints and shows
-    // the grid as one area rather than as a band for every row of cells.
+    repaintChanged(QRect());
+}
+
+QRect PixelGrid::rowCodeRect(int row) const {
+    return RowCodes::placeInParent(row).translated(-Origin);
+}
+
+void PixelGrid::setRowCode(int row, const QString& code) {
+    if (!rowCodes_.setText(row, code)) {
+        return;
+    }
+    repaintChanged(RowCodes::contents(rowCodeRect(row)));
+    emit rowCodeChanged(row);
+}
+
+void PixelGrid::setRowCodeDescriptionPattern(const QString& pattern) {
+    codeDescriptionPattern_ = pattern;
+}
+
+void PixelGrid::prepareRowCodeGlyphs(const QString& characters) const {
+    rowCodes_.prepareGlyphs(characters, devicePixelRatioF(), palette().color(foregroundRole()));
+}
+
+void PixelGrid::repaintChanged(const QRect& area) {
+    // One rectangle around every change since the last paint: a transform, or a click with the
+    // code of its row, repaints and shows as one area rather than as a band for every row of
+    // cells and a piece for every code.
+    changed_ |= area;
     update(changed_);
 }
 
@@ -97,8 +125,9 @@ void PixelGrid::paintEvent(QPaintEvent* event) {
     changed_ = QRect();
     QPainter painter(this);
     // The cells overlap on their outlines, which are all black: every cell's fill first, then
-    // every outline in one call, then the focus inside its cell. Everything drawn lies inside
-    // the cells, so it needs neither a clip nor a painter state for each one.
+    // every outline in one call, the codes beside them, and the focus inside its cell. Nothing
+    // drawn crosses into another's place, so it needs neither a clip nor a painter state for
+    // each one.
     const bool atScreenScale = paintsAtScreenScale(painter);
     const QRect painted = event->rect();
     QVarLengthArray<QRect, 64> outlines;
@@ -117,7 +146,7 @@ void PixelGrid::paintEvent(QPaintEvent* event) {
         // At the screen's own scale the outlines of all cells are the grid's nine lines across
         // and nine down, a pixel wide: filled as rectangles, each only where it is painted.
         const QRect first = cellRect({0, 7});
-        const QRect all = rect();
+        const QRect all = cellRect({0, 7}) | cellRect({7, 0});
         for (int k = 0; k <= 8; ++k) {
             const int at = k * CellStep;
             for (const QRect& line : {QRect(all.left(), first.top() + at, all.width(), 1),
@@ -131,6 +160,12 @@ void PixelGrid::paintEvent(QPaintEvent* event) {
     } else {
         painter.setPen(On);
         painter.drawRects(outlines.constData(), int(outlines.size()));
+    }
+    // Beside the cells, the window's background and the codes on it.
+    const QRect codes(cellRect({0, 0}).right() + 1, 0, width(), height());
+    if (painted.intersects(codes)) {
+        painter.fillRect(codes & painted, palette().brush(backgroundRole()));
+        rowCodes_.paint(painter, painted, -Origin, *this);
     }
     const QRect focused = cellRect(current_);
     if (hasFocus() && painted.intersects(focused)) {
@@ -247,6 +282,13 @@ void PixelGrid::focusInEvent(QFocusEvent* event) {
 void PixelGrid::focusOutEvent(QFocusEvent*) {
     keyPressed_ = false;
     update(cellRect(current_));
+}
+
+void PixelGrid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        rowCodes_.setFont(font());
+    }
+    QWidget::changeEvent(event);
 }
 
 void PixelGrid::announceFocus(GridCell cell) {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "widgets/RowCodes.h"
+
 // One cell of the grid: row 0 at the top, index 0 at the right (the bit of the row's byte).
 struct GridCell {
     int row = 0;
@@ -21,7 +23,9 @@ struct GridCell {
 // while the grid has the keyboard focus on that cell a dotted rectangle in the other colour.
 // Cells are 33 x 33 logical pixels, 32 apart, so that neighbours share their outline; where
 // they overlap, the cell to the right and the row below are painted last and take the
-// pointer. A change repaints only the cells that changed. Assistive tools read it through
+// pointer. Beside each row stands its code (RowCodes), in the grid's font; the grid paints the
+// codes too, so that a change of the cells and of their codes repaints as one area. A change
+// repaints only the cells and codes that changed. Assistive tools read it through
 // PixelGridAccessible, which the window that shows a grid installs.
 //
 // Clicking only reports the click; the editor decides the new state. A press draws nothing;
@@ -49,6 +53,18 @@ public:
     // Repaints (later, with every other change) the cells that change, as one rectangle.
     void setRowByte(int row, std::uint8_t byte);
 
+    // The code shown beside row `row`, and where it stands in the grid.
+    QString rowCode(int row) const { return rowCodes_.text(row); }
+    QRect rowCodeRect(int row) const;
+    // Repaints (with the cells) only when the code changes.
+    void setRowCode(int row, const QString& code);
+    // The description assistive tools read for the code of `row`.
+    QString rowCodeDescription(int row) const { return codeDescriptionPattern_.arg(row + 1); }
+    // `pattern` with the row counted from 1.
+    void setRowCodeDescriptionPattern(const QString& pattern);
+    // Readies the glyphs of `characters` for the codes (LabelText::prepareGlyphs).
+    void prepareRowCodeGlyphs(const QString& characters) const;
+
     // The cell that has the focus while the grid has it.
     GridCell current() const { return current_; }
     void setCurrent(GridCell cell);
@@ -70,6 +86,8 @@ public:
 
 signals:
     void clicked(int row, int index);
+    // The code beside `row` shows a new text.
+    void rowCodeChanged(int row);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -80,17 +98,22 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Tell assistive tools (when there are any) that the focus moved to the cell, or that the
     // cell turned over.
     void announceFocus(GridCell cell);
     void announceState(GridCell cell);
+    // Repaints (later, with every other change) `area` with everything changed before.
+    void repaintChanged(const QRect& area);
 
     std::array<std::uint8_t, 8> bytes_{};
     GridCell current_{0, 7};
     QString namePattern_;
     std::optional<GridCell> mousePressed_;  // a left press inside, waiting for its release
     bool keyPressed_ = false;               // the space bar, waiting for its release
-    QRect changed_;  // around the cells turned over since the last paint
+    QRect changed_;  // around the cells turned over and the codes changed since the last paint
+    RowCodes rowCodes_;
+    QString codeDescriptionPattern_;
 };

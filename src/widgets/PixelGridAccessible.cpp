@@ -10,34 +10,84 @@
 namespace {
 
 constexpr int CellCount = 64;
+constexpr int CodeCount = 8;
 
-// One cell, a check box without an object of its own: the grid paints it and takes its keys.
-class CellInterface : public QAccessibleInterface, public QAccessibleActionInterface {
+// What the parts that the grid paints share: they have no object of their own and no
+// children.
+class GridPart : public QAccessibleInterface {
 public:
-    CellInterface(PixelGrid* grid, GridCell cell) : grid_(grid), cell_(cell) {}
+    explicit GridPart(PixelGrid* grid) : grid_(grid) {}
 
     bool isValid() const override { return !grid_.isNull(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(grid_.data());
-    }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-
-    QString text(QAccessible::Text t) const override {
-        return grid_ && t == QAccessible::Name ? grid_->cellName(cell_) : QString();
-    }
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
+
+protected:
+    // `place` in the grid, on the screen.
+    QRect onScreen(const QRect& place) const {
+        return grid_ ? QRect(grid_->mapToGlobal(place.topLeft()), place.size()) : QRect();
+    }
+
+    QPointer<PixelGrid> grid_;
+};
+
+// The code beside a row: static text, named by the code, a child of the grid's parent as a
+// label beside the grid would be.
+class RowCodeInterface : public GridPart {
+public:
+    RowCodeInterface(PixelGrid* grid, int row) : GridPart(grid), row_(row) {}
+
+    QAccessibleInterface* parent() const override {
+        return grid_ ? QAccessible::queryAccessibleInterface(grid_->parentWidget()) : nullptr;
+    }
+    QString text(QAccessible::Text t) const override {
         if (!grid_) {
             return {};
         }
-        const QRect place = grid_->cellRect(cell_);
-        return {grid_->mapToGlobal(place.topLeft()), place.size()};
+        switch (t) {
+            case QAccessible::Name:
+                return grid_->rowCode(row_);
+            case QAccessible::Description:
+                return grid_->rowCodeDescription(row_);
+            default:
+                return {};
+        }
     }
+    QRect rect() const override { return grid_ ? onScreen(grid_->rowCodeRect(row_)) : QRect(); }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!grid_) {
+            state.invalid = true;
+            return state;
+        }
+        state.readOnly = true;
+        state.invisible = !grid_->isVisible();
+        state.disabled = !grid_->isEnabled();
+        return state;
+    }
+
+private:
+    int row_;
+};
+
+// One cell, a check box: the grid paints it and takes its keys.
+class CellInterface : public GridPart, public QAccessibleActionInterface {
+public:
+    CellInterface(PixelGrid* grid, GridCell cell) : GridPart(grid), cell_(cell) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(grid_.data());
+    }
+    QString text(QAccessible::Text t) const override {
+        return grid_ && t == QAccessible::Name ? grid_->cellName(cell_) : QString();
+    }
+    QRect rect() const override { return grid_ ? onScreen(grid_->cellRect(cell_)) : QRect(); }
     QAccessible::Role role() const override { return QAccessible::CheckBox; }
     QAccessible::State state() const override {
         QAccessible::State state;
@@ -73,7 +123,6 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    QPointer<PixelGrid> grid_;
     GridCell cell_;
 };
 
@@ -123,9 +172,85 @@ private:
     mutable std::array<QAccessible::Id, CellCount> ids_{};
 };
 
+// The widget that holds a grid: its own children, with the grid's eight codes right after the
+// grid, where labels beside it would stand. The codes' interfaces live as long as this one,
+// which tells assistive tools of every new code.
+class GridParentInterface : public QAccessibleWidget {
+public:
+    GridParentInterface(QWidget* parent, PixelGrid* grid) : QAccessibleWidget(parent), grid_(grid) {
+        for (int row = 0; row < CodeCount; ++row) {
+            codes_[row] = QAccessible::registerAccessibleInterface(new RowCodeInterface(grid, row));
+        }
+        QObject::connect(grid, &PixelGrid::rowCodeChanged, grid, [ids = codes_](int row) {
+            if (QAccessibleInterface* face = QAccessible::accessibleInterface(ids[row])) {
+                QAccessibleEvent event(face, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&event);
+            }
+        });
+    }
+    ~GridParentInterface() override {
+        for (const QAccessible::Id id : codes_) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + CodeCount; }
+    QAccessibleInterface* child(int index) const override {
+        const int after = gridIndex() + 1;
+        if (index < after) {
+            return QAccessibleWidget::child(index);
+        }
+        if (index < after + CodeCount) {
+            return code(index - after);
+        }
+        return QAccessibleWidget::child(index - CodeCount);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const int after = gridIndex() + 1;
+        for (int row = 0; row < CodeCount; ++row) {
+            if (child == code(row)) {
+                return after + row;
+            }
+        }
+        const int own = QAccessibleWidget::indexOfChild(child);
+        return own < after ? own : own + CodeCount;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        if (grid_) {
+            const QPoint point = grid_->mapFromGlobal(QPoint(x, y));
+            for (int row = 0; row < CodeCount; ++row) {
+                if (grid_->rowCodeRect(row).contains(point)) {
+                    return code(row);
+                }
+            }
+        }
+        return QAccessibleWidget::childAt(x, y);
+    }
+
+    QAccessibleInterface* code(int row) const {
+        return QAccessible::accessibleInterface(codes_[row]);
+    }
+
+private:
+    int gridIndex() const {
+        return QAccessibleWidget::indexOfChild(QAccessible::queryAccessibleInterface(grid_.data()));
+    }
+
+    QPointer<PixelGrid> grid_;
+    std::array<QAccessible::Id, CodeCount> codes_{};
+};
+
 QAccessibleInterface* gridFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("PixelGrid") && object && object->isWidgetType()) {
+    if (!object || !object->isWidgetType()) {
+        return nullptr;
+    }
+    if (className == QLatin1String("PixelGrid")) {
         return new GridInterface(static_cast<PixelGrid*>(object));
+    }
+    if (className == QLatin1String("QWidget")) {
+        if (auto* grid = object->findChild<PixelGrid*>(QString(), Qt::FindDirectChildrenOnly)) {
+            return new GridParentInterface(static_cast<QWidget*>(object), grid);
+        }
     }
     return nullptr;
 }
@@ -143,4 +268,10 @@ void installPixelGridAccessibility() {
 QAccessibleInterface* cellInterface(PixelGrid* grid, GridCell cell) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(grid);
     return face ? face->child(PixelGrid::readingIndex(cell)) : nullptr;
+}
+
+QAccessibleInterface* rowCodeInterface(PixelGrid* grid, int row) {
+    auto* parent = dynamic_cast<GridParentInterface*>(
+        QAccessible::queryAccessibleInterface(grid->parentWidget()));
+    return parent ? parent->code(row) : nullptr;
 }

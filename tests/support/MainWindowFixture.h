@@ -16,6 +16,7 @@
 #include "support/FakePlatform.h"
 #include "support/FindControl.h"
 #include "support/PixelCell.h"
+#include "support/RowCode.h"
 #include "widgets/MainWindow.h"
 #include "widgets/PaintedLabel.h"
 #include "widgets/PixelGrid.h"
@@ -61,7 +62,8 @@ protected:
         return g->hasFocus() ? PixelCell(g, g->current().row, g->current().index) : PixelCell();
     }
     QAction* action(Control name) { return find<QAction>(name); }
-    PaintedLabel* rowLabel(int row) { return find<PaintedLabel>(ControlRow::lblZeile, row); }
+    // The code beside row `row`.
+    RowCode rowCode(int row) { return RowCode(grid(), row); }
     QString codeLine() { return find<PaintedLabel>(Control::lblCodeZeile)->text(); }
     QLineEdit* nameField() { return find<QLineEdit>(Control::txtName); }
 

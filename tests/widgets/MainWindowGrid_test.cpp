@@ -97,7 +97,7 @@ TEST_F(MainWindowGrid, WhatTheWindowShowsAfterChangesIsItsWholePainting) {
     QTest::keyClick(grid(), Qt::Key_Up);
     pixel(0, 7).click();
     QTest::keyClick(grid(), Qt::Key_R);
-    EXPECT_EQ(rowLabel(0)->text(), editor.icon.rowText(0));
+    EXPECT_EQ(rowCode(0).text(), editor.icon.rowText(0));
     EXPECT_EQ(shown(), whole());
 }
 
@@ -145,7 +145,7 @@ TEST_F(MainWindowGrid, TheContextMenuAndAShortcutChangeTheIconLikeDrawing) {
     QTest::keyClick(menu, Qt::Key_D);
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(codeLine(), QStringLiteral("0100000000000000"));
-    EXPECT_EQ(find<PaintedLabel>(ControlRow::lblZeile, 0)->text(), QStringLiteral("01"));
+    EXPECT_EQ(rowCode(0).text(), QStringLiteral("01"));
     EXPECT_TRUE(pixel(0, 0).isOn());
     EXPECT_FALSE(pixel(0, 7).isOn());
     EXPECT_TRUE(editor.icon.icongeaendert);
@@ -239,7 +239,7 @@ TEST_F(MainWindowGrid, AClickStillTogglesOnReleaseAndOnlyTheLeftButtonDraws) {
 TEST_F(MainWindowGrid, TheFirstPixelDecidesAndAPassedPixelKeepsTheState) {
     // From an empty pixel: on, out to column 5 and back to column 2; nothing turns off.
     drag({centre(1, 0), centre(1, 1), centre(1, 5), centre(1, 2)});
-    EXPECT_EQ(find<PaintedLabel>(ControlRow::lblZeile, 1)->text(), QStringLiteral("FC"));
+    EXPECT_EQ(rowCode(1).text(), QStringLiteral("FC"));
     EXPECT_EQ(codeLine(), QStringLiteral("00FC000000000000"));
     EXPECT_TRUE(editor.icon.icongeaendert);
     // From a black pixel: off, and the release toggles nothing more.
@@ -249,7 +249,7 @@ TEST_F(MainWindowGrid, TheFirstPixelDecidesAndAPassedPixelKeepsTheState) {
     EXPECT_TRUE(pixel(1, 5).isOn());
     // Out and back onto the pressed pixel: the release there is no click.
     drag({centre(5, 0), centre(5, 1), centre(5, 0)});
-    EXPECT_EQ(find<PaintedLabel>(ControlRow::lblZeile, 5)->text(), QStringLiteral("C0"));
+    EXPECT_EQ(rowCode(5).text(), QStringLiteral("C0"));
 }
 
 TEST_F(MainWindowGrid, AFastDragLeavesNoGaps) {
@@ -446,7 +446,7 @@ TEST_F(MainWindowGrid, EveryControlHasANameInTheCurrentLanguage) {
         }
         EXPECT_EQ(accessibleName(nameField()), QStringLiteral("Name"));
         EXPECT_EQ(accessibleName(find(Control::lblCodeZeile)), codeLine());
-        EXPECT_EQ(accessibleName(find(ControlRow::lblZeile, 2)), editor.icon.rowText(2));
+        EXPECT_EQ(rowCode(2).accessible()->text(QAccessible::Name), editor.icon.rowText(2));
     };
     platform.languageChoice = 1;
     startUp(editor);  // German, from the language window
@@ -454,8 +454,7 @@ TEST_F(MainWindowGrid, EveryControlHasANameInTheCurrentLanguage) {
     expectNames(QStringLiteral("Zeile %1, Spalte %2"),
                 QStringLiteral("Vorgenommene Änderungen rückgängig machen."),
                 QStringLiteral("Vorschau der Zeile 5"));
-    QAccessibleInterface* row2 =
-        QAccessible::queryAccessibleInterface(find(ControlRow::lblZeile, 2));
+    QAccessibleInterface* row2 = rowCode(2).accessible();
     EXPECT_EQ(row2->text(QAccessible::Description), QStringLiteral("Code der Zeile 3"));
 
     // The state is read as checked.
@@ -505,7 +504,7 @@ TEST_F(MainWindowGrid, TheGridMenuStepsBackAndForward) {
     menu->hide();
     EXPECT_TRUE(pixel(0, 7).isOn());
     EXPECT_EQ(pixel(0, 7).grab().pixelColor(16, 16), PixelGrid::On);
-    EXPECT_EQ(rowLabel(0)->text(), QStringLiteral("80"));
+    EXPECT_EQ(rowCode(0).text(), QStringLiteral("80"));
     EXPECT_EQ(codeLine(), QStringLiteral("8000000000000000"));
 }
 

@@ -95,9 +95,24 @@ TEST_F(MainWindowTest, ControlsStandWhereTheFormPutsThem) {
             p.rect)
             << p.row << "," << p.index;
     }
+    struct RowPlace {
+        int row;
+        QRect rect;
+    };
+    for (const RowPlace& p : {RowPlace{0, {270, 104, 31, 24}}, RowPlace{7, {270, 328, 31, 24}}}) {
+        // Where the row's code is painted and where assistive tools are told it is.
+        const RowCode code = rowCode(p.row);
+        EXPECT_EQ(code.place(), p.rect) << p.row;
+        EXPECT_EQ(QRect(placeOf(grid()).topLeft() + code.rect().topLeft(), code.rect().size()),
+                  p.rect)
+            << p.row;
+        const QRect onScreen = code.accessible()->rect();
+        EXPECT_EQ(
+            QRect(window->centralWidget()->mapFromGlobal(onScreen.topLeft()), onScreen.size()),
+            p.rect)
+            << p.row;
+    }
     const Place places[] = {
-        {controlName(ControlRow::lblZeile, 0), {270, 104, 31, 24}},
-        {controlName(ControlRow::lblZeile, 7), {270, 328, 31, 24}},
         {controlName(Control::lblCodeZeile), {128, 72, 137, 18}},
         {controlName(Control::lblCodezeilebezeichnung), {98, 74, 29, 17}},
         {controlName(Control::txtName), {44, 44, 221, 20}},
@@ -120,7 +135,7 @@ TEST_F(MainWindowTest, ControlsStandWhereTheFormPutsThem) {
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(window->height(), window->menuBar()->height() + 365);
     EXPECT_EQ(nameField()->font().family(), QStringLiteral("Courier New"));
-    EXPECT_DOUBLE_EQ(rowLabel(0)->font().pointSizeF(), 15.75);
+    EXPECT_DOUBLE_EQ(rowCode(0).font().pointSizeF(), 15.75);
 }
 
 TEST_F(MainWindowTest, MenusInTheirOrderWithShortcutsAndHiddenEntries) {
@@ -259,7 +274,7 @@ TEST_F(MainWindowTest, ARowOfClicksUpdatesRowLabelsAndCodeLine) {
     };
     for (const Click& c : clicks) {
         pixel(c.row, c.index).click();
-        EXPECT_EQ(rowLabel(c.row)->text(), QString::fromUtf8(c.rowText));
+        EXPECT_EQ(rowCode(c.row).text(), QString::fromUtf8(c.rowText));
         EXPECT_EQ(codeLine(), QString::fromUtf8(c.code));
         EXPECT_EQ(editor.icon.codezeile, QString::fromUtf8(c.code));
     }
@@ -267,13 +282,13 @@ TEST_F(MainWindowTest, ARowOfClicksUpdatesRowLabelsAndCodeLine) {
     // The keyboard clicks a focused pixel too.
     pixel(1, 1).focus();
     pixel(1, 1).key(Qt::Key_Space);
-    EXPECT_EQ(rowLabel(1)->text(), QStringLiteral("02"));
+    EXPECT_EQ(rowCode(1).text(), QStringLiteral("02"));
 }
 
 TEST_F(MainWindowTest, CommandsFromMenusShowTheirResult) {
     action(Control::mnuAllesSchwarz)->trigger();
     EXPECT_EQ(codeLine(), QStringLiteral("FFFFFFFFFFFFFFFF"));
-    EXPECT_EQ(rowLabel(5)->text(), QStringLiteral("FF"));
+    EXPECT_EQ(rowCode(5).text(), QStringLiteral("FF"));
     EXPECT_EQ(colourAt(pixel(6, 6), 16, 16), Black);
 
     platform.answers.push_back(MsgAnswer::Yes);
@@ -480,7 +495,7 @@ TEST_F(MainWindowTest, EveryCommandShowsInTheWindow) {
     const auto shown = [this] {
         QString rows;
         for (int r = 0; r < 8; ++r) {
-            rows += find<PaintedLabel>(ControlRow::lblZeile, r)->text();
+            rows += rowCode(r).text();
         }
         return rows + QLatin1Char('|') + find<PaintedLabel>(Control::lblCodeZeile)->text();
     };

@@ -5,6 +5,7 @@
 // was, at every scale.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -173,7 +174,19 @@ QImage render(QWidget* widget, qreal ratio) {
     return image;
 }
 
-TEST(PixelGridPainting, EveryPixelIsPaintedAsItsOwnButtonWasAtEveryScale) {
+QFont rowCodeFont() {
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSizeF(15.75);
+    return font;
+}
+
+// The code of row `row` in the sweep `sweep` through every code from 00 to FF, eight at a time.
+QString sweptCode(int sweep, int row) {
+    return QString::asprintf("%02X", sweep * 8 + row);
+}
+
+TEST(PixelGridPainting, EveryPixelIsPaintedAsItsOwnButtonWasAndEveryCodeAsItsLabelAtEveryScale) {
     // A picture with pixels on and off side by side, and the focus on one of each.
     const std::uint8_t rows[8] = {0x81, 0x42, 0x24, 0x18, 0xF0, 0x0F, 0xAA, 0x55};
     for (const GridCell focused : {GridCell{3, 3}, GridCell{3, 2}}) {
@@ -187,11 +200,24 @@ TEST(PixelGridPainting, EveryPixelIsPaintedAsItsOwnButtonWasAtEveryScale) {
                 button->setGeometry(PixelGrid::placeInParent({r, i}));
             }
         }
+        // The codes as labels of their own beside the rows.
+        std::vector<QLabel*> labels;
+        for (int r = 0; r < 8; ++r) {
+            auto* label = new QLabel(QString::asprintf("%02X", rows[r]), &buttons);
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            label->setAlignment(Qt::AlignCenter);
+            label->setFont(rowCodeFont());
+            label->setAutoFillBackground(true);
+            label->setGeometry(RowCodes::placeInParent(r));
+            labels.push_back(label);
+        }
         QWidget painted;
         painted.resize(300, 400);
         auto* grid = new PixelGrid(&painted);
+        grid->setFont(rowCodeFont());
         for (int r = 0; r < 8; ++r) {
             grid->setRowByte(r, rows[r]);
+            grid->setRowCode(r, QString::asprintf("%02X", rows[r]));
         }
         painted.show();
         painted.activateWindow();
@@ -211,6 +237,20 @@ TEST(PixelGridPainting, EveryPixelIsPaintedAsItsOwnButtonWasAtEveryScale) {
             }
             EXPECT_EQ(differing, 0)
                 << "scale " << ratio << ", focus on " << focused.row << "," << focused.index;
+        }
+        if (focused != GridCell{3, 3}) {
+            continue;
+        }
+        // Every code there is, in every row's place.
+        for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+            for (int sweep = 0; sweep < 32; ++sweep) {
+                for (int r = 0; r < 8; ++r) {
+                    labels[r]->setText(sweptCode(sweep, r));
+                    grid->setRowCode(r, sweptCode(sweep, r));
+                }
+                ASSERT_EQ(render(&painted, ratio), render(&buttons, ratio))
+                    << "scale " << ratio << ", codes from " << sweptCode(sweep, 0).toStdString();
+            }
         }
     }
 }
