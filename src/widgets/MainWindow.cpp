@@ -27,6 +27,7 @@
 #include "commands/OutsideFiles.h"
 #include "commands/Report.h"
 #include "images/ImageLibrary.h"
+#include "widgets/FrameSettle.h"
 #include "widgets/Geometry.h"
 #include "widgets/GridInput.h"
 #include "widgets/PaintedLabel.h"
@@ -182,6 +183,15 @@ void MainWindow::commitData(QSessionManager& manager) {
         }
         manager.release();
     }
+}
+
+bool MainWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::UpdateRequest) {
+        // The window has just painted and shown what changed.
+        settleShownFrame(this);
+    }
+    return handled;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -13,7 +13,11 @@ exe=$1
 . "$(dirname "$0")/xvfb.sh" || exit 1
 # shellcheck source=tests/e2e/session.sh
 . "$(dirname "$0")/session.sh" || exit 1
-require_tools Xvfb xdotool xclip
+require_tools Xvfb xdotool xclip python3
+# ImageMagick by the names Debian gives it, so that no other "import" or "convert" stands in.
+capture=$(command -v import-im6.q16 || command -v import || true)
+im=$(command -v convert-im6.q16 || command -v convert || true)
+[ -n "$capture" ] && [ -n "$im" ] || { echo "SKIPPED: ImageMagick (imagemagick) is not installed"; exit 77; }
 
 [ -x "$exe" ] || fail "no program at $exe"
 
@@ -124,6 +128,44 @@ press n
 wait_gone "$box_title" "the delete question"
 echo "ok: the delete question was answered No with its access key"
 copy_expect "$main" "$code"
+
+# What the X server shows of the grid: each pixel's middle black where the code's bit is set
+# and silver where not, read from a capture of the window by ImageMagick.
+expect_shown_grid() {
+    "$capture" -window "$1" "$work/shown.png" 2>/dev/null || fail "ImageMagick cannot capture the window"
+    "$im" "$work/shown.png" -depth 8 txt:- >"$work/shown.txt" || fail "ImageMagick cannot read the capture"
+    python3 - "$work/shown.txt" "$2" "$menubar" <<'PY' || fail "the window shows another icon than $2"
+import re
+import sys
+
+path, code, menubar = sys.argv[1], sys.argv[2], int(sys.argv[3])
+colours = {}
+for line in open(path):
+    m = re.match(r"(\d+),(\d+): \((\d+),(\d+),(\d+)", line)
+    if m:
+        x, y, r, g, b = map(int, m.groups())
+        colours[(x, y)] = (r, g, b)
+wrong = []
+for row in range(8):
+    byte = int(code[2 * row:2 * row + 2], 16)
+    for index in range(8):
+        want = (0, 0, 0) if byte >> index & 1 else (192, 192, 192)
+        at = (232 - 32 * index + 16, menubar + 100 + 32 * row + 16)
+        if colours.get(at) != want:
+            wrong.append("row %d index %d at %s is %s" % (row, index, at, colours.get(at)))
+if wrong:
+    print("\n".join(wrong[:8]))
+    sys.exit(1)
+PY
+    echo "ok: the window shows the icon $2"
+}
+expect_shown_grid "$main" "$code"
+# A click shows at once, over what the window showed before (the pointer leaves the pixel
+# first, since a move onto where it stands is never reported).
+timeout 5 xdotool mousemove --sync 0 0 || fail "cannot move the pointer"
+click_at "$px" "$py"
+expect_shown_grid "$main" 0142241818244281
+copy_expect "$main" 0142241818244281
 
 # 4. Close through the menu: the changed icon is asked about under the title without the
 # final dot; No ends the program without saving.

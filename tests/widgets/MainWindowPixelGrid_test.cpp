@@ -163,6 +163,54 @@ TEST_F(MainWindowPixelGrid, SixtyFourCheckBoxesNamedInTheLanguageAndPlacedOnTheS
     EXPECT_EQ(codeLine(), QStringLiteral("0102040814204080"));
 }
 
+TEST_F(MainWindowPixelGrid, TheRowCodesAreReadAsLabelsRightAfterTheGrid) {
+    QWidget* client = grid()->parentWidget();
+    QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(client);
+    ASSERT_NE(parent, nullptr);
+    QAccessibleInterface* gridFace = QAccessible::queryAccessibleInterface(grid());
+    const int gridAt = parent->indexOfChild(gridFace);
+    ASSERT_GE(gridAt, 0);
+    EXPECT_EQ(parent->child(gridAt), gridFace);
+    // The client's own controls, with the eight codes after the grid, where their labels stood.
+    int controls = 0;
+    for (QObject* child : client->children()) {
+        controls += child->isWidgetType() && !static_cast<QWidget*>(child)->isWindow();
+    }
+    EXPECT_EQ(parent->childCount(), controls + 8);
+    const auto expectCodes = [&](const QString& description) {
+        for (int r = 0; r < 8; ++r) {
+            SCOPED_TRACE(testing::Message() << "row " << r);
+            QAccessibleInterface* code = parent->child(gridAt + 1 + r);
+            ASSERT_NE(code, nullptr);
+            EXPECT_EQ(code, rowCode(r).accessible());
+            EXPECT_EQ(parent->indexOfChild(code), gridAt + 1 + r);
+            EXPECT_EQ(code->parent(), parent);
+            EXPECT_EQ(code->role(), QAccessible::StaticText);
+            EXPECT_EQ(code->text(QAccessible::Name), editor.icon.rowText(r));
+            EXPECT_EQ(code->text(QAccessible::Description), description.arg(r + 1));
+            EXPECT_FALSE(code->state().focusable);
+            EXPECT_FALSE(code->state().invisible);
+            EXPECT_EQ(code->childCount(), 0);
+            const QPoint middle = code->rect().center();
+            EXPECT_EQ(parent->childAt(middle.x(), middle.y()), code);
+        }
+    };
+    expectCodes(QStringLiteral("Code der Zeile %1"));
+    // Every child is found at its own place, the window's controls as before them.
+    for (int k = 0; k < parent->childCount(); ++k) {
+        QAccessibleInterface* child = parent->child(k);
+        ASSERT_NE(child, nullptr) << k;
+        EXPECT_EQ(parent->indexOfChild(child), k);
+        EXPECT_EQ(child->object() == nullptr, k > gridAt && k <= gridAt + 8) << k;
+    }
+    EXPECT_EQ(parent->child(parent->childCount()), nullptr);
+
+    pixel(1, 0).click();
+    EXPECT_EQ(rowCode(1).accessible()->text(QAccessible::Name), QStringLiteral("01"));
+    action(Control::mnuEnglish)->trigger();
+    expectCodes(QStringLiteral("Code of row %1"));
+}
+
 TEST_F(MainWindowPixelGrid, TheFocusAndEveryTurnOverAreAnnounced) {
     nameField()->setFocus();
     if (!startListening()) {
