@@ -3,6 +3,7 @@
 #include "widgets/BrowserWindow.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 #include "core/Texts.h"
+#include "widgets/FirstFrame.h"
 #include "widgets/Geometry.h"
 #include "widgets/ThumbnailAccessible.h"
 #include "widgets/ThumbnailGrid.h"
@@ -96,6 +98,9 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
             Control::browserStepForwardShortcut);
     }
+    // The main window's icon comes once the first frame is shown (showEvent), not as part of
+    // it: until then the window has an empty icon of its own rather than inheriting it.
+    setWindowIcon(QIcon());
     retranslateUi();
     applyForm();
     grid_->setFocus();
@@ -108,6 +113,10 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
 
 void BrowserWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (!iconGiven_ && parentWidget()) {
+        iconGiven_ = true;
+        afterFirstFrame(this, [this] { setWindowIcon(parentWidget()->windowIcon()); });
+    }
     scrollIntoView(ThumbnailGrid::placeInPixels(grid_->currentIndex() + 1).adjusted(-2, -2, 1, 1));
 }
 

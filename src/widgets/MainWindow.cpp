@@ -12,7 +12,6 @@
 #include <QMimeData>
 #include <QSessionManager>
 #include <QTimer>
-#include <QWindow>
 #include <utility>
 
 #include "commands/ClosingQuestions.h"
@@ -27,6 +26,7 @@
 #include "commands/OutsideFiles.h"
 #include "commands/Report.h"
 #include "images/ImageLibrary.h"
+#include "widgets/FirstFrame.h"
 #include "widgets/FrameSettle.h"
 #include "widgets/Geometry.h"
 #include "widgets/GridInput.h"
@@ -142,11 +142,16 @@ void MainWindow::start() {
     startUp(editor_);
     refresh();
     show();
-    // Once the first frame is drawn (the first expose), the window icon is set and the wait
-    // pointer and the codes' glyphs are made ready.
-    if (QWindow* window = windowHandle()) {
-        window->installEventFilter(this);
-    }
+    // What the first wait and the first change of the codes would otherwise load while the
+    // user waits, once the first frame is shown.
+    afterFirstFrame(this, [this] {
+        // Drawn at every size the window system asks for: no part of the first frame.
+        setWindowIcon(pictureIcon(QStringLiteral(":/icons/zofograf.svg")));
+        preloadWaitPointer();
+        const QString hexDigits = QStringLiteral("0123456789ABCDEF");
+        form_.pixelGrid->prepareRowCodeGlyphs(hexDigits);
+        form_.codeLabel->prepareGlyphs(hexDigits);
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -195,21 +200,6 @@ bool MainWindow::event(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && watched == windowHandle() &&
-        windowHandle()->isExposed()) {
-        windowHandle()->removeEventFilter(this);
-        // Runs after the expose has been painted and shown: what the first wait and the first
-        // change of the codes would otherwise load while the user waits.
-        QTimer::singleShot(0, this, [this] {
-            // Drawn at every size the window system asks for: no part of the first frame.
-            setWindowIcon(pictureIcon(QStringLiteral(":/icons/zofograf.svg")));
-            preloadWaitPointer();
-            const QString hexDigits = QStringLiteral("0123456789ABCDEF");
-            form_.pixelGrid->prepareRowCodeGlyphs(hexDigits);
-            form_.codeLabel->prepareGlyphs(hexDigits);
-        });
-        return false;
-    }
     if (watched == form_.txtName && event->type() == QEvent::FocusOut) {
         // A name typed becomes a step of its own once the field is left.
         editor_.history.checkpoint(editor_);

@@ -7,14 +7,17 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 
@@ -108,6 +111,26 @@ TEST(BrowserWindow, IsAFixedDialogBelowTheMainWindow) {
     content.hint = QStringLiteral("Click an icon to edit it.");
     BrowserWindow english(nullptr, content);
     EXPECT_EQ(english.hintLabel()->text(), content.hint);
+}
+
+TEST(BrowserWindow, ShowsTheMainWindowsIconOnceItsFirstFrameIsShown) {
+    QWidget mainWindow;
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    mainWindow.setWindowIcon(QIcon(picture));
+    mainWindow.show();
+    BrowserWindow window(&mainWindow, contentOf(3));
+    // The icon does not go to the window system with the new window, only after its first frame.
+    EXPECT_TRUE(window.windowIcon().isNull());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.windowIcon().isNull(); }));
+    EXPECT_EQ(window.windowIcon().pixmap(QSize(16, 16)).toImage().pixelColor(8, 8),
+              QColor(Qt::red));
+    EXPECT_EQ(window.windowHandle()->icon().cacheKey(), mainWindow.windowIcon().cacheKey());
+    // The window still works after the icon has come: a click chooses.
+    QTest::mouseClick(window.grid(), Qt::LeftButton, {}, centreOf(2));
+    EXPECT_EQ(window.chosenSlot(), 2);
 }
 
 TEST(BrowserWindow, ThumbnailPlacesFollowTheGrid) {
