@@ -65,7 +65,9 @@ void PixelGrid::setRowByte(int row, std::uint8_t byte) {
             announceState({row, index});
         }
     }
-    repaintChanged(QRect());
+    // One rectangle around every cell changed since the last paint: a transform repaints and
+    // shows the grid as one area rather than as a band for every row of cells.
+    update(changed_);
 }
 
 QRect PixelGrid::rowCodeRect(int row) const {
@@ -76,7 +78,8 @@ void PixelGrid::setRowCode(int row, const QString& code) {
     if (!rowCodes_.setText(row, code)) {
         return;
     }
-    repaintChanged(RowCodes::contents(rowCodeRect(row)));
+    // Only the code's contents: its frame stands as it was drawn.
+    update(RowCodes::contents(rowCodeRect(row)));
     emit rowCodeChanged(row);
 }
 
@@ -86,14 +89,6 @@ void PixelGrid::setRowCodeDescriptionPattern(const QString& pattern) {
 
 void PixelGrid::prepareRowCodeGlyphs(const QString& characters) const {
     rowCodes_.prepareGlyphs(characters, devicePixelRatioF(), palette().color(foregroundRole()));
-}
-
-void PixelGrid::repaintChanged(const QRect& area) {
-    // One rectangle around every change since the last paint: a transform, or a click with the
-    // code of its row, repaints and shows as one area rather than as a band for every row of
-    // cells and a piece for every code.
-    changed_ |= area;
-    update(changed_);
 }
 
 void PixelGrid::setCurrent(GridCell cell) {
@@ -129,12 +124,13 @@ void PixelGrid::paintEvent(QPaintEvent* event) {
     // drawn crosses into another's place, so it needs neither a clip nor a painter state for
     // each one.
     const bool atScreenScale = paintsAtScreenScale(painter);
+    const QRegion& region = event->region();
     const QRect painted = event->rect();
     QVarLengthArray<QRect, 64> outlines;
     for (int row = 0; row < 8; ++row) {
         for (int index = 7; index >= 0; --index) {
             const QRect place = cellRect({row, index});
-            if (painted.intersects(place)) {
+            if (region.intersects(place)) {
                 painter.fillRect(place, isOn({row, index}) ? On : Off);
                 if (!atScreenScale) {
                     outlines.append(place.adjusted(0, 0, -1, -1));
@@ -165,7 +161,7 @@ void PixelGrid::paintEvent(QPaintEvent* event) {
     const QRect codes(cellRect({0, 0}).right() + 1, 0, width(), height());
     if (painted.intersects(codes)) {
         painter.fillRect(codes & painted, palette().brush(backgroundRole()));
-        rowCodes_.paint(painter, painted, -Origin, *this);
+        rowCodes_.paint(painter, region, -Origin, *this);
     }
     const QRect focused = cellRect(current_);
     if (hasFocus() && painted.intersects(focused)) {

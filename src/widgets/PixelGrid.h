@@ -24,8 +24,8 @@ struct GridCell {
 // Cells are 33 x 33 logical pixels, 32 apart, so that neighbours share their outline; where
 // they overlap, the cell to the right and the row below are painted last and take the
 // pointer. Beside each row stands its code (RowCodes), in the grid's font; the grid paints the
-// codes too, so that a change of the cells and of their codes repaints as one area. A change
-// repaints only the cells and codes that changed. Assistive tools read it through
+// codes too, so that a change of the cells and of their codes repaints in one paint. A change
+// repaints only the cells and the codes' texts that changed. Assistive tools read it through
 // PixelGridAccessible, which the window that shows a grid installs.
 //
 // Clicking only reports the click; the editor decides the new state. A press draws nothing;
@@ -105,15 +105,13 @@ private:
     // cell turned over.
     void announceFocus(GridCell cell);
     void announceState(GridCell cell);
-    // Repaints (later, with every other change) `area` with everything changed before.
-    void repaintChanged(const QRect& area);
 
     std::array<std::uint8_t, 8> bytes_{};
     GridCell current_{0, 7};
     QString namePattern_;
     std::optional<GridCell> mousePressed_;  // a left press inside, waiting for its release
     bool keyPressed_ = false;               // the space bar, waiting for its release
-    QRect changed_;  // around the cells turned over and the codes changed since the last paint
+    QRect changed_;                         // around the cells turned over since the last paint
     RowCodes rowCodes_;
     QString codeDescriptionPattern_;
 };

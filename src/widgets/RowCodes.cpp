@@ -39,7 +39,7 @@ void drawFrame(QPainter& painter, QStyleOptionFrame& frame, const QRect& place,
 
 }  // namespace
 
-void RowCodes::paint(QPainter& painter, const QRect& painted, QPoint offset,
+void RowCodes::paint(QPainter& painter, const QRegion& painted, QPoint offset,
                      const QWidget& owner) const {
     // The frame as a label's own frame draws it: the owner's state and palette, never its
     // focus or the pointer over it.
@@ -60,7 +60,7 @@ void RowCodes::paint(QPainter& painter, const QRect& painted, QPoint offset,
         if (atScreenScale) {
             // None of the frame's pixels lie inside it: a new code alone leaves the frame as it
             // was drawn.
-            if (!inside.contains(painted & place)) {
+            if (!inside.contains((painted & place).boundingRect())) {
                 drawFrame(painter, frame, place, owner);
             }
             texts_[row].paint(painter, inside, owner.palette(), owner.foregroundRole(),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <array>
 
@@ -14,7 +15,7 @@ class QWidget;
 // The eight row codes beside the grid, which the grid paints: each the code of its row in a
 // sunken panel of one pixel, filled with the window's background, its text centred in the
 // owner's font and window text colour. Each looks exactly like a QLabel of that frame, font
-// and palette; together with the grid they repaint as one area.
+// and palette; they repaint with the grid, in one paint.
 class RowCodes {
 public:
     explicit RowCodes(const QFont& font);
@@ -31,7 +32,8 @@ public:
 
     // Paints every code whose place (moved by `offset` into the owner) meets `painted`, as
     // `owner` would paint its own label there.
-    void paint(QPainter& painter, const QRect& painted, QPoint offset, const QWidget& owner) const;
+    void paint(QPainter& painter, const QRegion& painted, QPoint offset,
+               const QWidget& owner) const;
     // Readies the glyphs of `characters` in every place of a code (LabelText::prepareGlyphs).
     void prepareGlyphs(const QString& characters, qreal scale, const QColor& pen) const;
 
