@@ -288,15 +288,14 @@ void MainWindow::dropUrls(const QList<QUrl>& urls) {
 
 void MainWindow::refreshIcon() {
     const Icon& icon = editor_.icon;
+    std::array<std::uint8_t, 8> bytes{};
+    std::array<QString, 8> codes;
     for (int r = 0; r < 8; ++r) {
-        const int byte = icon.rowByte(r);
-        if (shownBytes_[r] != byte) {
-            form_.pixelGrid->setRowByte(r, static_cast<std::uint8_t>(byte));
-            form_.previews[r]->setRowByte(static_cast<std::uint8_t>(byte));
-            shownBytes_[r] = byte;
-        }
-        form_.pixelGrid->setRowCode(r, icon.rowText(r));  // repaints only a change
+        bytes[r] = static_cast<std::uint8_t>(icon.rowByte(r));
+        codes[r] = icon.rowText(r);
+        form_.previews[r]->setRowByte(bytes[r]);  // repaints only a change
     }
+    form_.pixelGrid->setRows(bytes, codes);
     form_.codeLabel->setText(icon.codeLabel);
 }
 

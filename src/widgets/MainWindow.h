@@ -86,7 +86,6 @@ private:
     Editor& editor_;
     MainForm form_;  // the controls, their places, names and texts
 
-    std::array<int, 8> shownBytes_{-1, -1, -1, -1, -1, -1, -1, -1};
     bool settingName_ = false;        // the window itself is putting the editor's name in
     bool questionsAnswered_ = false;  // the session end asked them; closing asks no more
     GridInput* grid_ = nullptr;       // the pixels' keys, pointer and context menu

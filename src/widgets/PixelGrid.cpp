@@ -54,9 +54,13 @@ std::optional<GridCell> PixelGrid::cellAt(QPoint point) const {
 }
 
 void PixelGrid::setRowByte(int row, std::uint8_t byte) {
+    update(takeRowByte(row, byte));
+}
+
+QRegion PixelGrid::takeRowByte(int row, std::uint8_t byte) {
     const std::uint8_t changed = bytes_[row] ^ byte;
     if (!changed) {
-        return;
+        return {};
     }
     bytes_[row] = byte;
     for (int index = 0; index < 8; ++index) {
@@ -67,7 +71,7 @@ void PixelGrid::setRowByte(int row, std::uint8_t byte) {
     }
     // One rectangle around every cell changed since the last paint: a transform repaints and
     // shows the grid as one area rather than as a band for every row of cells.
-    update(changed_);
+    return changed_;
 }
 
 QRect PixelGrid::rowCodeRect(int row) const {
@@ -75,12 +79,28 @@ QRect PixelGrid::rowCodeRect(int row) const {
 }
 
 void PixelGrid::setRowCode(int row, const QString& code) {
+    update(takeRowCode(row, code));
+}
+
+QRegion PixelGrid::takeRowCode(int row, const QString& code) {
     if (!rowCodes_.setText(row, code)) {
-        return;
+        return {};
     }
-    // Only the code's contents: its frame stands as it was drawn.
-    update(RowCodes::contents(rowCodeRect(row)));
     emit rowCodeChanged(row);
+    // Only the code's contents: its frame stands as it was drawn.
+    return RowCodes::contents(rowCodeRect(row));
+}
+
+void PixelGrid::setRows(const std::array<std::uint8_t, 8>& bytes,
+                        const std::array<QString, 8>& codes) {
+    QRegion changed;
+    for (int row = 0; row < 8; ++row) {
+        changed |= takeRowByte(row, bytes[row]);
+        changed |= takeRowCode(row, codes[row]);
+    }
+    if (!changed.isEmpty()) {
+        update(changed);
+    }
 }
 
 void PixelGrid::setRowCodeDescriptionPattern(const QString& pattern) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -58,6 +59,8 @@ public:
     QRect rowCodeRect(int row) const;
     // Repaints (with the cells) only when the code changes.
     void setRowCode(int row, const QString& code);
+    // Every row's byte and code at once, as setRowByte and setRowCode do them, in one update.
+    void setRows(const std::array<std::uint8_t, 8>& bytes, const std::array<QString, 8>& codes);
     // The description assistive tools read for the code of `row`.
     QString rowCodeDescription(int row) const { return codeDescriptionPattern_.arg(row + 1); }
     // `pattern` with the row counted from 1.
@@ -105,6 +108,9 @@ private:
     // cell turned over.
     void announceFocus(GridCell cell);
     void announceState(GridCell cell);
+    // Take a new byte or code; what is to be repainted for it.
+    QRegion takeRowByte(int row, std::uint8_t byte);
+    QRegion takeRowCode(int row, const QString& code);
 
     std::array<std::uint8_t, 8> bytes_{};
     GridCell current_{0, 7};
