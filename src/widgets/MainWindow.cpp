@@ -31,6 +31,7 @@
 #include "widgets/Geometry.h"
 #include "widgets/GridInput.h"
 #include "widgets/PaintedLabel.h"
+#include "widgets/PaintedParts.h"
 #include "widgets/Pictures.h"
 #include "widgets/PixelGrid.h"
 #include "widgets/PixelGridAccessible.h"
@@ -40,6 +41,7 @@
 MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(editor) {
     // Before the form makes the grid, so that its cells are read from the first.
     installPixelGridAccessibility();
+    installPaintedPartsAccessibility();
     if (!editor_.pictures) {
         static const ImageLibrary library;
         editor_.pictures = &library;

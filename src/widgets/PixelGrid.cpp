@@ -86,7 +86,7 @@ QRegion PixelGrid::takeRowCode(int row, const QString& code) {
     if (!rowCodes_.setText(row, code)) {
         return {};
     }
-    emit rowCodeChanged(row);
+    announcePartName(this, row);
     // Only the code's contents: its frame stands as it was drawn.
     return RowCodes::contents(rowCodeRect(row));
 }
@@ -100,6 +100,17 @@ void PixelGrid::setRows(const std::array<std::uint8_t, 8>& bytes,
     }
     if (!changed.isEmpty()) {
         update(changed);
+    }
+}
+
+QString PixelGrid::partText(int part, QAccessible::Text text) const {
+    switch (text) {
+        case QAccessible::Name:
+            return rowCode(part);
+        case QAccessible::Description:
+            return rowCodeDescription(part);
+        default:
+            return {};
     }
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "widgets/PaintedParts.h"
 #include "widgets/RowCodes.h"
 
 // One cell of the grid: row 0 at the top, index 0 at the right (the bit of the row's byte).
@@ -33,7 +34,7 @@ struct GridCell {
 // the left button's release inside the cell pressed, or the space bar's release on the cell
 // with the focus, clicks. The arrows, Home and End move the focus between cells; Tab leaves
 // the grid, which Tab enters at the top-left cell and Shift+Tab at the bottom-right one.
-class PixelGrid : public QWidget {
+class PixelGrid : public QWidget, public PaintedParts {
     Q_OBJECT
 public:
     static constexpr QColor Off{192, 192, 192};
@@ -87,10 +88,14 @@ public:
 
     QSize sizeHint() const override;
 
+    // The row codes, to assistive tools: labels named by the code, with its description.
+    int partCount() const override { return 8; }
+    QAccessible::Role partRole() const override { return QAccessible::StaticText; }
+    QString partText(int part, QAccessible::Text text) const override;
+    QRect partRect(int part) const override { return rowCodeRect(part); }
+
 signals:
     void clicked(int row, int index);
-    // The code beside `row` shows a new text.
-    void rowCodeChanged(int row);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -10,10 +10,8 @@
 namespace {
 
 constexpr int CellCount = 64;
-constexpr int CodeCount = 8;
 
-// What the parts that the grid paints share: they have no object of their own and no
-// children.
+// A cell without an object of its own and without children.
 class GridPart : public QAccessibleInterface {
 public:
     explicit GridPart(PixelGrid* grid) : grid_(grid) {}
@@ -34,46 +32,6 @@ protected:
     }
 
     QPointer<PixelGrid> grid_;
-};
-
-// The code beside a row: static text, named by the code, a child of the grid's parent as a
-// label beside the grid would be.
-class RowCodeInterface : public GridPart {
-public:
-    RowCodeInterface(PixelGrid* grid, int row) : GridPart(grid), row_(row) {}
-
-    QAccessibleInterface* parent() const override {
-        return grid_ ? QAccessible::queryAccessibleInterface(grid_->parentWidget()) : nullptr;
-    }
-    QString text(QAccessible::Text t) const override {
-        if (!grid_) {
-            return {};
-        }
-        switch (t) {
-            case QAccessible::Name:
-                return grid_->rowCode(row_);
-            case QAccessible::Description:
-                return grid_->rowCodeDescription(row_);
-            default:
-                return {};
-        }
-    }
-    QRect rect() const override { return grid_ ? onScreen(grid_->rowCodeRect(row_)) : QRect(); }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
-    QAccessible::State state() const override {
-        QAccessible::State state;
-        if (!grid_) {
-            state.invalid = true;
-            return state;
-        }
-        state.readOnly = true;
-        state.invisible = !grid_->isVisible();
-        state.disabled = !grid_->isEnabled();
-        return state;
-    }
-
-private:
-    int row_;
 };
 
 // One cell, a check box: the grid paints it and takes its keys.
@@ -172,85 +130,9 @@ private:
     mutable std::array<QAccessible::Id, CellCount> ids_{};
 };
 
-// The widget that holds a grid: its own children, with the grid's eight codes right after the
-// grid, where labels beside it would stand. The codes' interfaces live as long as this one,
-// which tells assistive tools of every new code.
-class GridParentInterface : public QAccessibleWidget {
-public:
-    GridParentInterface(QWidget* parent, PixelGrid* grid) : QAccessibleWidget(parent), grid_(grid) {
-        for (int row = 0; row < CodeCount; ++row) {
-            codes_[row] = QAccessible::registerAccessibleInterface(new RowCodeInterface(grid, row));
-        }
-        QObject::connect(grid, &PixelGrid::rowCodeChanged, grid, [ids = codes_](int row) {
-            if (QAccessibleInterface* face = QAccessible::accessibleInterface(ids[row])) {
-                QAccessibleEvent event(face, QAccessible::NameChanged);
-                QAccessible::updateAccessibility(&event);
-            }
-        });
-    }
-    ~GridParentInterface() override {
-        for (const QAccessible::Id id : codes_) {
-            QAccessible::deleteAccessibleInterface(id);
-        }
-    }
-
-    int childCount() const override { return QAccessibleWidget::childCount() + CodeCount; }
-    QAccessibleInterface* child(int index) const override {
-        const int after = gridIndex() + 1;
-        if (index < after) {
-            return QAccessibleWidget::child(index);
-        }
-        if (index < after + CodeCount) {
-            return code(index - after);
-        }
-        return QAccessibleWidget::child(index - CodeCount);
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        const int after = gridIndex() + 1;
-        for (int row = 0; row < CodeCount; ++row) {
-            if (child == code(row)) {
-                return after + row;
-            }
-        }
-        const int own = QAccessibleWidget::indexOfChild(child);
-        return own < after ? own : own + CodeCount;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        if (grid_) {
-            const QPoint point = grid_->mapFromGlobal(QPoint(x, y));
-            for (int row = 0; row < CodeCount; ++row) {
-                if (grid_->rowCodeRect(row).contains(point)) {
-                    return code(row);
-                }
-            }
-        }
-        return QAccessibleWidget::childAt(x, y);
-    }
-
-    QAccessibleInterface* code(int row) const {
-        return QAccessible::accessibleInterface(codes_[row]);
-    }
-
-private:
-    int gridIndex() const {
-        return QAccessibleWidget::indexOfChild(QAccessible::queryAccessibleInterface(grid_.data()));
-    }
-
-    QPointer<PixelGrid> grid_;
-    std::array<QAccessible::Id, CodeCount> codes_{};
-};
-
 QAccessibleInterface* gridFactory(const QString& className, QObject* object) {
-    if (!object || !object->isWidgetType()) {
-        return nullptr;
-    }
-    if (className == QLatin1String("PixelGrid")) {
+    if (className == QLatin1String("PixelGrid") && object && object->isWidgetType()) {
         return new GridInterface(static_cast<PixelGrid*>(object));
-    }
-    if (className == QLatin1String("QWidget")) {
-        if (auto* grid = object->findChild<PixelGrid*>(QString(), Qt::FindDirectChildrenOnly)) {
-            return new GridParentInterface(static_cast<QWidget*>(object), grid);
-        }
     }
     return nullptr;
 }
@@ -268,10 +150,4 @@ void installPixelGridAccessibility() {
 QAccessibleInterface* cellInterface(PixelGrid* grid, GridCell cell) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(grid);
     return face ? face->child(PixelGrid::readingIndex(cell)) : nullptr;
-}
-
-QAccessibleInterface* rowCodeInterface(PixelGrid* grid, int row) {
-    auto* parent = dynamic_cast<GridParentInterface*>(
-        QAccessible::queryAccessibleInterface(grid->parentWidget()));
-    return parent ? parent->code(row) : nullptr;
 }

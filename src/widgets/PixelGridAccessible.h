@@ -8,15 +8,11 @@ class QAccessibleInterface;
 
 // Assistive tools read the grid as 64 check boxes, one a cell, in reading order: their names
 // are the grid's cell names, checked while the cell is on, focused while the grid has the
-// focus on it, placed where the cell is painted on the screen. The grid's parent reads the
-// eight row codes right after the grid as labels of its own: static text named by the code,
-// with the code's description, placed where the code is painted.
+// focus on it, placed where the cell is painted on the screen. The row codes are the grid's
+// painted parts (PaintedParts), read in the grid's parent.
 
 // Lets Qt build the grid's accessible interface; once is enough, later calls do nothing. The
 // window that shows a grid calls it before it makes the grid.
 void installPixelGridAccessibility();
 // The accessible check box of the cell.
 QAccessibleInterface* cellInterface(PixelGrid* grid, GridCell cell);
-// The accessible label of the code of `row`; null when the grid's parent is not a plain
-// widget.
-QAccessibleInterface* rowCodeInterface(PixelGrid* grid, int row);

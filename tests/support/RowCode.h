@@ -8,8 +8,8 @@
 #include <QRect>
 #include <QString>
 
+#include "widgets/PaintedParts.h"
 #include "widgets/PixelGrid.h"
-#include "widgets/PixelGridAccessible.h"
 
 // The code beside one row of a pixel grid as a test reaches it: its text, where it stands,
 // its font, what is painted there and what assistive tools read.
@@ -25,7 +25,7 @@ public:
 
     // What the grid paints there, at the size of the code.
     QImage grab() const { return grid_->grab(rect()).toImage(); }
-    QAccessibleInterface* accessible() const { return rowCodeInterface(grid_, row_); }
+    QAccessibleInterface* accessible() const { return partInterface(grid_, row_); }
 
 private:
     PixelGrid* grid_;
