@@ -30,6 +30,7 @@
     X(txtName)                                        \
     X(lblVorschau)                                    \
     X(ShpVorschauRahmen)                              \
+    X(picVorschau)                                    \
     X(lblCodezeilebezeichnung)                        \
     X(lblCodeZeile)                                   \
     X(pixelGrid)                                      \
@@ -114,7 +115,8 @@ enum class Control {
 // Controls that form an array, one per row of the icon: the row codes beside the grid
 // "lblZeile(0)" to "lblZeile(7)" and the preview's rows "picVorschauZeile0" to
 // "picVorschauZeile7". The grid's 64 pixels are cells of pixelGrid (GridCell), not controls,
-// and so are the row codes, which the grid paints beside them (RowCodes).
+// and so are the row codes, which the grid paints beside them (RowCodes), and the preview's
+// rows, which picVorschau paints.
 enum class ControlRow { lblZeile, picVorschauZeile };
 
 // The control's objectName.

@@ -18,7 +18,7 @@
 #include "widgets/Geometry.h"
 #include "widgets/PaintedLabel.h"
 #include "widgets/PixelGrid.h"
-#include "widgets/PreviewRow.h"
+#include "widgets/Preview.h"
 #include "widgets/ToolbarButton.h"
 
 namespace {
@@ -125,12 +125,9 @@ void MainForm::setupNameAndPreview(QWidget* client) {
     auto* frame = new Outline(client);
     frame->setObjectName(controlName(Control::ShpVorschauRahmen));
     frame->setGeometry(twipsRect(855, 1095, 270, 270));
-    for (int r = 0; r < 8; ++r) {
-        auto* row = new PreviewRow(client);
-        row->setObjectName(controlName(ControlRow::picVorschauZeile, r));
-        row->setGeometry(twipsRect(1080 - 30 * 7, 1110 + 30 * r, 240, 30));
-        previews[r] = row;
-    }
+    preview = new Preview(client);
+    addWidget(Control::picVorschau, preview);
+    preview->setGeometry(twipsRect(1080 - 30 * 7, 1110, 240, 30 * 8));
 
     lblCodezeilebezeichnung =
         makeLabel(client, Control::lblCodezeilebezeichnung, twipsRect(1470, 1110, 435, 255));
@@ -333,8 +330,6 @@ void MainForm::retranslateNames(int sprache) {
         action(entry.control)->setText(entry.text.pick(sprache));
     }
     pixelGrid->setNamePattern(texts::pixelName.pick(sprache));
-    for (int r = 0; r < 8; ++r) {
-        previews[r]->setAccessibleName(texts::previewRowName.pick(sprache).arg(r + 1));
-    }
+    preview->setNamePattern(texts::previewRowName.pick(sprache));
     pixelGrid->setRowCodeDescriptionPattern(texts::rowLabelDescription.pick(sprache));
 }

@@ -12,7 +12,7 @@
 class Editor;
 class PaintedLabel;
 class PixelGrid;
-class PreviewRow;
+class Preview;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -45,7 +45,7 @@ public:
     const std::vector<QAction*>& menuBarEntries() const { return menuBarEntries_; }
 
     PixelGrid* pixelGrid = nullptr;
-    std::array<PreviewRow*, 8> previews{};
+    Preview* preview = nullptr;
     PaintedLabel* codeLabel = nullptr;
     QLineEdit* txtName = nullptr;
     QLabel* lblName = nullptr;

@@ -35,7 +35,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/PixelGrid.h"
 #include "widgets/PixelGridAccessible.h"
-#include "widgets/PreviewRow.h"
+#include "widgets/Preview.h"
 #include "widgets/QtPlatform.h"
 
 MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(editor) {
@@ -295,7 +295,7 @@ void MainWindow::refreshIcon() {
     for (int r = 0; r < 8; ++r) {
         bytes[r] = static_cast<std::uint8_t>(icon.rowByte(r));
         codes[r] = icon.rowText(r);
-        form_.previews[r]->setRowByte(bytes[r]);  // repaints only a change
+        form_.preview->setRowByte(r, bytes[r]);  // repaints only a change
     }
     form_.pixelGrid->setRows(bytes, codes);
     form_.codeLabel->setText(icon.codeLabel);

@@ -23,8 +23,8 @@ class QUrl;
 // names). Controls that form an array carry the array index in the name and as properties:
 // the 64 pixels are painted by one widget "pixelGrid" (row r, index i at x = 32 * (7 - i),
 // y = 32 * r in it), which paints the row codes beside them too; the code line "lblCodeZeile"
-// is a painted label; the preview boxes of row r are painted by one
-// widget "picVorschauZeile<r>" (box i at x = 2 * (7 - i)). Menus are QMenu objects with the
+// is a painted label; the preview's rows are painted by one widget "picVorschau" (row r's box
+// i at x = 2 * (7 - i), y = 2 * r). Menus are QMenu objects with the
 // menu's name (their menuAction() carries it too), entries and separators are QAction objects
 // with theirs.
 //

@@ -19,7 +19,9 @@
 #include "support/RowCode.h"
 #include "widgets/MainWindow.h"
 #include "widgets/PaintedLabel.h"
+#include "widgets/PaintedParts.h"
 #include "widgets/PixelGrid.h"
+#include "widgets/Preview.h"
 
 // The real main window over the scripted platform, shown as its layout makes it, German
 // messages, before any start-up ran. As the real platform does, the window shows the state
@@ -64,6 +66,11 @@ protected:
     QAction* action(Control name) { return find<QAction>(name); }
     // The code beside row `row`.
     RowCode rowCode(int row) { return RowCode(grid(), row); }
+    // The preview, what it paints of row `row` (at the row's size) and what assistive tools
+    // read of that row.
+    Preview* preview() { return find<Preview>(Control::picVorschau); }
+    QImage previewRow(int row) { return preview()->grab(Preview::rowRect(row)).toImage(); }
+    QAccessibleInterface* previewRowAccessible(int row) { return partInterface(preview(), row); }
     QString codeLine() { return find<PaintedLabel>(Control::lblCodeZeile)->text(); }
     QLineEdit* nameField() { return find<QLineEdit>(Control::txtName); }
 

@@ -433,7 +433,7 @@ TEST_F(MainWindowGrid, ADroppedFileOpensOtherDropsAreRefused) {
 TEST_F(MainWindowGrid, EveryControlHasANameInTheCurrentLanguage) {
     const auto expectNames = [&](const QString& pixelName, const QString& undoName,
                                  const QString& previewName) {
-        EXPECT_EQ(accessibleName(find(ControlRow::picVorschauZeile, 4)), previewName);
+        EXPECT_EQ(previewRowAccessible(4)->text(QAccessible::Name), previewName);
         EXPECT_EQ(pixel(0, 7).accessible()->text(QAccessible::Name), pixelName.arg(1).arg(1));
         EXPECT_EQ(pixel(0, 0).accessible()->text(QAccessible::Name), pixelName.arg(1).arg(8));
         EXPECT_EQ(pixel(7, 7).accessible()->text(QAccessible::Name), pixelName.arg(8).arg(1));

@@ -163,21 +163,26 @@ TEST_F(MainWindowPixelGrid, SixtyFourCheckBoxesNamedInTheLanguageAndPlacedOnTheS
     EXPECT_EQ(codeLine(), QStringLiteral("0102040814204080"));
 }
 
-TEST_F(MainWindowPixelGrid, TheRowCodesAreReadAsLabelsRightAfterTheGrid) {
+TEST_F(MainWindowPixelGrid, TheRowCodesAndPreviewRowsAreReadRightAfterTheirWidgets) {
     QWidget* client = grid()->parentWidget();
     QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(client);
     ASSERT_NE(parent, nullptr);
     QAccessibleInterface* gridFace = QAccessible::queryAccessibleInterface(grid());
+    QAccessibleInterface* previewFace = QAccessible::queryAccessibleInterface(preview());
     const int gridAt = parent->indexOfChild(gridFace);
+    const int previewAt = parent->indexOfChild(previewFace);
     ASSERT_GE(gridAt, 0);
+    ASSERT_GE(previewAt, 0);
     EXPECT_EQ(parent->child(gridAt), gridFace);
-    // The client's own controls, with the eight codes after the grid, where their labels stood.
+    EXPECT_EQ(parent->child(previewAt), previewFace);
+    // The client's own controls, with the eight codes after the grid and the eight rows after
+    // the preview, where their labels and boxes stood.
     int controls = 0;
     for (QObject* child : client->children()) {
         controls += child->isWidgetType() && !static_cast<QWidget*>(child)->isWindow();
     }
-    EXPECT_EQ(parent->childCount(), controls + 8);
-    const auto expectCodes = [&](const QString& description) {
+    EXPECT_EQ(parent->childCount(), controls + 16);
+    const auto expectParts = [&](const QString& description, const QString& rowName) {
         for (int r = 0; r < 8; ++r) {
             SCOPED_TRACE(testing::Message() << "row " << r);
             QAccessibleInterface* code = parent->child(gridAt + 1 + r);
@@ -193,22 +198,35 @@ TEST_F(MainWindowPixelGrid, TheRowCodesAreReadAsLabelsRightAfterTheGrid) {
             EXPECT_EQ(code->childCount(), 0);
             const QPoint middle = code->rect().center();
             EXPECT_EQ(parent->childAt(middle.x(), middle.y()), code);
+
+            QAccessibleInterface* row = parent->child(previewAt + 1 + r);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row, previewRowAccessible(r));
+            EXPECT_EQ(parent->indexOfChild(row), previewAt + 1 + r);
+            EXPECT_EQ(row->parent(), parent);
+            EXPECT_EQ(row->text(QAccessible::Name), rowName.arg(r + 1));
+            EXPECT_FALSE(row->state().invisible);
+            const QPoint inRow = row->rect().center();
+            EXPECT_EQ(parent->childAt(inRow.x(), inRow.y()), row);
         }
     };
-    expectCodes(QStringLiteral("Code der Zeile %1"));
+    expectParts(QStringLiteral("Code der Zeile %1"), QStringLiteral("Vorschau der Zeile %1"));
     // Every child is found at its own place, the window's controls as before them.
+    const auto isPart = [&](int k) {
+        return (k > gridAt && k <= gridAt + 8) || (k > previewAt && k <= previewAt + 8);
+    };
     for (int k = 0; k < parent->childCount(); ++k) {
         QAccessibleInterface* child = parent->child(k);
         ASSERT_NE(child, nullptr) << k;
         EXPECT_EQ(parent->indexOfChild(child), k);
-        EXPECT_EQ(child->object() == nullptr, k > gridAt && k <= gridAt + 8) << k;
+        EXPECT_EQ(child->object() == nullptr, isPart(k)) << k;
     }
     EXPECT_EQ(parent->child(parent->childCount()), nullptr);
 
     pixel(1, 0).click();
     EXPECT_EQ(rowCode(1).accessible()->text(QAccessible::Name), QStringLiteral("01"));
     action(Control::mnuEnglish)->trigger();
-    expectCodes(QStringLiteral("Code of row %1"));
+    expectParts(QStringLiteral("Code of row %1"), QStringLiteral("Preview of row %1"));
 }
 
 TEST_F(MainWindowPixelGrid, TheFocusAndEveryTurnOverAreAnnounced) {

@@ -35,7 +35,6 @@
 #include "widgets/MainWindow.h"
 #include "widgets/PaintedLabel.h"
 #include "widgets/PixelGrid.h"
-#include "widgets/PreviewRow.h"
 
 namespace {
 
@@ -48,9 +47,6 @@ const QColor LightGreen(192, 255, 192);
 // The window as its layout makes it, not yet active.
 class MainWindowTest : public MainWindowFixture {};
 
-QColor colourAt(QWidget* widget, int x, int y) {
-    return widget->grab().toImage().pixelColor(x, y);
-}
 QColor colourAt(const PixelCell& pixel, int x, int y) {
     return pixel.grab().pixelColor(x, y);
 }
@@ -112,6 +108,16 @@ TEST_F(MainWindowTest, ControlsStandWhereTheFormPutsThem) {
             p.rect)
             << p.row;
     }
+    for (const RowPlace& p : {RowPlace{0, {58, 74, 16, 2}}, RowPlace{7, {58, 88, 16, 2}}}) {
+        // Where the preview's row is painted and where assistive tools are told it is.
+        const QRect row = Preview::rowRect(p.row);
+        EXPECT_EQ(QRect(placeOf(preview()).topLeft() + row.topLeft(), row.size()), p.rect) << p.row;
+        const QRect onScreen = previewRowAccessible(p.row)->rect();
+        EXPECT_EQ(
+            QRect(window->centralWidget()->mapFromGlobal(onScreen.topLeft()), onScreen.size()),
+            p.rect)
+            << p.row;
+    }
     const Place places[] = {
         {controlName(Control::lblCodeZeile), {128, 72, 137, 18}},
         {controlName(Control::lblCodezeilebezeichnung), {98, 74, 29, 17}},
@@ -119,8 +125,6 @@ TEST_F(MainWindowTest, ControlsStandWhereTheFormPutsThem) {
         {controlName(Control::lblName), {8, 46, 35, 17}},
         {controlName(Control::lblVorschau), {8, 74, 49, 17}},
         {controlName(Control::ShpVorschauRahmen), {57, 73, 18, 18}},
-        {controlName(ControlRow::picVorschauZeile, 0), {58, 74, 16, 2}},
-        {controlName(ControlRow::picVorschauZeile, 7), {58, 88, 16, 2}},
         {controlName(Control::cmdÄnderungenÜbernehmen), {8, 4, 31, 31}},
         {controlName(Control::cmdUndo), {40, 4, 31, 31}},
         {controlName(Control::cmdDATEBK3AusZwischenablageEinfügen), {270, 4, 31, 31}},
@@ -224,17 +228,16 @@ TEST_F(MainWindowTest, ListGroupFollowsTheEditor) {
 
 TEST_F(MainWindowTest, ToggledPixelIsBlackInButtonAndPreviewAndNothingElse) {
     const PixelCell button = pixel(3, 5);
-    PreviewRow* preview = find<PreviewRow>(ControlRow::picVorschauZeile, 3);
     EXPECT_EQ(colourAt(button, 16, 16), Silver);
-    EXPECT_EQ(colourAt(preview, 4, 0), LightGreen);
+    EXPECT_EQ(previewRow(3).pixelColor(4, 0), LightGreen);
 
     button.click();
     EXPECT_EQ(colourAt(button, 16, 16), Black);
     EXPECT_EQ(colourAt(button, 2, 2), Black);
     for (int i = 0; i < 8; ++i) {
         const QColor expected = i == 5 ? Black : LightGreen;
-        EXPECT_EQ(colourAt(preview, 2 * (7 - i), 0), expected) << i;
-        EXPECT_EQ(colourAt(preview, 2 * (7 - i) + 1, 1), expected) << i;
+        EXPECT_EQ(previewRow(3).pixelColor(2 * (7 - i), 0), expected) << i;
+        EXPECT_EQ(previewRow(3).pixelColor(2 * (7 - i) + 1, 1), expected) << i;
     }
     EXPECT_EQ(colourAt(pixel(3, 4), 16, 16), Silver);
 
@@ -300,7 +303,7 @@ TEST_F(MainWindowTest, CommandsFromMenusShowTheirResult) {
 
     QTest::mouseClick(find(Control::cmdUndo), Qt::LeftButton);
     EXPECT_EQ(codeLine(), QStringLiteral("FFFFFFFFFFFFFFFF"));
-    EXPECT_EQ(colourAt(find<PreviewRow>(ControlRow::picVorschauZeile, 6), 0, 0), Black);
+    EXPECT_EQ(previewRow(6).pixelColor(0, 0), Black);
 
     action(Control::mnuNachRechts)->trigger();
     action(Control::mnuNachUnten)->trigger();
