@@ -6,9 +6,10 @@
 Usage: atspi_grid.py LANGUAGE WINDOW_ID X Y
 LANGUAGE is de or en; X, Y the screen point of the top left pixel, which is clicked first
 (with xdotool) so that the grid has the focus. Checks the 64 check boxes, their names and the
-clicked one's state, then presses Right and Space in the main window (WINDOW_ID) and waits for
-the focus event and the checked event of the second pixel. Prints one line per check; exits
-non-zero at the first failure.
+clicked one's state and the row codes and preview rows read right after the grid and the
+preview, then presses Right and Space in the main window (WINDOW_ID) and waits for the focus
+event and the checked event of the second pixel and the new name of the first row's code.
+Prints one line per check; exits non-zero at the first failure.
 """
 import subprocess
 import sys
@@ -20,6 +21,8 @@ from atspi_common import editor_application, fail, find
 
 language, window, x, y = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 name = {"de": "Zeile %d, Spalte %d", "en": "Row %d, column %d"}[language]
+code_description = {"de": "Code der Zeile %d", "en": "Code of row %d"}[language]
+preview_name = {"de": "Vorschau der Zeile %d", "en": "Preview of row %d"}[language]
 
 app = editor_application()
 
@@ -42,27 +45,55 @@ if not first.getState().contains(pyatspi.STATE_FOCUSED):
     fail("the clicked pixel does not have the focus")
 print("ok: 64 check boxes named %r ... , the clicked one checked and focused" % (name % (1, 1)))
 
+# The row codes follow the grid among the client area's children, as labels named by the code;
+# the preview's rows follow the preview.
+client = grid.parent
+siblings = [client.getChildAtIndex(i) for i in range(client.childCount)]
+at = [i for i, n in enumerate(siblings) if n == grid]
+if not at:
+    fail("the grid is not among its parent's children")
+codes = siblings[at[0] + 1:at[0] + 9]
+if [c.getRole() for c in codes] != [pyatspi.ROLE_LABEL] * 8:
+    fail("the grid is not followed by eight labels: %s" % [c.getRoleName() for c in codes])
+wanted_codes = ["80"] + ["00"] * 7
+if [c.name for c in codes] != wanted_codes:
+    fail("the row codes read %s" % [c.name for c in codes])
+if [c.description for c in codes] != [code_description % r for r in range(1, 9)]:
+    fail("the row codes are described as %s" % [c.description for c in codes])
+rows = [n for n in siblings if n.name in [preview_name % r for r in range(1, 9)]]
+if [n.name for n in rows] != [preview_name % r for r in range(1, 9)]:
+    fail("the preview's rows read %s" % [n.name for n in rows])
+print("ok: the row codes %s ... described as %r ..., and the preview rows %r ..."
+      % (wanted_codes[0], code_description % 1, preview_name % 1))
+
 second = name % (1, 2)
 seen = set()
 
 
 def on_event(event):
+    if event.source is not None and event.source == codes[0] and event.source.name == "C0":
+        seen.add("code")
+    if seen >= {"focus", "checked", "code"}:
+        pyatspi.Registry.stop()
     if event.source is None or event.source.name != second:
         return
     if event.type.startswith("focus") or (event.type.endswith("focused") and event.detail1):
         seen.add("focus")
     if event.type.endswith("checked") and event.detail1:
         seen.add("checked")
-    if seen == {"focus", "checked"}:
+    if seen >= {"focus", "checked", "code"}:
         pyatspi.Registry.stop()
 
 
 pyatspi.Registry.registerEventListener(
-    on_event, "object:state-changed:focused", "object:state-changed:checked", "focus:")
+    on_event, "object:state-changed:focused", "object:state-changed:checked", "focus:",
+    "object:property-change:accessible-name")
 GLib.timeout_add(
     500, lambda: subprocess.call(["xdotool", "key", "--window", window, "Right", "space"]) and False)
 GLib.timeout_add(10000, lambda: pyatspi.Registry.stop() or False)
 pyatspi.Registry.start()
-if seen != {"focus", "checked"}:
-    fail("after Right and Space, %r sent only %s" % (second, sorted(seen) or "nothing"))
-print("ok: Right and Space send the focus and the checked events of %r" % second)
+if seen != {"focus", "checked", "code"}:
+    fail("after Right and Space, %r and the first code sent only %s"
+         % (second, sorted(seen) or "nothing"))
+print("ok: Right and Space send the focus and the checked events of %r and the code's new name C0"
+      % second)
