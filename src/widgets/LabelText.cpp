@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QTextLayout>
 #include <algorithm>
+#include <map>
 
 #include "widgets/Geometry.h"
 
@@ -16,16 +17,12 @@ namespace {
 
 constexpr int Flags = Qt::AlignCenter | Qt::TextForceLeftToRight;
 
-// A character that a layout in some font drew by a glyph of its own: the glyph and the advance
-// the layout gave it.
-struct Glyph {
-    quint32 index;
-    qreal advance;
-};
+using Glyph = LabelText::Glyph;
 
-// What the layouts have taught about each font (by its key), for every text drawn in it.
+// What the layouts have taught about each font (by its key), for every text drawn in it. The
+// tables stay where they are as fonts are added, so that a text keeps the one of its font.
 QHash<QChar, Glyph>& knownGlyphs(const QString& fontKey) {
-    static QHash<QString, QHash<QChar, Glyph>> byFont;
+    static std::map<QString, QHash<QChar, Glyph>> byFont;
     return byFont[fontKey];
 }
 
@@ -94,7 +91,7 @@ void LabelText::prepare() {
     const LaidOut laidOut = layOut(text_, font_);
     runs_ = laidOut.runs;
     width_ = laidOut.width;
-    fontKey_ = font_.key();
+    known_ = &knownGlyphs(font_.key());
     lineHeight_ = QFontMetricsF(font_).height();
 }
 
@@ -103,7 +100,7 @@ bool LabelText::swapGlyphs(const QString& text) {
         return false;
     }
     QList<quint32> glyphs = runs_[0].glyphIndexes();
-    const QHash<QChar, Glyph>& known = knownGlyphs(fontKey_);
+    const QHash<QChar, Glyph>& known = *known_;
     if (glyphs.size() != text.size()) {
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QGlyphRun>
+#include <QHash>
 #include <QList>
 #include <QPalette>
 #include <QString>
@@ -19,6 +20,13 @@ class QStyle;
 // fixed-width font) only swaps the glyphs of the old layout, so that no shaping runs on a click.
 class LabelText {
 public:
+    // A character that a layout in some font drew by a glyph of its own: the glyph and the
+    // advance the layout gave it.
+    struct Glyph {
+        quint32 index;
+        qreal advance;
+    };
+
     LabelText(const QString& text, const QFont& font);
 
     const QString& text() const { return text_; }
@@ -54,6 +62,7 @@ private:
     QFont font_;
     QList<QGlyphRun> runs_;  // the text's glyphs as laid out, top left at (0, 0)
     qreal width_ = 0;        // the laid-out line's width
-    QString fontKey_;        // the font it was laid out in
-    qreal lineHeight_ = 0;   // the height of a line in that font
+    // What is known of the glyphs of the font it was laid out in.
+    const QHash<QChar, Glyph>* known_ = nullptr;
+    qreal lineHeight_ = 0;  // the height of a line in that font
 };

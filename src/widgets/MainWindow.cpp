@@ -295,8 +295,9 @@ void MainWindow::refreshIcon() {
     for (int r = 0; r < 8; ++r) {
         bytes[r] = static_cast<std::uint8_t>(icon.rowByte(r));
         codes[r] = icon.rowText(r);
-        form_.preview->setRowByte(r, bytes[r]);  // repaints only a change
     }
+    // Each repaints only what changes.
+    form_.preview->setRows(bytes);
     form_.pixelGrid->setRows(bytes, codes);
     form_.codeLabel->setText(icon.codeLabel);
 }

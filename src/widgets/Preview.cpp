@@ -9,10 +9,16 @@ Preview::Preview(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Preview::setRowByte(int row, std::uint8_t byte) {
-    if (bytes_[row] != byte) {
-        bytes_[row] = byte;
-        update(rowRect(row));
+void Preview::setRows(const std::array<std::uint8_t, 8>& bytes) {
+    QRect changed;
+    for (int row = 0; row < 8; ++row) {
+        if (bytes_[row] != bytes[row]) {
+            bytes_[row] = bytes[row];
+            changed |= rowRect(row);
+        }
+    }
+    if (!changed.isEmpty()) {
+        update(changed);
     }
 }
 

@@ -24,8 +24,8 @@ public:
     explicit Preview(QWidget* parent = nullptr);
 
     std::uint8_t rowByte(int row) const { return bytes_[row]; }
-    // Repaints the row only when it changes.
-    void setRowByte(int row, std::uint8_t byte);
+    // Every row's byte; repaints, in one update, only the rows that change.
+    void setRows(const std::array<std::uint8_t, 8>& bytes);
     // Where row `row` (0 at the top) stands in the preview.
     static QRect rowRect(int row) { return QRect(0, BoxSize * row, 8 * BoxSize, BoxSize); }
 
