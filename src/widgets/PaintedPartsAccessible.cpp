@@ -97,8 +97,9 @@ public:
         return QAccessibleWidget::child(index - added);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<Owner>& painted = owners();
         int added = 0;
-        for (const Owner& owner : owners()) {
+        for (const Owner& owner : painted) {
             for (size_t k = 0; k < owner.parts.size(); ++k) {
                 if (QAccessible::accessibleInterface(owner.parts[k]) == child) {
                     return owner.index + 1 + added + static_cast<int>(k);
@@ -111,7 +112,7 @@ public:
             return own;
         }
         added = 0;
-        for (const Owner& owner : owners()) {
+        for (const Owner& owner : painted) {
             if (own <= owner.index) {
                 break;
             }

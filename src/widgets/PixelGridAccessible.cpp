@@ -11,41 +11,33 @@ namespace {
 
 constexpr int CellCount = 64;
 
-// A cell without an object of its own and without children.
-class GridPart : public QAccessibleInterface {
+// One cell, a check box without an object of its own: the grid paints it and takes its keys.
+class CellInterface : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    explicit GridPart(PixelGrid* grid) : grid_(grid) {}
+    CellInterface(PixelGrid* grid, GridCell cell) : grid_(grid), cell_(cell) {}
 
     bool isValid() const override { return !grid_.isNull(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(grid_.data());
+    }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    void setText(QAccessible::Text, const QString&) override {}
 
-protected:
-    // `place` in the grid, on the screen.
-    QRect onScreen(const QRect& place) const {
-        return grid_ ? QRect(grid_->mapToGlobal(place.topLeft()), place.size()) : QRect();
-    }
-
-    QPointer<PixelGrid> grid_;
-};
-
-// One cell, a check box: the grid paints it and takes its keys.
-class CellInterface : public GridPart, public QAccessibleActionInterface {
-public:
-    CellInterface(PixelGrid* grid, GridCell cell) : GridPart(grid), cell_(cell) {}
-
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(grid_.data());
-    }
     QString text(QAccessible::Text t) const override {
         return grid_ && t == QAccessible::Name ? grid_->cellName(cell_) : QString();
     }
-    QRect rect() const override { return grid_ ? onScreen(grid_->cellRect(cell_)) : QRect(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!grid_) {
+            return {};
+        }
+        const QRect place = grid_->cellRect(cell_);
+        return {grid_->mapToGlobal(place.topLeft()), place.size()};
+    }
     QAccessible::Role role() const override { return QAccessible::CheckBox; }
     QAccessible::State state() const override {
         QAccessible::State state;
@@ -81,6 +73,7 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
+    QPointer<PixelGrid> grid_;
     GridCell cell_;
 };
 

@@ -10,10 +10,22 @@
 
 #include "widgets/Geometry.h"
 
-RowCodes::RowCodes(const QFont& font)
-    : texts_{LabelText(QString(), font), LabelText(QString(), font), LabelText(QString(), font),
-             LabelText(QString(), font), LabelText(QString(), font), LabelText(QString(), font),
-             LabelText(QString(), font), LabelText(QString(), font)} {}
+namespace {
+
+std::array<LabelText, 8> emptyTexts(const QFont& font) {
+    const LabelText empty(QString(), font);
+    return {empty, empty, empty, empty, empty, empty, empty, empty};
+}
+
+void drawFrame(QPainter& painter, QStyleOptionFrame& frame, const QRect& place,
+               const QWidget& owner) {
+    frame.rect = place;
+    owner.style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, &owner);
+}
+
+}  // namespace
+
+RowCodes::RowCodes(const QFont& font) : texts_(emptyTexts(font)) {}
 
 QRect RowCodes::placeInParent(int row) {
     return twipsRect(4050, 1560 + 480 * row, 465, 360);
@@ -28,16 +40,6 @@ void RowCodes::setFont(const QFont& font) {
         text.setFont(font);
     }
 }
-
-namespace {
-
-void drawFrame(QPainter& painter, QStyleOptionFrame& frame, const QRect& place,
-               const QWidget& owner) {
-    frame.rect = place;
-    owner.style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, &owner);
-}
-
-}  // namespace
 
 void RowCodes::paint(QPainter& painter, const QRegion& painted, QPoint offset,
                      const QWidget& owner) const {
