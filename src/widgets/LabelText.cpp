@@ -59,6 +59,11 @@ LaidOut layOut(const QString& text, const QFont& font) {
     return laidOut;
 }
 
+// The pen of a label's enabled text.
+QPen textPen(const QPalette& palette, QPalette::ColorRole role) {
+    return QPen(palette.brush(role), 1);
+}
+
 void drawRuns(QPainter& painter, const QList<QGlyphRun>& runs) {
     for (const QGlyphRun& run : runs) {
         painter.drawGlyphRun(QPointF(0, 0), run);
@@ -138,7 +143,7 @@ void LabelText::paint(QPainter& painter, const QRect& area, const QPalette& pale
     // drawing puts it, to the pixel; at any other scale it is drawn as the label draws it.
     if (paintsAtScreenScale(painter) && enabled) {
         const QTransform before = painter.worldTransform();
-        painter.setPen(QPen(palette.brush(role), 1));
+        painter.setPen(textPen(palette, role));
         painter.translate(origin(area, width_));
         drawRuns(painter, runs_);
         painter.setWorldTransform(before);
@@ -148,6 +153,37 @@ void LabelText::paint(QPainter& painter, const QRect& area, const QPalette& pale
         style->drawItemText(&painter, area, Flags, palette, enabled, text_, role);
         painter.restore();
     }
+}
+
+bool LabelText::addGlyphs(GlyphBatch& batch, const QRect& area) const {
+    if (runs_.isEmpty()) {
+        return true;
+    }
+    if (runs_.size() != 1 || (batch.font.isValid() && runs_[0].rawFont() != batch.font)) {
+        return false;
+    }
+    batch.font = runs_[0].rawFont();
+    // The same sums as a painter moved to the origin makes, so each glyph lands on the same
+    // device position (all of them are exact binary fractions).
+    const QPointF at = origin(area, width_);
+    batch.glyphs.append(runs_[0].glyphIndexes());
+    for (const QPointF& position : runs_[0].positions()) {
+        batch.positions.append(at + position);
+    }
+    return true;
+}
+
+void LabelText::paint(QPainter& painter, const GlyphBatch& batch, const QPalette& palette,
+                      QPalette::ColorRole role) {
+    if (batch.glyphs.isEmpty()) {
+        return;
+    }
+    QGlyphRun run;
+    run.setRawFont(batch.font);
+    run.setGlyphIndexes(batch.glyphs);
+    run.setPositions(batch.positions);
+    painter.setPen(textPen(palette, role));
+    painter.drawGlyphRun(QPointF(0, 0), run);
 }
 
 void LabelText::prepareGlyphs(const QString& characters, const QSize& size, const QRect& area,

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QList>
 #include <QPalette>
+#include <QPointF>
+#include <QRawFont>
 #include <QString>
 
 class QPainter;
@@ -27,6 +29,13 @@ public:
         qreal advance;
     };
 
+    // The glyphs of several texts in one font, drawn in one call at the screen's own scale.
+    struct GlyphBatch {
+        QRawFont font;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+
     LabelText(const QString& text, const QFont& font);
 
     const QString& text() const { return text_; }
@@ -41,6 +50,13 @@ public:
     // Draws the text centred in `area` (the contents of its frame) in the palette's `role`.
     void paint(QPainter& painter, const QRect& area, const QPalette& palette,
                QPalette::ColorRole role, bool enabled, const QStyle* style) const;
+
+    // Adds the text's glyphs, placed as paint() places them in `area` at the screen's own scale,
+    // to `batch`; false when they are in more than one font or in another than the batch's.
+    bool addGlyphs(GlyphBatch& batch, const QRect& area) const;
+    // Draws the glyphs of `batch` as paint() draws each text's at the screen's own scale.
+    static void paint(QPainter& painter, const GlyphBatch& batch, const QPalette& palette,
+                      QPalette::ColorRole role);
 
     // Draws `characters` off screen in every place of this text, centred in `area` of an image
     // of `size` at `scale`, so that the first texts of that length made of them neither lay

@@ -159,15 +159,35 @@ void PixelGrid::paintEvent(QPaintEvent* event) {
     const QRect painted = event->rect();
     QVarLengthArray<QRect, 64> outlines;
     for (int row = 0; row < 8; ++row) {
+        // At the screen's own scale the outlines are drawn over every fill afterwards, so that
+        // neighbouring cells of one colour in a row are filled as one rectangle.
+        QRect run;
+        bool runOn = false;
+        const auto fillRun = [&] {
+            if (!run.isEmpty()) {
+                painter.fillRect(run, runOn ? On : Off);
+                run = QRect();
+            }
+        };
         for (int index = 7; index >= 0; --index) {
             const QRect place = cellRect({row, index});
-            if (region.intersects(place)) {
-                painter.fillRect(place, isOn({row, index}) ? On : Off);
-                if (!atScreenScale) {
-                    outlines.append(place.adjusted(0, 0, -1, -1));
-                }
+            if (!region.intersects(place)) {
+                fillRun();
+                continue;
+            }
+            const bool on = isOn({row, index});
+            if (!atScreenScale) {
+                painter.fillRect(place, on ? On : Off);
+                outlines.append(place.adjusted(0, 0, -1, -1));
+            } else if (!run.isEmpty() && on == runOn) {
+                run |= place;
+            } else {
+                fillRun();
+                run = place;
+                runOn = on;
             }
         }
+        fillRun();
     }
     if (atScreenScale) {
         // At the screen's own scale the outlines of all cells are the grid's nine lines across
@@ -191,7 +211,12 @@ void PixelGrid::paintEvent(QPaintEvent* event) {
     // Beside the cells, the window's background and the codes on it.
     const QRect codes(cellRect({0, 0}).right() + 1, 0, width(), height());
     if (painted.intersects(codes)) {
-        painter.fillRect(codes & painted, palette().brush(backgroundRole()));
+        // Rectangle by rectangle of the region: each lies inside the clip and fills at once,
+        // where one fill over all of them would be clipped line by line.
+        const QBrush background = palette().brush(backgroundRole());
+        for (const QRect& part : region) {
+            painter.fillRect(part & codes, background);
+        }
         rowCodes_.paint(painter, region, -Origin, *this);
     }
     const QRect focused = cellRect(current_);

@@ -23,6 +23,12 @@ void drawFrame(QPainter& painter, QStyleOptionFrame& frame, const QRect& place,
     owner.style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, &owner);
 }
 
+void paintText(QPainter& painter, const LabelText& text, const QRect& inside,
+               const QWidget& owner) {
+    text.paint(painter, inside, owner.palette(), owner.foregroundRole(), owner.isEnabled(),
+               owner.style());
+}
+
 }  // namespace
 
 RowCodes::RowCodes(const QFont& font) : texts_(emptyTexts(font)) {}
@@ -52,31 +58,34 @@ void RowCodes::paint(QPainter& painter, const QRegion& painted, QPoint offset,
     frame.frameShape = QFrame::Panel;
     frame.lineWidth = 1;
     frame.midLineWidth = 0;
-    const bool atScreenScale = paintsAtScreenScale(painter);
+    // At the screen's own scale the enabled codes' glyphs are drawn together, in one call.
+    const bool batched = paintsAtScreenScale(painter) && owner.isEnabled();
+    LabelText::GlyphBatch batch;
     for (int row = 0; row < 8; ++row) {
         const QRect place = placeInParent(row).translated(offset);
         if (!painted.intersects(place)) {
             continue;
         }
         const QRect inside = contents(place);
-        if (atScreenScale) {
+        if (batched) {
             // None of the frame's pixels lie inside it: a new code alone leaves the frame as it
             // was drawn.
             if (!inside.contains((painted & place).boundingRect())) {
                 drawFrame(painter, frame, place, owner);
             }
-            texts_[row].paint(painter, inside, owner.palette(), owner.foregroundRole(),
-                              owner.isEnabled(), owner.style());
+            if (!texts_[row].addGlyphs(batch, inside)) {
+                paintText(painter, texts_[row], inside, owner);
+            }
         } else {
             // Scaled, the frame's lines reach beyond the place; a label of its own is cut there.
             painter.save();
             painter.setClipRect(place, Qt::IntersectClip);
             drawFrame(painter, frame, place, owner);
-            texts_[row].paint(painter, inside, owner.palette(), owner.foregroundRole(),
-                              owner.isEnabled(), owner.style());
+            paintText(painter, texts_[row], inside, owner);
             painter.restore();
         }
     }
+    LabelText::paint(painter, batch, owner.palette(), owner.foregroundRole());
 }
 
 void RowCodes::prepareGlyphs(const QString& characters, qreal scale, const QColor& pen) const {
