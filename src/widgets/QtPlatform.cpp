@@ -25,7 +25,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QWindow>
 #include <utility>
 
@@ -65,18 +64,9 @@ public:
     explicit FocusReturn(QWidget* mainWindow)
         : window_(QApplication::activeWindow() ? QApplication::activeWindow() : mainWindow) {}
     ~FocusReturn() {
-        if (!window_) {
-            return;
+        if (window_) {
+            window_->activateWindow();
         }
-        // At the event loop's next turn: a window opened straight after the dialog (the
-        // browser after the file dialog) takes the focus itself, and the one beneath is not
-        // activated first (a round trip to the X server on the way to the new window).
-        QTimer::singleShot(0, window_, [window = window_] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal == nullptr || modal == window) {
-                window->activateWindow();
-            }
-        });
     }
     FocusReturn(const FocusReturn&) = delete;
     FocusReturn& operator=(const FocusReturn&) = delete;
