@@ -10,7 +10,8 @@
 #      mapped (against a stock icon-mode QListWidget; both keep their file dialog)
 #   4  pixel click: button release -> the window's last damage before it is idle (against a
 #      stock painted 8 x 8 grid)
-#   5  the invert key I: press -> the window's last damage (against the same grid)
+#   5  the invert key I: press -> the window's last damage (against the same grid), after a
+#      tap of Shift that makes the test keyboard the X server's current one
 # The timing is done from outside by bench/xtime (fork/exec, MapNotify, XTest, XDamage).
 # It prints figures only: nothing in it passes or fails on a time. Not part of the tests.
 #

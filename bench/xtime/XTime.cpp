@@ -15,8 +15,9 @@
 //              --client-height pixels of the window), presses button 1, waits until the
 //              window is idle, releases: release -> first DamageNotify on the main window,
 //              and release -> last DamageNotify before it is idle again
-//   --key KEYSYM after the click, presses the key where the click left the focus: press ->
-//              first DamageNotify on the main window, and press -> last before it is idle
+//   --key KEYSYM after the click, taps Shift and waits until the window is idle, then presses
+//              the key where the click left the focus: press -> first DamageNotify on the
+//              main window, and press -> last before it is idle
 //   --open PATH  Ctrl+O, waits for the dialog to map and to be idle, types PATH, waits, then
 //              Return -> MapNotify of the next top-level window (checked against
 //              --open-size WxH when given)
@@ -287,6 +288,15 @@ private:
         const KeySym sym = XStringToKeysym(options_.key.c_str());
         if (sym == NoSymbol) {
             fail("no key named " + options_.key);
+        }
+        // A key of the test keyboard first that changes nothing: on its first key the X server
+        // switches the core keyboard to that device, and every client then reloads its keymap
+        // (some milliseconds of round trips that a user's own keyboard never costs). The click
+        // readies the pointer the same way with its motion and press.
+        tap(XK_Shift_L, 0);
+        XSync(display_, False);
+        if (!waitIdle()) {
+            fail("the window did not become idle after Shift");
         }
         damages_.clear();
         const double t0 = now();
