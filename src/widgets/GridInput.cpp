@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWidget>
@@ -109,12 +110,26 @@ bool GridInput::gridEvent(QEvent* event) {
             }
             return true;
         }
+        case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
             break;
         default:
             return false;
     }
-    const auto* key = static_cast<QKeyEvent*>(event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // The menu's entries take their keys straight away: claimed when the window asks whether
+    // the grid wants the key, run when it arrives, without the search through the window's
+    // shortcuts that would find the same entry.
+    if (QAction* entry = entryForKey(*key)) {
+        key->accept();
+        if (event->type() == QEvent::KeyPress && (!key->isAutoRepeat() || entry->autoRepeat())) {
+            entry->trigger();
+        }
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     if ((key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
         (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
@@ -123,6 +138,16 @@ bool GridInput::gridEvent(QEvent* event) {
         return true;
     }
     return false;
+}
+
+QAction* GridInput::entryForKey(const QKeyEvent& key) const {
+    const QKeySequence pressed(key.keyCombination());
+    for (QAction* entry : grid_->actions()) {
+        if (entry->isEnabled() && entry->shortcut() == pressed) {
+            return entry;
+        }
+    }
+    return nullptr;
 }
 
 bool GridInput::gridMouseEvent(QMouseEvent* event) {

@@ -14,6 +14,7 @@ class Editor;
 class MainForm;
 class QAction;
 class QEvent;
+class QKeyEvent;
 class QMenu;
 class QMouseEvent;
 
@@ -44,6 +45,9 @@ private:
     // The grid's own keys, pointer and context menu; true when the event is used up.
     bool gridEvent(QEvent* event);
     bool gridMouseEvent(QMouseEvent* event);
+    // The grid's menu entry whose shortcut is exactly `key`, while it can run; none otherwise
+    // (the window's shortcuts then see the key as before).
+    QAction* entryForKey(const QKeyEvent& key) const;
     void showMenu(const QPoint& globalPos);
     // Every pixel on the segment between two points of the grid takes the stroke's state.
     void strokeAlong(QPoint from, QPoint to);

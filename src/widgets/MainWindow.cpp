@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -118,6 +119,9 @@ void MainWindow::run(const Command& command) {
     guarded(editor_, [this, &command] { command(editor_); });
     editor_.history.checkpoint(editor_);
     refresh();
+    // The result shows at once rather than after the rest of the key's or click's handling,
+    // as a pixel's click does.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
 void MainWindow::attachPlatform(QtPlatform& platform) {

@@ -98,9 +98,18 @@ void PixelGrid::setRows(const std::array<std::uint8_t, 8>& bytes,
         changed |= takeRowByte(row, bytes[row]);
         changed |= takeRowCode(row, codes[row]);
     }
-    if (!changed.isEmpty()) {
-        update(changed);
+    if (changed.isEmpty()) {
+        return;
     }
+    // Where the changed cells and codes fill most of the rectangle around them (a transform),
+    // that rectangle is repainted: the X server then takes one area rather than one band for
+    // each code beside the cells. A click's pixel and code stay two small areas.
+    const QRect around = changed.boundingRect();
+    qint64 area = 0;
+    for (const QRect& part : changed) {
+        area += qint64(part.width()) * part.height();
+    }
+    update(2 * area >= qint64(around.width()) * around.height() ? QRegion(around) : changed);
 }
 
 QString PixelGrid::partText(int part, QAccessible::Text text) const {

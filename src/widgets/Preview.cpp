@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "widgets/Geometry.h"
+
 Preview::Preview(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -38,15 +40,24 @@ QString Preview::partText(int part, QAccessible::Text text) const {
 
 void Preview::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // At the screen's own scale neighbouring boxes of one colour are filled as one rectangle;
+    // scaled, each box is filled alone, so that its edges round as they always have.
+    const bool joined = paintsAtScreenScale(painter);
     for (int row = 0; row < 8; ++row) {
         const QRect place = rowRect(row);
         if (!event->rect().intersects(place)) {
             continue;
         }
-        for (int i = 0; i < 8; ++i) {
-            const bool on = (bytes_[row] >> i) & 1;
-            painter.fillRect(place.x() + BoxSize * (7 - i), place.y(), BoxSize, place.height(),
-                             on ? On : Off);
+        const auto on = [byte = bytes_[row]](int i) { return ((byte >> i) & 1) != 0; };
+        // Boxes from the left (index 7): `first` and the ones right of it in its colour.
+        for (int first = 7; first >= 0;) {
+            int last = first;
+            while (joined && last > 0 && on(last - 1) == on(first)) {
+                --last;
+            }
+            painter.fillRect(place.x() + BoxSize * (7 - first), place.y(),
+                             BoxSize * (first - last + 1), place.height(), on(first) ? On : Off);
+            first = last - 1;
         }
     }
 }

@@ -88,11 +88,14 @@ protected:
     }
     static int childOf(int row, int index) { return row * 8 + 7 - index; }
 
-    // Lets the window paint what is pending; returns the grid's paints since the last call.
+    // Lets the window paint what is pending; returns the grid's paints since the last call, and
+    // what they repainted in `repainted`.
     int paintsNow() {
         QCoreApplication::processEvents();
         const int paints = counter.paints;
+        repainted = counter.painted;
         counter.paints = 0;
+        counter.painted = QRegion();
         return paints;
     }
     // Every pixel painted as the editor's icon has it.
@@ -111,6 +114,7 @@ protected:
     std::vector<Heard> events;
     QAccessible::UpdateHandler previousHandler = nullptr;
     PaintCounter counter;
+    QRegion repainted;
 };
 
 }  // namespace
@@ -313,4 +317,12 @@ TEST_F(MainWindowPixelGrid, AChangeOfThePictureRepaintsTheGridOnce) {
         expectPaintedAsTheIcon();
         paintsNow();  // the grab's own paint
     }
+    // A click repaints its pixel and its row's code, and nothing of the pixels beside it.
+    pixel(3, 3).click();
+    EXPECT_EQ(paintsNow(), 1);
+    EXPECT_TRUE(repainted.intersects(pixel(3, 3).rect()));
+    EXPECT_TRUE(repainted.intersects(RowCode(grid(), 3).rect()));
+    EXPECT_TRUE((repainted - QRegion(pixel(3, 3).rect()) - RowCode(grid(), 3).rect()).isEmpty())
+        << "repainted around " << repainted.boundingRect().x() << ","
+        << repainted.boundingRect().width();
 }
