@@ -141,9 +141,13 @@ bool GridInput::gridEvent(QEvent* event) {
 }
 
 QAction* GridInput::entryForKey(const QKeyEvent& key) const {
+    // A key without a code of its own would equal the empty key of the entries that have none.
+    if (key.key() == 0 || key.key() == Qt::Key_unknown) {
+        return nullptr;
+    }
     const QKeySequence pressed(key.keyCombination());
     for (QAction* entry : grid_->actions()) {
-        if (entry->isEnabled() && entry->shortcut() == pressed) {
+        if (entry->isEnabled() && !entry->shortcut().isEmpty() && entry->shortcut() == pressed) {
             return entry;
         }
     }

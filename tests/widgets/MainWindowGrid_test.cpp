@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -194,6 +195,31 @@ TEST_F(MainWindowGrid, TheMenuKeysOpenTheMenuAndTheShortcutsStayOutOfTheNameFiel
     }
     EXPECT_FALSE(find<QAction>(Control::mnuInvertieren)->isVisible());
     EXPECT_FALSE(find<QMenu>(Control::mnuVerschieben)->menuAction()->isVisible());
+}
+
+TEST_F(MainWindowGrid, OnlyAMenuEntrysOwnKeyRunsItFromTheGrid) {
+    pixel(3, 3).focus();
+    // A key that the keyboard maps to no key code, pressed and released as the window delivers
+    // it: the entries without a key of their own (the pictures) stay untouched.
+    QTest::sendKeyEvent(QTest::Press, grid(), Qt::Key(0), QStringLiteral("\u00e9"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, grid(), Qt::Key(0), QStringLiteral("\u00e9"),
+                        Qt::NoModifier);
+    EXPECT_EQ(codeLine(), Icon::EmptyCode);
+    EXPECT_TRUE(platform.clipboardPng.isEmpty());
+    EXPECT_TRUE(platform.boxes.empty());
+    // A held-down I inverts with every repeat, as the shortcut did.
+    for (const bool repeat : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_I, Qt::NoModifier, QStringLiteral("i"), repeat);
+        QApplication::sendEvent(grid(), &press);
+    }
+    EXPECT_EQ(codeLine(), QStringLiteral("FFFFFFFFFFFFFFFF"));
+    // A disabled entry's key does nothing.
+    action(Control::mnuRasterInvertieren)->setEnabled(false);
+    pixel(3, 3).key(Qt::Key_I);
+    EXPECT_EQ(codeLine(), QStringLiteral("FFFFFFFFFFFFFFFF"));
+    action(Control::mnuRasterInvertieren)->setEnabled(true);
+    pixel(3, 3).key(Qt::Key_I);
+    EXPECT_EQ(codeLine(), Icon::EmptyCode);
 }
 
 TEST_F(MainWindowGrid, TheMenuCaptionsFollowTheLanguage) {
