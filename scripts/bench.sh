@@ -147,33 +147,32 @@ run_floor_empty() {
   return 0
 }
 run_floor_widgets() {
-  local o n
   measure "widget floor" --rss -- "$floor" widgets
   $counted && keep floor
+  return 0
+}
+run_floor_grid() {
   measure "grid floor" --click "$click_at" --client-height "$client_height" --key i \
     -- "$floor" grid
   $counted && keep grid
-  for n in "${list_sizes[@]}"; do
-    for ((o = 0; o < opens; o++)); do
-      measure "widget floor, open $n" --open "$work/list$n.txt" --open-size "$(browser_size "$n")" \
-        -- "$floor" widgets
-      $counted && keep "floor$n" open_ms
-    done
-  done
   return 0
 }
 run_editor() {
-  local o n
   measure "editor" --title "$main_title" --rss --click "$click_at" \
     --client-height "$client_height" --key i -- "$work/prog/zofograf"
   $counted && keep editor
-  for n in "${list_sizes[@]}"; do
-    for ((o = 0; o < opens; o++)); do
-      measure "editor, open $n" --title "$main_title" --open "$work/list$n.txt" \
-        --open-size "$(browser_size "$n")" -- "$work/prog/zofograf"
-      $counted && keep "editor$n" open_ms
-    done
-  done
+  return 0
+}
+run_floor_open() {
+  measure "widget floor, open $1" --open "$work/list$1.txt" --open-size "$(browser_size "$1")" \
+    -- "$floor" widgets
+  $counted && keep "floor$1" open_ms
+  return 0
+}
+run_editor_open() {
+  measure "editor, open $1" --title "$main_title" --open "$work/list$1.txt" \
+    --open-size "$(browser_size "$1")" -- "$work/prog/zofograf"
+  $counted && keep "editor$1" open_ms
   return 0
 }
 
@@ -182,16 +181,31 @@ began=$SECONDS
 for ((round = 1; round <= rounds; round++)); do
   counted=false
   [ "$round" -gt 1 ] && counted=true
-  # Taking turns: every other round the editor goes first.
+  # Each figure's two programs run one right after the other, so that this host's speed,
+  # which drifts from second to second, is the same for both; every other round the editor
+  # goes first.
   if ((round % 2)); then
     run_floor_empty
     run_floor_widgets
+    run_floor_grid
     run_editor
   else
     run_editor
+    run_floor_grid
     run_floor_widgets
     run_floor_empty
   fi
+  for n in "${list_sizes[@]}"; do
+    for ((o = 0; o < opens; o++)); do
+      if (((round + o) % 2)); then
+        run_floor_open "$n"
+        run_editor_open "$n"
+      else
+        run_editor_open "$n"
+        run_floor_open "$n"
+      fi
+    done
+  done
   printf '.'
 done
 echo " $((SECONDS - began)) s"
