@@ -83,7 +83,16 @@ visible_window() {
 # wait_window REGEX WHAT: waits for a shown window whose title matches and sets win to its id.
 # (Not run in a subshell, so that its failure ends the script.)
 wait_window() {
-    win=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    win=
+    local until=$((SECONDS + 20))
+    # xdotool's search ends at once, with an X error and nothing found, when a window goes away
+    # while it walks the windows (a menu closing as a dialog opens): it is asked again until
+    # the time is up.
+    while [ -z "$win" ] && [ "$SECONDS" -lt "$until" ]; do
+        win=$(timeout $((until - SECONDS)) xdotool search --sync --onlyvisible --name "$1" \
+            2>/dev/null | head -n 1 || true)
+        [ -n "$win" ] || sleep 0.1
+    done
     [ -n "$win" ] || fail "$2 did not appear; program output: $(app_log)"
 }
 
