@@ -63,15 +63,14 @@ QRegion PixelGrid::takeRowByte(int row, std::uint8_t byte) {
         return {};
     }
     bytes_[row] = byte;
+    QRect cells;
     for (int index = 0; index < 8; ++index) {
         if ((changed >> index) & 1) {
-            changed_ |= cellRect({row, index});
+            cells |= cellRect({row, index});
             announceState({row, index});
         }
     }
-    // One rectangle around every cell changed since the last paint: a transform repaints and
-    // shows the grid as one area rather than as a band for every row of cells.
-    return changed_;
+    return cells;
 }
 
 QRect PixelGrid::rowCodeRect(int row) const {
@@ -157,7 +156,6 @@ void PixelGrid::setNamePattern(const QString& pattern) {
 // ---- Painting -------------------------------------------------------------------------------
 
 void PixelGrid::paintEvent(QPaintEvent* event) {
-    changed_ = QRect();
     QPainter painter(this);
     // The cells overlap on their outlines, which are all black: every cell's fill first, then
     // every outline in one call, the codes beside them, and the focus inside its cell. Nothing

@@ -27,7 +27,8 @@ struct GridCell {
 // they overlap, the cell to the right and the row below are painted last and take the
 // pointer. Beside each row stands its code (RowCodes), in the grid's font; the grid paints the
 // codes too, so that a change of the cells and of their codes repaints in one paint. A change
-// repaints only the cells and the codes' texts that changed. Assistive tools read it through
+// repaints only the cells and the codes' texts that changed, or the rectangle around them
+// where they fill most of it (a transform). Assistive tools read it through
 // PixelGridAccessible, which the window that shows a grid installs.
 //
 // Clicking only reports the click; the editor decides the new state. A press draws nothing;
@@ -113,7 +114,8 @@ private:
     // cell turned over.
     void announceFocus(GridCell cell);
     void announceState(GridCell cell);
-    // Take a new byte or code; what is to be repainted for it.
+    // Take a new byte or code; what is to be repainted for it (the row's changed cells, the
+    // code's contents).
     QRegion takeRowByte(int row, std::uint8_t byte);
     QRegion takeRowCode(int row, const QString& code);
 
@@ -122,7 +124,6 @@ private:
     QString namePattern_;
     std::optional<GridCell> mousePressed_;  // a left press inside, waiting for its release
     bool keyPressed_ = false;               // the space bar, waiting for its release
-    QRect changed_;                         // around the cells turned over since the last paint
     RowCodes rowCodes_;
     QString codeDescriptionPattern_;
 };
