@@ -130,6 +130,11 @@ void PixelGrid::prepareRowCodeGlyphs(const QString& characters) const {
     rowCodes_.prepareGlyphs(characters, devicePixelRatioF(), palette().color(foregroundRole()));
 }
 
+void PixelGrid::prepareRowCodeFrames() const {
+    rowCodes_.prepareBlanks(*this);
+    framesPrepared_ = true;
+}
+
 void PixelGrid::setCurrent(GridCell cell) {
     if (cell == current_) {
         return;
@@ -344,8 +349,19 @@ void PixelGrid::focusOutEvent(QFocusEvent*) {
 }
 
 void PixelGrid::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) {
-        rowCodes_.setFont(font());
+    switch (event->type()) {
+        case QEvent::FontChange:
+            rowCodes_.setFont(font());
+            break;
+        case QEvent::PaletteChange:
+        case QEvent::StyleChange:
+        case QEvent::LayoutDirectionChange:
+            if (framesPrepared_) {
+                prepareRowCodeFrames();
+            }
+            break;
+        default:
+            break;
     }
     QWidget::changeEvent(event);
 }

@@ -69,6 +69,9 @@ public:
     void setRowCodeDescriptionPattern(const QString& pattern);
     // Readies the glyphs of `characters` for the codes (LabelText::prepareGlyphs).
     void prepareRowCodeGlyphs(const QString& characters) const;
+    // Readies the codes' frames, drawn once to be copied (RowCodes::prepareBlanks); again by
+    // itself after a change of palette, style or direction once they were readied.
+    void prepareRowCodeFrames() const;
 
     // The cell that has the focus while the grid has it.
     GridCell current() const { return current_; }
@@ -125,5 +128,6 @@ private:
     std::optional<GridCell> mousePressed_;  // a left press inside, waiting for its release
     bool keyPressed_ = false;               // the space bar, waiting for its release
     RowCodes rowCodes_;
+    mutable bool framesPrepared_ = false;  // prepareRowCodeFrames ran
     QString codeDescriptionPattern_;
 };

@@ -3,10 +3,12 @@
 #include "widgets/RowCodes.h"
 
 #include <QFrame>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QWidget>
+#include <optional>
 
 #include "widgets/Geometry.h"
 
@@ -15,6 +17,19 @@ namespace {
 std::array<LabelText, 8> emptyTexts(const QFont& font) {
     const LabelText empty(QString(), font);
     return {empty, empty, empty, empty, empty, empty, empty, empty};
+}
+
+// The frame as a label's own frame draws it: the owner's state and palette, never its focus or
+// the pointer over it.
+QStyleOptionFrame frameOption(const QWidget& owner) {
+    QStyleOptionFrame frame;
+    frame.initFrom(&owner);
+    frame.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    frame.state |= QStyle::State_Sunken;
+    frame.frameShape = QFrame::Panel;
+    frame.lineWidth = 1;
+    frame.midLineWidth = 0;
+    return frame;
 }
 
 void drawFrame(QPainter& painter, QStyleOptionFrame& frame, const QRect& place,
@@ -49,17 +64,14 @@ void RowCodes::setFont(const QFont& font) {
 
 void RowCodes::paint(QPainter& painter, const QRegion& painted, QPoint offset,
                      const QWidget& owner) const {
-    // The frame as a label's own frame draws it: the owner's state and palette, never its
-    // focus or the pointer over it.
-    QStyleOptionFrame frame;
-    frame.initFrom(&owner);
-    frame.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-    frame.state |= QStyle::State_Sunken;
-    frame.frameShape = QFrame::Panel;
-    frame.lineWidth = 1;
-    frame.midLineWidth = 0;
-    // At the screen's own scale the enabled codes' glyphs are drawn together, in one call.
+    // At the screen's own scale the enabled codes' glyphs are drawn together, in one call, each
+    // onto a copy of the blank place.
     const bool batched = paintsAtScreenScale(painter) && owner.isEnabled();
+    const QImage* blank = batched ? blankFor(placeInParent(0).size(), owner) : nullptr;
+    std::optional<QStyleOptionFrame> frame;  // made when a frame is drawn
+    const auto frameOf = [&frame](const QWidget& of) -> QStyleOptionFrame& {
+        return frame ? *frame : frame.emplace(frameOption(of));
+    };
     LabelText::GlyphBatch batch;
     for (int row = 0; row < 8; ++row) {
         const QRect place = placeInParent(row).translated(offset);
@@ -70,8 +82,12 @@ void RowCodes::paint(QPainter& painter, const QRegion& painted, QPoint offset,
         if (batched) {
             // None of the frame's pixels lie inside it: a new code alone leaves the frame as it
             // was drawn.
-            if (!inside.contains((painted & place).boundingRect())) {
-                drawFrame(painter, frame, place, owner);
+            if (inside.contains((painted & place).boundingRect())) {
+                // the frame stands
+            } else if (blank) {
+                painter.drawImage(place.topLeft(), *blank);
+            } else {
+                drawFrame(painter, frameOf(owner), place, owner);
             }
             if (!texts_[row].addGlyphs(batch, inside)) {
                 paintText(painter, texts_[row], inside, owner);
@@ -80,12 +96,59 @@ void RowCodes::paint(QPainter& painter, const QRegion& painted, QPoint offset,
             // Scaled, the frame's lines reach beyond the place; a label of its own is cut there.
             painter.save();
             painter.setClipRect(place, Qt::IntersectClip);
-            drawFrame(painter, frame, place, owner);
+            drawFrame(painter, frameOf(owner), place, owner);
             paintText(painter, texts_[row], inside, owner);
             painter.restore();
         }
     }
     LabelText::paint(painter, batch, owner.palette(), owner.foregroundRole());
+}
+
+const QImage* RowCodes::blankFor(const QSize& size, const QWidget& owner) const {
+    const QPalette& palette = owner.palette();  // in the colour group of the owner's state
+    const BlankKey key{size,
+                       palette.cacheKey(),
+                       palette.currentColorGroup(),
+                       owner.backgroundRole(),
+                       owner.isActiveWindow(),
+                       owner.layoutDirection(),
+                       owner.style()};
+    for (const Blank& blank : blanks_) {
+        if (!blank.image.isNull() && blank.key == key) {
+            return &blank.image;
+        }
+    }
+    return nullptr;
+}
+
+void RowCodes::prepareBlanks(const QWidget& owner) const {
+    const QSize size = placeInParent(0).size();
+    for (Blank& blank : blanks_) {
+        blank = Blank();
+    }
+    if (!owner.isEnabled()) {
+        return;  // a disabled owner's codes are drawn as labels draw them
+    }
+    for (const bool active : {true, false}) {
+        // As the frame is drawn while the owner's window is shown, active or not.
+        QStyleOptionFrame frame = frameOption(owner);
+        frame.state.setFlag(QStyle::State_Active, active);
+        frame.palette.setCurrentColorGroup(active ? QPalette::Active : QPalette::Inactive);
+        const QBrush& background = frame.palette.brush(owner.backgroundRole());
+        if (background.style() != Qt::SolidPattern || background.color().alpha() != 255) {
+            return;  // a pattern's tiles depend on where the place lies, a glaze on what is below
+        }
+        // Drawn as in the window's image, whose pixels are all opaque.
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(background.color());
+        QPainter painter(&image);
+        drawFrame(painter, frame, image.rect(), owner);
+        painter.end();
+        blanks_[active ? 0 : 1] =
+            Blank{BlankKey{size, frame.palette.cacheKey(), frame.palette.currentColorGroup(),
+                           owner.backgroundRole(), active, frame.direction, owner.style()},
+                  image};
+    }
 }
 
 void RowCodes::prepareGlyphs(const QString& characters, qreal scale, const QColor& pen) const {

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
+#include <QPalette>
 #include <QRect>
 #include <QRegion>
+#include <QSize>
 #include <QString>
 #include <array>
 
@@ -37,6 +40,32 @@ public:
     // Readies the glyphs of `characters` in every place of a code (LabelText::prepareGlyphs).
     void prepareGlyphs(const QString& characters, qreal scale, const QColor& pen) const;
 
+    // Draws the blank place of a code (the owner's background and the frame, without the text)
+    // as it looks in an active and in an inactive window, to be copied into each place at the
+    // screen's own scale while the owner is shown: the style's frame costs more than all the
+    // rest of a code's paint. For a moment when nothing waits; again after a change of the
+    // owner's palette or style.
+    void prepareBlanks(const QWidget& owner) const;
+
 private:
+    // What the look of a blank place depends on.
+    struct BlankKey {
+        QSize size;
+        qint64 palette = 0;
+        QPalette::ColorGroup group = QPalette::Active;
+        QPalette::ColorRole background = QPalette::NoRole;
+        bool active = false;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        const QStyle* style = nullptr;
+        bool operator==(const BlankKey&) const = default;
+    };
+    struct Blank {
+        BlankKey key;
+        QImage image;
+    };
+    // The blank place of `size` for the owner as it is now; null when none is prepared.
+    const QImage* blankFor(const QSize& size, const QWidget& owner) const;
+
     std::array<LabelText, 8> texts_;
+    mutable std::array<Blank, 2> blanks_;
 };

@@ -5,6 +5,7 @@
 // was, at every scale.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
@@ -224,6 +225,8 @@ TEST(PixelGridPainting, EveryPixelIsPaintedAsItsOwnButtonWasAndEveryCodeAsItsLab
         ASSERT_TRUE(QTest::qWaitForWindowActive(&painted));
         PixelCell(grid, focused.row, focused.index).focus();
         ASSERT_TRUE(grid->cellHasFocus(focused));
+        // The codes' frames drawn once and copied, as the window has them after its first frame.
+        grid->prepareRowCodeFrames();
 
         for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
             const QImage expected = render(&buttons, ratio);
@@ -253,6 +256,66 @@ TEST(PixelGridPainting, EveryPixelIsPaintedAsItsOwnButtonWasAndEveryCodeAsItsLab
             }
         }
     }
+}
+
+TEST(PixelGridPainting, TheCodesTakeANewPaletteAsTheirLabelsDo) {
+    // Painted once in the first palette, then in each of the others, at the screen's own scale.
+    QWidget labels;
+    QWidget painted;
+    for (QWidget* top : {&labels, &painted}) {
+        top->resize(300, 400);
+    }
+    std::vector<QLabel*> codes;
+    for (int r = 0; r < 8; ++r) {
+        auto* label = new QLabel(sweptCode(1, r), &labels);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(rowCodeFont());
+        label->setAutoFillBackground(true);
+        label->setGeometry(RowCodes::placeInParent(r));
+        codes.push_back(label);
+    }
+    auto* grid = new PixelGrid(&painted);
+    grid->setFont(rowCodeFont());
+    for (int r = 0; r < 8; ++r) {
+        grid->setRowCode(r, sweptCode(1, r));
+    }
+    grid->prepareRowCodeFrames();
+    const QRect column = RowCodes::placeInParent(0).united(RowCodes::placeInParent(7));
+    const auto codesOf = [&column](QWidget* top) { return render(top, 1.0).copy(column); };
+    QPalette greenish = QApplication::palette();
+    greenish.setColor(QPalette::Window, QColor(40, 120, 60));
+    greenish.setColor(QPalette::Light, QColor(250, 250, 0));
+    greenish.setColor(QPalette::Dark, QColor(0, 0, 160));
+    greenish.setColor(QPalette::WindowText, QColor(255, 255, 255));
+    QPalette reddish = greenish;
+    reddish.setColor(QPalette::Window, QColor(200, 30, 30));
+    // Other colours in a window that is not the active one.
+    reddish.setColor(QPalette::Inactive, QPalette::Light, QColor(0, 250, 250));
+    reddish.setColor(QPalette::Inactive, QPalette::Dark, QColor(120, 0, 120));
+    for (const QPalette& palette : {QApplication::palette(), greenish, reddish}) {
+        for (QWidget* top : {&labels, &painted}) {
+            top->setPalette(palette);
+        }
+        EXPECT_EQ(codesOf(&painted), codesOf(&labels))
+            << "window colour " << palette.color(QPalette::Window).name().toStdString();
+    }
+    // Shown, in the colours of an active window and then of an inactive one.
+    for (QWidget* top : {&labels, &painted}) {
+        top->show();
+    }
+    const auto activate = [](QWidget* top) {
+        top->activateWindow();
+        return QTest::qWaitForWindowActive(top);
+    };
+    ASSERT_TRUE(activate(&labels));
+    const QImage activeLabels = codesOf(&labels);
+    ASSERT_TRUE(activate(&painted));
+    const QImage inactiveLabels = codesOf(&labels);
+    EXPECT_EQ(codesOf(&painted), activeLabels);
+    ASSERT_TRUE(activate(&labels));
+    EXPECT_EQ(codesOf(&painted), inactiveLabels);
+    EXPECT_NE(activeLabels, inactiveLabels);
 }
 
 }  // namespace
