@@ -57,7 +57,7 @@ void PixelGrid::setRowByte(int row, std::uint8_t byte) {
     update(takeRowByte(row, byte));
 }
 
-QRegion PixelGrid::takeRowByte(int row, std::uint8_t byte) {
+QRect PixelGrid::takeRowByte(int row, std::uint8_t byte) {
     const std::uint8_t changed = bytes_[row] ^ byte;
     if (!changed) {
         return {};
@@ -81,7 +81,7 @@ void PixelGrid::setRowCode(int row, const QString& code) {
     update(takeRowCode(row, code));
 }
 
-QRegion PixelGrid::takeRowCode(int row, const QString& code) {
+QRect PixelGrid::takeRowCode(int row, const QString& code) {
     if (!rowCodes_.setText(row, code)) {
         return {};
     }
@@ -92,23 +92,32 @@ QRegion PixelGrid::takeRowCode(int row, const QString& code) {
 
 void PixelGrid::setRows(const std::array<std::uint8_t, 8>& bytes,
                         const std::array<QString, 8>& codes) {
-    QRegion changed;
+    std::array<QRect, 16> parts;
+    std::size_t count = 0;
+    QRect around;
+    qint64 area = 0;
     for (int row = 0; row < 8; ++row) {
-        changed |= takeRowByte(row, bytes[row]);
-        changed |= takeRowCode(row, codes[row]);
+        for (const QRect& part : {takeRowByte(row, bytes[row]), takeRowCode(row, codes[row])}) {
+            if (!part.isEmpty()) {
+                parts[count++] = part;
+                around |= part;
+                area += qint64(part.width()) * part.height();
+            }
+        }
     }
-    if (changed.isEmpty()) {
+    if (count == 0) {
         return;
     }
     // Where the changed cells and codes fill most of the rectangle around them (a transform),
     // that rectangle is repainted: the X server then takes one area rather than one band for
     // each code beside the cells. A click's pixel and code stay two small areas.
-    const QRect around = changed.boundingRect();
-    qint64 area = 0;
-    for (const QRect& part : changed) {
-        area += qint64(part.width()) * part.height();
+    if (2 * area >= qint64(around.width()) * around.height()) {
+        update(around);
+        return;
     }
-    update(2 * area >= qint64(around.width()) * around.height() ? QRegion(around) : changed);
+    for (std::size_t k = 0; k < count; ++k) {
+        update(parts[k]);
+    }
 }
 
 QString PixelGrid::partText(int part, QAccessible::Text text) const {

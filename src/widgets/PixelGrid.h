@@ -119,8 +119,8 @@ private:
     void announceState(GridCell cell);
     // Take a new byte or code; what is to be repainted for it (the row's changed cells, the
     // code's contents).
-    QRegion takeRowByte(int row, std::uint8_t byte);
-    QRegion takeRowCode(int row, const QString& code);
+    QRect takeRowByte(int row, std::uint8_t byte);
+    QRect takeRowCode(int row, const QString& code);
 
     std::array<std::uint8_t, 8> bytes_{};
     GridCell current_{0, 7};
