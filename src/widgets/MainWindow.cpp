@@ -156,7 +156,7 @@ void MainWindow::start() {
         preloadWaitPointer();
         const QString hexDigits = QStringLiteral("0123456789ABCDEF");
         form_.pixelGrid->prepareRowCodeGlyphs(hexDigits);
-        form_.pixelGrid->prepareRowCodeFrames();
+        form_.pixelGrid->prepareCopiedParts();
         form_.codeLabel->prepareGlyphs(hexDigits);
     });
 }

@@ -139,9 +139,25 @@ void PixelGrid::prepareRowCodeGlyphs(const QString& characters) const {
     rowCodes_.prepareGlyphs(characters, devicePixelRatioF(), palette().color(foregroundRole()));
 }
 
-void PixelGrid::prepareRowCodeFrames() const {
+void PixelGrid::prepareCopiedParts() const {
     rowCodes_.prepareBlanks(*this);
-    framesPrepared_ = true;
+    for (const bool on : {false, true}) {
+        // Only the dots are opaque: copied over the cell, they show as if drawn there.
+        QImage dots(QSize(CellSize, CellSize), QImage::Format_ARGB32_Premultiplied);
+        dots.fill(Qt::transparent);
+        QPainter painter(&dots);
+        drawFocusDots(painter, dots.rect(), on);
+        painter.end();
+        focusDots_[on] = dots;
+    }
+    partsPrepared_ = true;
+}
+
+void PixelGrid::drawFocusDots(QPainter& painter, const QRect& cell, bool on) {
+    QPen dots(on ? Off : On);
+    dots.setStyle(Qt::DotLine);
+    painter.setPen(dots);
+    painter.drawRect(cell.adjusted(4, 4, -5, -5));
 }
 
 void PixelGrid::setCurrent(GridCell cell) {
@@ -242,10 +258,12 @@ void PixelGrid::paintEvent(QPaintEvent* event) {
     }
     const QRect focused = cellRect(current_);
     if (hasFocus() && painted.intersects(focused)) {
-        QPen dots(isOn(current_) ? Off : On);
-        dots.setStyle(Qt::DotLine);
-        painter.setPen(dots);
-        painter.drawRect(focused.adjusted(4, 4, -5, -5));
+        const QImage& dots = focusDots_[isOn(current_)];
+        if (atScreenScale && !dots.isNull()) {
+            painter.drawImage(focused.topLeft(), dots);
+        } else {
+            drawFocusDots(painter, focused, isOn(current_));
+        }
     }
 }
 
@@ -365,8 +383,8 @@ void PixelGrid::changeEvent(QEvent* event) {
         case QEvent::PaletteChange:
         case QEvent::StyleChange:
         case QEvent::LayoutDirectionChange:
-            if (framesPrepared_) {
-                prepareRowCodeFrames();
+            if (partsPrepared_) {
+                prepareCopiedParts();
             }
             break;
         default:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QRegion>
 #include <QString>
 #include <QWidget>
@@ -69,9 +70,10 @@ public:
     void setRowCodeDescriptionPattern(const QString& pattern);
     // Readies the glyphs of `characters` for the codes (LabelText::prepareGlyphs).
     void prepareRowCodeGlyphs(const QString& characters) const;
-    // Readies the codes' frames, drawn once to be copied (RowCodes::prepareBlanks); again by
-    // itself after a change of palette, style or direction once they were readied.
-    void prepareRowCodeFrames() const;
+    // Readies the parts that the paint copies at the screen's own scale rather than draws: the
+    // codes' frames (RowCodes::prepareBlanks) and the focus's dots. For a moment when nothing
+    // waits; again by itself after a change of palette, style or direction once readied.
+    void prepareCopiedParts() const;
 
     // The cell that has the focus while the grid has it.
     GridCell current() const { return current_; }
@@ -117,6 +119,8 @@ private:
     // cell turned over.
     void announceFocus(GridCell cell);
     void announceState(GridCell cell);
+    // The focus's dotted rectangle inside `cell`, in the other colour than the cell's.
+    static void drawFocusDots(QPainter& painter, const QRect& cell, bool on);
     // Take a new byte or code; what is to be repainted for it (the row's changed cells, the
     // code's contents).
     QRect takeRowByte(int row, std::uint8_t byte);
@@ -128,6 +132,7 @@ private:
     std::optional<GridCell> mousePressed_;  // a left press inside, waiting for its release
     bool keyPressed_ = false;               // the space bar, waiting for its release
     RowCodes rowCodes_;
-    mutable bool framesPrepared_ = false;  // prepareRowCodeFrames ran
+    mutable bool partsPrepared_ = false;       // prepareCopiedParts ran
+    mutable std::array<QImage, 2> focusDots_;  // in a cell off, in a cell on
     QString codeDescriptionPattern_;
 };

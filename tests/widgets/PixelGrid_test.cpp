@@ -225,8 +225,8 @@ TEST(PixelGridPainting, EveryPixelIsPaintedAsItsOwnButtonWasAndEveryCodeAsItsLab
         ASSERT_TRUE(QTest::qWaitForWindowActive(&painted));
         PixelCell(grid, focused.row, focused.index).focus();
         ASSERT_TRUE(grid->cellHasFocus(focused));
-        // The codes' frames drawn once and copied, as the window has them after its first frame.
-        grid->prepareRowCodeFrames();
+        // The parts that are drawn once and copied, as the window has them after its first frame.
+        grid->prepareCopiedParts();
 
         for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
             const QImage expected = render(&buttons, ratio);
@@ -280,7 +280,7 @@ TEST(PixelGridPainting, TheCodesTakeANewPaletteAsTheirLabelsDo) {
     for (int r = 0; r < 8; ++r) {
         grid->setRowCode(r, sweptCode(1, r));
     }
-    grid->prepareRowCodeFrames();
+    grid->prepareCopiedParts();
     const QRect column = RowCodes::placeInParent(0).united(RowCodes::placeInParent(7));
     const auto codesOf = [&column](QWidget* top) { return render(top, 1.0).copy(column); };
     QPalette greenish = QApplication::palette();
