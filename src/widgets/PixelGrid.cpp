@@ -383,6 +383,7 @@ void PixelGrid::changeEvent(QEvent* event) {
         case QEvent::PaletteChange:
         case QEvent::StyleChange:
         case QEvent::LayoutDirectionChange:
+        case QEvent::EnabledChange:
             if (partsPrepared_) {
                 prepareCopiedParts();
             }

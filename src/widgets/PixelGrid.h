@@ -72,7 +72,8 @@ public:
     void prepareRowCodeGlyphs(const QString& characters) const;
     // Readies the parts that the paint copies at the screen's own scale rather than draws: the
     // codes' frames (RowCodes::prepareBlanks) and the focus's dots. For a moment when nothing
-    // waits; again by itself after a change of palette, style or direction once readied.
+    // waits; again by itself after a change of palette, style, direction or enabled state once
+    // readied.
     void prepareCopiedParts() const;
 
     // The cell that has the focus while the grid has it.

@@ -3,7 +3,6 @@
 #include "widgets/RowCodes.h"
 
 #include <QFrame>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -69,8 +68,8 @@ void RowCodes::paint(QPainter& painter, const QRegion& painted, QPoint offset,
     const bool batched = paintsAtScreenScale(painter) && owner.isEnabled();
     const QImage* blank = batched ? blankFor(placeInParent(0).size(), owner) : nullptr;
     std::optional<QStyleOptionFrame> frame;  // made when a frame is drawn
-    const auto frameOf = [&frame](const QWidget& of) -> QStyleOptionFrame& {
-        return frame ? *frame : frame.emplace(frameOption(of));
+    const auto frameOf = [&frame, &owner]() -> QStyleOptionFrame& {
+        return frame ? *frame : frame.emplace(frameOption(owner));
     };
     LabelText::GlyphBatch batch;
     for (int row = 0; row < 8; ++row) {
@@ -82,12 +81,11 @@ void RowCodes::paint(QPainter& painter, const QRegion& painted, QPoint offset,
         if (batched) {
             // None of the frame's pixels lie inside it: a new code alone leaves the frame as it
             // was drawn.
-            if (inside.contains((painted & place).boundingRect())) {
-                // the frame stands
-            } else if (blank) {
+            const bool frameStands = inside.contains((painted & place).boundingRect());
+            if (!frameStands && blank) {
                 painter.drawImage(place.topLeft(), *blank);
-            } else {
-                drawFrame(painter, frameOf(owner), place, owner);
+            } else if (!frameStands) {
+                drawFrame(painter, frameOf(), place, owner);
             }
             if (!texts_[row].addGlyphs(batch, inside)) {
                 paintText(painter, texts_[row], inside, owner);
@@ -96,7 +94,7 @@ void RowCodes::paint(QPainter& painter, const QRegion& painted, QPoint offset,
             // Scaled, the frame's lines reach beyond the place; a label of its own is cut there.
             painter.save();
             painter.setClipRect(place, Qt::IntersectClip);
-            drawFrame(painter, frameOf(owner), place, owner);
+            drawFrame(painter, frameOf(), place, owner);
             paintText(painter, texts_[row], inside, owner);
             painter.restore();
         }
@@ -104,15 +102,20 @@ void RowCodes::paint(QPainter& painter, const QRegion& painted, QPoint offset,
     LabelText::paint(painter, batch, owner.palette(), owner.foregroundRole());
 }
 
+RowCodes::BlankKey RowCodes::blankKey(const QSize& size, const QPalette& palette, bool active,
+                                      const QWidget& owner) {
+    return {size,
+            palette.cacheKey(),
+            palette.currentColorGroup(),
+            owner.backgroundRole(),
+            active,
+            owner.layoutDirection(),
+            owner.style()};
+}
+
 const QImage* RowCodes::blankFor(const QSize& size, const QWidget& owner) const {
-    const QPalette& palette = owner.palette();  // in the colour group of the owner's state
-    const BlankKey key{size,
-                       palette.cacheKey(),
-                       palette.currentColorGroup(),
-                       owner.backgroundRole(),
-                       owner.isActiveWindow(),
-                       owner.layoutDirection(),
-                       owner.style()};
+    // The owner's palette comes in the colour group of its window's state.
+    const BlankKey key = blankKey(size, owner.palette(), owner.isActiveWindow(), owner);
     for (const Blank& blank : blanks_) {
         if (!blank.image.isNull() && blank.key == key) {
             return &blank.image;
@@ -144,10 +147,7 @@ void RowCodes::prepareBlanks(const QWidget& owner) const {
         QPainter painter(&image);
         drawFrame(painter, frame, image.rect(), owner);
         painter.end();
-        blanks_[active ? 0 : 1] =
-            Blank{BlankKey{size, frame.palette.cacheKey(), frame.palette.currentColorGroup(),
-                           owner.backgroundRole(), active, frame.direction, owner.style()},
-                  image};
+        blanks_[active ? 0 : 1] = Blank{blankKey(size, frame.palette, active, owner), image};
     }
 }
 

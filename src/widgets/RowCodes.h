@@ -63,6 +63,8 @@ private:
         BlankKey key;
         QImage image;
     };
+    static BlankKey blankKey(const QSize& size, const QPalette& palette, bool active,
+                             const QWidget& owner);
     // The blank place of `size` for the owner as it is now; null when none is prepared.
     const QImage* blankFor(const QSize& size, const QWidget& owner) const;
 
