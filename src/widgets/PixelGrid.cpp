@@ -384,8 +384,9 @@ void PixelGrid::changeEvent(QEvent* event) {
         case QEvent::StyleChange:
         case QEvent::LayoutDirectionChange:
         case QEvent::EnabledChange:
+            // The focus's dots keep their own colours.
             if (partsPrepared_) {
-                prepareCopiedParts();
+                rowCodes_.prepareBlanks(*this);
             }
             break;
         default:

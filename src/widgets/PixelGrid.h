@@ -72,8 +72,8 @@ public:
     void prepareRowCodeGlyphs(const QString& characters) const;
     // Readies the parts that the paint copies at the screen's own scale rather than draws: the
     // codes' frames (RowCodes::prepareBlanks) and the focus's dots. For a moment when nothing
-    // waits; again by itself after a change of palette, style, direction or enabled state once
-    // readied.
+    // waits; once readied, the frames are drawn again by themselves after a change of palette,
+    // style, direction or enabled state.
     void prepareCopiedParts() const;
 
     // The cell that has the focus while the grid has it.

@@ -66,7 +66,7 @@ void RowCodes::paint(QPainter& painter, const QRegion& painted, QPoint offset,
     // At the screen's own scale the enabled codes' glyphs are drawn together, in one call, each
     // onto a copy of the blank place.
     const bool batched = paintsAtScreenScale(painter) && owner.isEnabled();
-    const QImage* blank = batched ? blankFor(placeInParent(0).size(), owner) : nullptr;
+    const QImage* blank = batched ? blankFor(owner) : nullptr;
     std::optional<QStyleOptionFrame> frame;  // made when a frame is drawn
     const auto frameOf = [&frame, &owner]() -> QStyleOptionFrame& {
         return frame ? *frame : frame.emplace(frameOption(owner));
@@ -113,9 +113,10 @@ RowCodes::BlankKey RowCodes::blankKey(const QSize& size, const QPalette& palette
             owner.style()};
 }
 
-const QImage* RowCodes::blankFor(const QSize& size, const QWidget& owner) const {
+const QImage* RowCodes::blankFor(const QWidget& owner) const {
     // The owner's palette comes in the colour group of its window's state.
-    const BlankKey key = blankKey(size, owner.palette(), owner.isActiveWindow(), owner);
+    const BlankKey key =
+        blankKey(placeInParent(0).size(), owner.palette(), owner.isActiveWindow(), owner);
     for (const Blank& blank : blanks_) {
         if (!blank.image.isNull() && blank.key == key) {
             return &blank.image;

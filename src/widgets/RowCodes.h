@@ -65,8 +65,8 @@ private:
     };
     static BlankKey blankKey(const QSize& size, const QPalette& palette, bool active,
                              const QWidget& owner);
-    // The blank place of `size` for the owner as it is now; null when none is prepared.
-    const QImage* blankFor(const QSize& size, const QWidget& owner) const;
+    // The blank place for the owner as it is now; null when none is prepared.
+    const QImage* blankFor(const QWidget& owner) const;
 
     std::array<LabelText, 8> texts_;
     mutable std::array<Blank, 2> blanks_;

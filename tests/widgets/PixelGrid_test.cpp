@@ -182,6 +182,17 @@ QFont rowCodeFont() {
     return font;
 }
 
+// A code as a label of its own in `row`'s place: a sunken panel, filled, its text centred.
+QLabel* codeLabel(const QString& text, int row, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(rowCodeFont());
+    label->setAutoFillBackground(true);
+    label->setGeometry(RowCodes::placeInParent(row));
+    return label;
+}
+
 // The code of row `row` in the sweep `sweep` through every code from 00 to FF, eight at a time.
 QString sweptCode(int sweep, int row) {
     return QString::asprintf("%02X", sweep * 8 + row);
@@ -204,13 +215,7 @@ TEST(PixelGridPainting, EveryPixelIsPaintedAsItsOwnButtonWasAndEveryCodeAsItsLab
         // The codes as labels of their own beside the rows.
         std::vector<QLabel*> labels;
         for (int r = 0; r < 8; ++r) {
-            auto* label = new QLabel(QString::asprintf("%02X", rows[r]), &buttons);
-            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            label->setAlignment(Qt::AlignCenter);
-            label->setFont(rowCodeFont());
-            label->setAutoFillBackground(true);
-            label->setGeometry(RowCodes::placeInParent(r));
-            labels.push_back(label);
+            labels.push_back(codeLabel(QString::asprintf("%02X", rows[r]), r, &buttons));
         }
         QWidget painted;
         painted.resize(300, 400);
@@ -265,15 +270,8 @@ TEST(PixelGridPainting, TheCodesTakeANewPaletteAsTheirLabelsDo) {
     for (QWidget* top : {&labels, &painted}) {
         top->resize(300, 400);
     }
-    std::vector<QLabel*> codes;
     for (int r = 0; r < 8; ++r) {
-        auto* label = new QLabel(sweptCode(1, r), &labels);
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setAlignment(Qt::AlignCenter);
-        label->setFont(rowCodeFont());
-        label->setAutoFillBackground(true);
-        label->setGeometry(RowCodes::placeInParent(r));
-        codes.push_back(label);
+        codeLabel(sweptCode(1, r), r, &labels);
     }
     auto* grid = new PixelGrid(&painted);
     grid->setFont(rowCodeFont());
