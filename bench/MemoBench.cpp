@@ -14,6 +14,7 @@
 #include "commands/MemoDatabaseFile.h"
 #include "core/IconMemo.h"
 #include "core/MemoDatabase.h"
+#include "core/SafeWriter.h"
 #include "core/TextFile.h"
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include "../FuzzSupport.h"
 #include "core/Failure.h"
+#include "core/SafeWriter.h"
 #include "core/TextFile.h"
 
 namespace {

@@ -14,3 +14,10 @@ bool mayOverwrite(Editor& editor, const KnownFile& known, const QString& path) {
     const QString text = texts::changedOnDisk.pick(editor.sprache).arg(QFileInfo(path).fileName());
     return editor.message(text, MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes;
 }
+
+void noteListFileGone(Editor& editor) {
+    if (editor.dateigeladen && !editor.dateigeaendert && editor.listInFile &&
+        changedSince(editor.listFile, editor.listFile.path)) {
+        editor.dateigeaendert = true;
+    }
+}

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/ClosingQuestions.h"
 
+#include "commands/ChangedOnDisk.h"
 #include "commands/Editor.h"
 #include "commands/IconFileCommands.h"
 #include "commands/ListCommands.h"
@@ -12,6 +13,7 @@
 // kept, so nothing is lost that the user meant to save; closing again and answering No
 // drops it.
 bool closeRequested(Editor& editor) {
+    noteListFileGone(editor);
     if (editor.dateigeladen && editor.dateigeaendert) {
         if (editor.message(texts::listChanged.pick(editor.sprache), MsgIcon::Question,
                            MsgButtons::YesNo, texts::zof) == MsgAnswer::Yes) {

@@ -12,6 +12,7 @@
 #include "core/Failure.h"
 #include "core/IconList.h"
 #include "core/MemoDatabase.h"
+#include "core/SafeWriter.h"
 #include "core/TextFile.h"
 #include "core/Texts.h"
 

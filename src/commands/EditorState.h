@@ -34,6 +34,9 @@ struct EditorState {
     // over one that another program changed since asks first.
     KnownFile listFile;
     KnownFile iconFile;
+    // Whether the loaded list is the one last read from or written to `listFile` (not one
+    // read from the clipboard since).
+    bool listInFile = false;
     // The memo databases (absolute paths) whose ".bak" this run has kept: only the first
     // save into one keeps the file as it was.
     QSet<QString> memoBackupsKept;

@@ -12,6 +12,7 @@
 #include "core/FileDigest.h"
 #include "core/Icon.h"
 #include "core/IconFile.h"
+#include "core/SafeWriter.h"
 #include "core/TextFile.h"
 #include "core/Texts.h"
 
@@ -84,7 +85,7 @@ bool saveIcon(Editor& editor) {
         }
         const QByteArray bytes = iconFileBytes(editor.icon.codeLabel);
         // A file the user may write in a folder the user may not write is written in place.
-        writeFileSafely(editor.cdo.fileName, bytes, InPlace::WhenFolderLocked);
+        writeFileSafely(editor.cdo.fileName, bytes, inPlaceSaves(editor.platform()));
         remember(editor.iconFile, editor.cdo.fileName, digestOfBytes(bytes));
         return true;
     } catch (const Failure& failure) {

@@ -4,6 +4,7 @@
 
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
+#include "commands/InterruptedSaves.h"
 #include "commands/Report.h"
 #include "commands/SysInfo.h"
 #include "commands/UserFolders.h"
@@ -63,6 +64,8 @@ void startUp(Editor& editor) {
                                  languageFolderWritable(platform, path);
         switchLanguage(editor, editor.sprache, !fileHoldsIt);
     }
+    // Asked in the language just chosen, before the window shows a file.
+    offerInterruptedSaves(editor);
 }
 
 namespace {

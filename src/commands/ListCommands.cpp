@@ -95,6 +95,7 @@ namespace {
 // The open command's question about a changed list. False when the command ends here: the
 // user let it save the old list.
 bool mayDropListChanges(Editor& editor) {
+    noteListFileGone(editor);
     if (editor.dateigeaendert) {
         // German in both languages.
         if (editor.message(texts::listChanged.de, MsgIcon::Question, MsgButtons::YesNo) ==
@@ -139,6 +140,7 @@ void openChosenList(Editor& editor) {
     if (source != ListSource::NotAList) {
         // What a later save over this file compares it with.
         remember(editor.listFile, editor.cdo.fileName, digestOfDevice(file).value_or(QByteArray()));
+        editor.listInFile = true;
     }
     file.close();
     if (source == ListSource::NotAList) {
@@ -216,6 +218,7 @@ bool saveList(Editor& editor) {
             return false;  // the checks for the handheld answered No
         }
         remember(editor.listFile, editor.cdo.fileName, digestOfBytes(*written));
+        editor.listInFile = true;
         editor.history.markSaved(editor);
     } catch (const Failure& failure) {
         reportFailure(editor, failure, FailureWording::Save);
@@ -228,6 +231,7 @@ bool saveList(Editor& editor) {
 }
 
 void closeList(Editor& editor) {
+    noteListFileGone(editor);
     if (editor.dateigeaendert) {
         if (editor.message(texts::listChanged.pick(editor.sprache), MsgIcon::Question,
                            MsgButtons::YesNo) == MsgAnswer::Yes &&
@@ -238,6 +242,7 @@ void closeList(Editor& editor) {
     }
     editor.dateigeaendert = false;
     editor.dateigeladen = false;
+    editor.listInFile = false;
     editor.listControlsEnabled = false;
     editor.showIconsEntryEnabled = false;
     editor.windowTitle = texts::appTitle;
@@ -254,6 +259,7 @@ void copyList(Editor& editor) {
 
 void readListFromClipboard(Editor& editor) {
     const QString text = editor.platform().clipboardText();
+    noteListFileGone(editor);
     if (editor.dateigeaendert || editor.icon.icongeaendert) {
         if (editor.message(texts::clipboardOverwrite.pick(editor.sprache), MsgIcon::Exclamation,
                            MsgButtons::OkCancel) != MsgAnswer::Ok) {
@@ -279,6 +285,7 @@ void readListFromClipboard(Editor& editor) {
         return;
     }
     editor.zeilen = std::move(next);
+    editor.listInFile = false;
     editor.listControlsEnabled = true;  // mnuIconsDerDATEBK3DateiAnzeigen keeps its state
     editor.windowTitle = texts::titlePrefix + texts::fromClipboard;
     editor.dateigeladen = true;

@@ -8,7 +8,9 @@
 
 #include "commands/Editor.h"
 #include "commands/MemoDatabaseFile.h"
+#include "commands/UserFolders.h"
 #include "core/MemoDatabase.h"
+#include "core/SafeWriter.h"
 #include "core/TextFile.h"
 #include "core/Texts.h"
 
@@ -46,7 +48,7 @@ std::optional<QByteArray> writeListTo(Editor& editor, const QString& path) {
     if (!savesAsMemoDatabase(path)) {
         QByteArray bytes = editor.zeilen.fileBytes();
         // A file the user may write in a folder the user may not write is written in place.
-        writeFileSafely(path, bytes, InPlace::WhenFolderLocked);
+        writeFileSafely(path, bytes, inPlaceSaves(editor.platform()));
         return bytes;
     }
     MemoDatabaseSave save =

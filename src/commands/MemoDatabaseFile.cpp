@@ -2,11 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/MemoDatabaseFile.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "core/Failure.h"
 #include "core/MemoDatabase.h"
+#include "core/SafeWriter.h"
 #include "core/TextFile.h"
 #include "core/Texts.h"
 
@@ -124,20 +131,63 @@ MemoDatabaseSave prepareMemoDatabaseSave(const IconList& list, const QString& pa
     return save;
 }
 
-void commitMemoDatabaseSave(const MemoDatabaseSave& save, bool keepBackup) {
-    if (keepBackup && save.previous) {
-        const QString backup = save.path + QStringLiteral(".bak");
-        try {
-            writeFileSafely(backup, *save.previous);
-        } catch (const Failure& failure) {
-            const QString name = QFileInfo(backup).fileName();
-            throw Failure::of(
-                Failure::PathFileAccess,
-                Bilingual{texts::backupNotWritten.de.arg(name, failure.describedIn(1)),
-                          texts::backupNotWritten.en.arg(name, failure.describedIn(2))});
+namespace {
+
+// How many backups of a database are kept: NAME.bak the newest, then NAME.bak.1 to .4.
+constexpr int kBackupGenerations = 5;
+
+QString backupName(const QString& path, int generation) {
+    return path + QStringLiteral(".bak") +
+           (generation == 0 ? QString() : QLatin1Char('.') + QString::number(generation));
+}
+
+// Moves each backup one generation older (the oldest is dropped), then keeps `previous` as
+// the newest, as a new file with the mode, owner and group of `original`. Names are moved
+// and replaced, never written through: a link standing at a backup's name is moved as a
+// link, and the new backup takes the place of whatever stands at NAME.bak.
+void keepBackups(const QString& path, const QString& original, const QByteArray& previous) {
+    const QString name = QFileInfo(backupName(path, 0)).fileName();
+    try {
+        // What is not a file or a link at a backup's name (a folder, a pipe) is no backup of
+        // the program's: it is neither moved nor replaced, and the save stops.
+        for (int k = 0; k < kBackupGenerations; ++k) {
+            struct stat info {};
+            const QString backup = backupName(path, k);
+            if (::lstat(QFile::encodeName(backup).constData(), &info) == 0 &&
+                !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
+                throw fileFailure(
+                    backup, S_ISDIR(info.st_mode) ? Cause::IsAFolder : Cause::NotARegularFile);
+            }
         }
+        for (int k = kBackupGenerations - 2; k >= 0; --k) {
+            const QByteArray from = QFile::encodeName(backupName(path, k));
+            const QByteArray to = QFile::encodeName(backupName(path, k + 1));
+            if (::rename(from.constData(), to.constData()) != 0 && errno != ENOENT) {
+                throw writeFailure(backupName(path, k + 1), errno);
+            }
+        }
+        FileReplacement backup(backupName(path, 0), previous, AtLink::Replace, original);
+        backup.commit();
+    } catch (const Failure& failure) {
+        throw Failure::of(Failure::PathFileAccess,
+                          Bilingual{texts::backupNotWritten.de.arg(name, failure.describedIn(1)),
+                                    texts::backupNotWritten.en.arg(name, failure.describedIn(2))});
     }
-    writeFileSafely(save.path, save.bytes);
+}
+
+}  // namespace
+
+void commitMemoDatabaseSave(const MemoDatabaseSave& save, bool keepBackup) {
+    if (const std::optional<Cause> other = otherThanFileAt(save.path)) {
+        throw fileFailure(save.path, *other);
+    }
+    // The new database first, whole and synced beside the file: a save that cannot go ahead
+    // (a database that may not be written, a full disk) leaves no backup behind.
+    FileReplacement database(save.path, save.bytes);
+    if (keepBackup && save.previous) {
+        keepBackups(save.path, database.target(), *save.previous);
+    }
+    database.commit();
 }
 
 QStringList wordedFindings(const std::vector<HandheldFinding>& findings, int sprache) {

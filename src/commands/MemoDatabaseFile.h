@@ -49,9 +49,10 @@ struct MemoDatabaseSave {
 // character that Windows-1252 cannot hold.
 MemoDatabaseSave prepareMemoDatabaseSave(const IconList& list, const QString& path, quint32 now);
 
-// Writes it: with `keepBackup`, first the file as it was beside it under its name plus
-// ".bak" (a failure there stops the save, nothing written); then the database through the
-// safe writer, so the file is the old one whole or the new one complete. Throws Failure 75.
+// Writes it through the safe writer, so the file is the old one whole or the new one
+// complete. With `keepBackup`, once the new database is whole beside it, the file as it was
+// is kept under its name plus ".bak", the older backups moving to ".bak.1" to ".bak.4" (a
+// failure there stops the save, nothing written). Throws Failure 75.
 void commitMemoDatabaseSave(const MemoDatabaseSave& save, bool keepBackup);
 
 // The findings as sentences of the language, one each.

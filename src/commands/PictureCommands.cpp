@@ -8,6 +8,7 @@
 #include "commands/Editor.h"
 #include "commands/PictureFormats.h"
 #include "core/Failure.h"
+#include "core/SafeWriter.h"
 #include "core/TextFile.h"
 #include "core/Texts.h"
 

@@ -127,6 +127,9 @@ public:
     virtual QString configDirectory() = 0;
     // The user's home folder.
     virtual QString homeDirectory() = 0;
+    // The program's own folder in the user's state folder ($XDG_STATE_HOME, else
+    // ~/.local/state), where a save in place keeps the file as it was; it may not exist yet.
+    virtual QString stateDirectory() = 0;
 
     // The browser window, shown modally: the slot of the thumbnail clicked, or nothing when
     // the window was closed by its close box. With an editor the window offers the list

@@ -58,3 +58,7 @@ void writeLanguageFileFor(Platform& platform, int sprache) {
     makeFolders(folder);  // a folder that cannot be made is named with its cause
     writeLanguageFile(languageFilePath(folder), sprache);
 }
+
+InPlace inPlaceSaves(Platform& platform) {
+    return InPlace::keepingCopyIn(platform.stateDirectory());
+}

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "core/SafeWriter.h"
+
 class Platform;
 
 // Where the program keeps its language file and where its save dialogs start. A program in a
@@ -35,3 +37,7 @@ bool languageFolderWritable(Platform& platform, const QString& path);
 // written, else in the configuration folder, which is created when missing. Throws Failure
 // when it cannot be written, or when the configuration folder cannot be made.
 void writeLanguageFileFor(Platform& platform, int sprache);
+
+// Saves in place of the list and icon files, which keep the file as it was in the user's
+// state folder until the new bytes are whole.
+InPlace inPlaceSaves(Platform& platform);

@@ -248,18 +248,3 @@ std::optional<int> writeAndCommit(QSaveFile& file, const QByteArray& bytes) {
     }
     return std::nullopt;
 }
-
-void writeFileSafely(const QString& path, const QByteArray& bytes, InPlace inPlace) {
-    // A folder, a pipe or a device is never written: the temporary file would take the place
-    // of a pipe, and a device node would be replaced by a file.
-    if (const std::optional<Cause> other = otherThanFileAt(path)) {
-        throw fileFailure(path, *other);
-    }
-    QSaveFile file(path);
-    // The safe way stays the first choice: the file is written in place only where the
-    // temporary file cannot be made for want of the right to write the folder.
-    file.setDirectWriteFallback(inPlace == InPlace::WhenFolderLocked);
-    if (const std::optional<int> systemError = writeAndCommit(file, bytes)) {
-        throw writeFailure(path, *systemError);
-    }
-}

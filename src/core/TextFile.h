@@ -56,19 +56,3 @@ void openForReading(QFile& file);
 // first failure, with the temporary file dropped and the old file as it was; nothing on
 // success. A write cut short without a reason is one onto a full disk (ENOSPC).
 std::optional<int> writeAndCommit(QSaveFile& file, const QByteArray& bytes);
-
-// Whether a file may be written in place where its folder refuses the temporary file.
-enum class InPlace {
-    Never,             // refused: the folder cannot be written
-    WhenFolderLocked,  // a file the user may write, in a folder the user may not write
-};
-
-// Replaces the file with the bytes, or leaves it as it was: the bytes go to a temporary
-// file beside it, which takes the file's place only when every byte is written and flushed.
-// With InPlace::WhenFolderLocked, a folder that refuses the temporary file (no right to
-// write it) lets the bytes, already whole in memory, overwrite an existing file the user may
-// write; a failure of that write can leave the file cut short. Throws Failure (path/file
-// access) with the cause of any failure, also when a folder, a pipe or a device stands at
-// the path.
-void writeFileSafely(const QString& path, const QByteArray& bytes,
-                     InPlace inPlace = InPlace::Never);

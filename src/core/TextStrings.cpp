@@ -182,6 +182,31 @@ const Bilingual backupNotWritten{
     QStringLiteral("Die Sicherungskopie %1 kann nicht geschrieben werden (%2); nichts wurde "
                    "geschrieben"),
     QStringLiteral("The backup copy %1 cannot be written (%2); nothing was written")};
+const Bilingual inPlaceCopyNotWritten{
+    QStringLiteral("Die Datei %1 kann nur an ihrem Platz überschrieben werden, doch ihre "
+                   "Sicherheitskopie kann im Ordner %2 nicht angelegt werden (%3); nichts wurde "
+                   "geändert"),
+    QStringLiteral("The file %1 can only be overwritten in place, but its safety copy cannot be "
+                   "made in the folder %2 (%3); nothing was changed")};
+const Bilingual inPlaceEarlierCopy{
+    QStringLiteral("Ein abgebrochenes Speichern dieser Datei hat ihren früheren Inhalt in %1 "
+                   "hinterlassen; nichts wurde geändert"),
+    QStringLiteral("A save of this file that was cut off left its former content in %1; nothing "
+                   "was changed")};
+const Bilingual inPlaceFileAsItWas{QStringLiteral("%1. Die Datei ist, wie sie war."),
+                                   QStringLiteral("%1. The file is as it was.")};
+const Bilingual inPlaceFileNotRestored{
+    QStringLiteral("%1. Die Datei konnte nicht wiederhergestellt werden; ihr früherer Inhalt "
+                   "liegt in %2."),
+    QStringLiteral("%1. The file could not be restored; its former content is kept in %2.")};
+const Bilingual interruptedSaveQuestion{
+    QStringLiteral("Das Speichern von %1 wurde abgebrochen; die Datei ist unvollständig.\r"
+                   "Soll sie wiederhergestellt werden, wie sie vor dem Speichern war?"),
+    QStringLiteral("Saving %1 was cut off; the file is incomplete.\rRestore it as it was "
+                   "before that save?")};
+const Bilingual interruptedSaveNotRestored{
+    QStringLiteral("%1 kann nicht wiederhergestellt werden: %2"),
+    QStringLiteral("%1 cannot be restored: %2")};
 const Bilingual stepBackCaption{QStringLiteral("Schritt zurück"), QStringLiteral("Step back")};
 const Bilingual stepForwardCaption{QStringLiteral("Schritt vor"), QStringLiteral("Step forward")};
 const QString loadIconTitle = QStringLiteral("Z.O.F. Laden eines ZOF-Icons");

@@ -129,6 +129,18 @@ extern const Bilingual notAMemoDatabase;
 extern const Bilingual folderNotWritable;
 // %1 the backup's file name, %2 the reason. Nothing else is written then.
 extern const Bilingual backupNotWritten;
+// A save in place: %1 the file's name, %2 the state folder, %3 the reason. Nothing changed.
+extern const Bilingual inPlaceCopyNotWritten;
+// %1 the copy's file, left by a save in place that was cut off. Nothing changed.
+extern const Bilingual inPlaceEarlierCopy;
+// After a failed save in place: %1 the cause; the old bytes were written back.
+extern const Bilingual inPlaceFileAsItWas;
+// %1 the cause, %2 the copy's file that still holds the old bytes.
+extern const Bilingual inPlaceFileNotRestored;
+// At start, for a save in place that was cut off: %1 the file. Yes restores it.
+extern const Bilingual interruptedSaveQuestion;
+// %1 the file, %2 the reason why it could not be restored.
+extern const Bilingual interruptedSaveNotRestored;
 // The step history: the first entries of the grid's and the browser's context menus.
 extern const Bilingual stepBackCaption;
 extern const Bilingual stepForwardCaption;

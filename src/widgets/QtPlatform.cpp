@@ -394,6 +394,15 @@ QString QtPlatform::configDirectory() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }
 
+QString QtPlatform::stateDirectory() {
+    // As the XDG base directories say: a relative $XDG_STATE_HOME is ignored. (Qt 6.4 knows no
+    // state location of its own.)
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    const QString base =
+        QDir::isAbsolutePath(state) ? state : QDir::homePath() + QStringLiteral("/.local/state");
+    return base + QStringLiteral("/zofograf");
+}
+
 QString QtPlatform::homeDirectory() {
     return QDir::homePath();
 }

@@ -39,6 +39,7 @@ public:
     bool programDirectoryWritable() override;
     bool programInstalled() override;
     QString configDirectory() override;
+    QString stateDirectory() override;
     QString homeDirectory() override;
     std::optional<int> showBrowser(const BrowserContent& content,
                                    const BrowserEditor& editor = {}) override;

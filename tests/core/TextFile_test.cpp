@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Failure.h"
+#include "core/SafeWriter.h"
 #include "core/TextFile.h"
 #include "support/FailureOf.h"
 #include "support/InChild.h"
@@ -151,24 +152,20 @@ TEST(WriteFileSafely, InPlaceOnlyWhereTheFolderRefusesTheTemporaryFile) {
         bool folderWritable;
         const char* old;  // nullptr: no file there
         bool fileWritable;
-        InPlace inPlace;
+        bool inPlace;  // allowed, keeping the copy in a folder nobody may write
         bool written;
         bool sameFile;  // the old file's inode holds the new bytes
     } cases[] = {
-        {"locked folder, in place allowed", false, "old\r\n", true, InPlace::WhenFolderLocked, true,
-         true},
-        {"locked folder, never in place", false, "old\r\n", true, InPlace::Never, false, true},
-        {"locked folder, no file to overwrite", false, nullptr, true, InPlace::WhenFolderLocked,
-         false, false},
-        {"locked folder, read-only file", false, "old\r\n", false, InPlace::WhenFolderLocked, false,
-         true},
-        {"writable folder stays the safe way", true, "old old old\r\n", true,
-         InPlace::WhenFolderLocked, true, false},
+        {"locked folder, in place allowed", false, "old\r\n", true, true, true, true},
+        {"locked folder, never in place", false, "old\r\n", true, false, false, true},
+        {"locked folder, no file to overwrite", false, nullptr, true, true, false, false},
+        {"locked folder, read-only file", false, "old\r\n", false, true, false, true},
+        {"writable folder stays the safe way", true, "old old old\r\n", true, true, true, false},
     };
     const bool root = geteuid() == 0;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);  // nobody reaches it
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);  // nobody reaches it
     int k = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,8 +181,10 @@ TEST(WriteFileSafely, InPlaceOnlyWhereTheFolderRefusesTheTemporaryFile) {
         const bool existed = stat(QFile::encodeName(path).constData(), &before) == 0;
 
         const int result = inChild(root, [&] {
+            const InPlace inPlace =
+                c.inPlace ? InPlace::keepingCopyIn(dir.filePath("state")) : InPlace::never();
             const std::optional<int> failure =
-                failureOf([&] { writeFileSafely(path, "new\r\n", c.inPlace); });
+                failureOf([&] { writeFileSafely(path, "new\r\n", inPlace); });
             return !failure ? 0 : *failure == Failure::PathFileAccess ? 1 : 2;
         });
         ASSERT_NE(result, 77) << "cannot become nobody";
@@ -200,5 +199,6 @@ TEST(WriteFileSafely, InPlaceOnlyWhereTheFolderRefusesTheTemporaryFile) {
         } else {
             EXPECT_EQ(filesIn(folder), QStringList{}) << "no file is made";
         }
+        EXPECT_EQ(filesIn(dir.filePath("state")), QStringList{}) << "no copy stays";
     }
 }

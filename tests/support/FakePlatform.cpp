@@ -8,12 +8,13 @@
 
 FakePlatform::FakePlatform(Answering answering) : answering_(answering) {
     if (answering == Answering::Steered) {
-        directory = config = QStringLiteral("/nonexistent");
+        directory = config = state = QStringLiteral("/nonexistent");
         directoryWritable = false;
         return;
     }
     directory = ownDirectory_.emplace().path();
     config = ownConfig_.emplace().path() + QStringLiteral("/.config/Zofograf");
+    state = ownConfig_->path() + QStringLiteral("/.local/state/zofograf");
 }
 
 MsgAnswer FakePlatform::messageBox(const QString& text, const QString& title, MsgIcon icon,

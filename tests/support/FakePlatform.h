@@ -76,6 +76,8 @@ public:
     QString config;
     // Only ever proposed, never written to.
     QString home = QStringLiteral("/home/user");
+    // The program's state folder, not yet made, beside the configuration folder.
+    QString state;
 
     // ---- Record --------------------------------------------------------------------
     std::vector<Box> boxes;
@@ -113,6 +115,7 @@ public:
     bool programInstalled() override { return installed; }
     QString configDirectory() override { return config; }
     QString homeDirectory() override { return home; }
+    QString stateDirectory() override { return state; }
     std::optional<int> showBrowser(const BrowserContent& content,
                                    const BrowserEditor& editor = {}) override;
     int showLanguageWindow() override;
