@@ -28,12 +28,6 @@ QByteArray encoded(const QString& path) {
     return QFile::encodeName(path);
 }
 
-// The copy's file of a target: one per file, named by the digest of its path.
-QString copyFileOf(const QString& copyFolder, const QString& target) {
-    return copyFolder + QLatin1Char('/') + kCopyPrefix +
-           QString::fromLatin1(digestOfBytes(encoded(target)).toHex().left(24)) + kCopySuffix;
-}
-
 // A failure with a text of the table after its description: %1 the description.
 Failure extended(const Failure& failure, const Bilingual& text, const QString& arg2 = {}) {
     Failure out = failure;
@@ -156,6 +150,11 @@ void removeCopy(const QString& copyFile) {
 
 }  // namespace
 
+QString inPlaceCopyFile(const QString& copyFolder, const QString& target) {
+    return copyFolder + QLatin1Char('/') + kCopyPrefix +
+           QString::fromLatin1(digestOfBytes(encoded(target)).toHex().left(24)) + kCopySuffix;
+}
+
 QByteArray inPlaceCopyBytes(const InPlaceCopy& copy) {
     QByteArray bytes = kHeader;
     bytes += "target " + encoded(copy.target).toHex() + '\n';
@@ -230,7 +229,7 @@ void writeInPlace(const QString& path, const QByteArray& bytes, const QString& c
     copy.oldDigest = digestOfBytes(copy.oldBytes);
     copy.newDigest = digestOfBytes(bytes);
 
-    const QString copyFile = copyFileOf(copyFolder, copy.target);
+    const QString copyFile = inPlaceCopyFile(copyFolder, copy.target);
     try {
         makeCopyFolder(copyFolder);
         QFile earlier(copyFile);

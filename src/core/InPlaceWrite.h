@@ -34,6 +34,10 @@ struct InPlaceCopy {
     friend bool operator==(const InPlaceCopy&, const InPlaceCopy&) = default;
 };
 
+// The file in `copyFolder` that keeps the copy of the file at `target` (absolute): one for
+// each file, named by the digest of its path.
+QString inPlaceCopyFile(const QString& copyFolder, const QString& target);
+
 // The copy as its file holds it, and back; nothing for bytes that are no whole copy (the
 // old bytes must match their digest).
 QByteArray inPlaceCopyBytes(const InPlaceCopy& copy);

@@ -17,6 +17,7 @@
 #include "core/SafeWriter.h"
 #include "core/TextFile.h"
 #include "support/FailureOf.h"
+#include "support/FileSizeLimit.h"
 #include "support/InChild.h"
 #include "support/QStringPrinter.h"
 
@@ -38,26 +39,6 @@ void put(const QString& path, const QByteArray& bytes) {
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
-
-// Limits the size of every file this process writes, so a write fails even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 }  // namespace
 
