@@ -55,6 +55,24 @@ cmp -s "$work/out.txt" "$work/out.before" || fail "a failed sync changed the fil
 [ "$(leftovers "$work")" -eq 0 ] || fail "a temporary file stayed: $(ls -a "$work")"
 echo "ok: a failed sync is a failed save, the file as it was"
 
+# 1b. Five generations of backups, one for each run of convert, with the database's mode.
+list_of 2 >"$work/first.txt"
+"$exe" convert "$work/first.txt" "$work/MemoDB.pdb" 2>"$work/err.log" || fail "no database made: $(cat "$work/err.log")"
+chmod 600 "$work/MemoDB.pdb"
+for run in 1 2 3 4 5 6; do
+    cp "$work/MemoDB.pdb" "$work/state$run.pdb"
+    list_of $((run + 2)) >"$work/run.txt"
+    "$exe" convert "$work/run.txt" "$work/MemoDB.pdb" 2>"$work/err.log" ||
+        fail "convert run $run: $(cat "$work/err.log")"
+done
+cmp -s "$work/MemoDB.pdb.bak" "$work/state6.pdb" || fail "MemoDB.pdb.bak is not the newest backup"
+for k in 1 2 3 4; do
+    cmp -s "$work/MemoDB.pdb.bak.$k" "$work/state$((6 - k)).pdb" || fail "MemoDB.pdb.bak.$k is not run $((6 - k))'s"
+done
+[ ! -e "$work/MemoDB.pdb.bak.5" ] || fail "more than five generations"
+[ "$(stat -c %a "$work/MemoDB.pdb.bak")" = 600 ] || fail "the backup of a private database is $(stat -c %a "$work/MemoDB.pdb.bak")"
+echo "ok: five generations of backups, one a run of convert, each as private as the database"
+
 # 2. A full disk, in place.
 mnt=$work/disk
 mkdir "$mnt"
