@@ -169,6 +169,14 @@ timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
     fail "a pipe as input was read" || rc=$?
 [ "$rc" -eq 2 ] || fail "a pipe as input: exit status $rc, not 2 (124: it waited)"
 grep -q "Not a regular file" "$work/err.log" || fail "the pipe's reason: $(cat "$work/err.log")"
+# A name holding a terminal's escape sequence and a bell reaches standard error escaped.
+red="$work/red$(printf '\033[31m\a').png"
+cp "$work/cut.png" "$red"
+expect_exit 2 "a picture named with escape codes" "$red" "$work/kept.txt"
+grep -qF 'cannot read '"$work"'/red\x1B[31m\x07.png: ' "$work/err.log" ||
+    fail "the escaped name: $(cat -v "$work/err.log")"
+! LC_ALL=C grep -q "$(printf '[\001-\011\013-\037\177]')" "$work/err.log" ||
+    fail "a control reaches the terminal: $(cat -v "$work/err.log")"
 expect_exit 1 "a scale of 65" --scale 65 "$work/list.txt" "$work/kept.txt"
 expect_exit 1 "a cell without height" --cell 8 "$work/list.txt" "$work/kept.txt"
 expect_exit 3 "a sheet too large" --scale 64 "$work/list.txt" "$work/kept.png"
