@@ -121,6 +121,16 @@ for font in wide icons; do
     bdftopcf -o "$work/$font.pcf" "$work/$font.bdf" || fail "bdftopcf refuses $font.bdf"
     [ -s "$work/$font.pcf" ] || fail "bdftopcf wrote nothing of $font.bdf"
 done
+# A font named with quotes: FAMILY_NAME doubles them as BDF strings do, and bdftopcf keeps the
+# name whole in the font it makes.
+expect_exit 0 "a BDF font named with quotes" "$work/list.txt" "$work/say\"hi\".bdf"
+grep -qxF 'FAMILY_NAME "say""hi"""' "$work/say\"hi\".bdf" ||
+    fail "the quoted family name: $(grep FAMILY_NAME "$work/say\"hi\".bdf")"
+bdftopcf -o "$work/quoted.pcf" "$work/say\"hi\".bdf" 2>"$work/bdftopcf.log" ||
+    fail "bdftopcf refuses the font named with quotes: $(cat "$work/bdftopcf.log")"
+[ ! -s "$work/bdftopcf.log" ] || fail "bdftopcf warns: $(cat "$work/bdftopcf.log")"
+tr '\0' '\n' <"$work/quoted.pcf" | grep -qxF 'say"hi"' ||
+    fail "the font made by bdftopcf has no family say\"hi\""
 "$py" - "$work/icons.bdf" "$codes" <<'PY' || fail "PIL reads other glyphs"
 import sys
 from PIL import BdfFontFile
