@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include "core/SafeNames.h"
 #include "core/Texts.h"
 
 namespace {
@@ -56,8 +57,10 @@ CommandLineRequest readCommandLine(const QStringList& arguments, const QString& 
     addToolkitOptions(parser);
 
     CommandLineRequest request;
-    // The name the program was started by; whoever started it may have given none.
-    QString program = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).fileName();
+    // The name the program was started by; whoever started it may have given none, or one
+    // that holds controls: every text printed from here goes to a terminal.
+    QString program =
+        arguments.isEmpty() ? QString() : terminalSafe(QFileInfo(arguments.first()).fileName());
     if (program.isEmpty()) {
         program = QStringLiteral("zofograf");
     }
@@ -68,7 +71,7 @@ CommandLineRequest readCommandLine(const QStringList& arguments, const QString& 
         return request;
     };
     if (!parser.parse(arguments)) {
-        return failWith(parser.errorText());
+        return failWith(terminalSafe(parser.errorText()));  // it names the unknown option
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         request.exit = true;

@@ -12,6 +12,7 @@
 #include "core/Failure.h"
 #include "core/IconList.h"
 #include "core/MemoDatabase.h"
+#include "core/SafeNames.h"
 #include "core/SafeWriter.h"
 #include "core/TextFile.h"
 #include "core/Texts.h"
@@ -21,6 +22,9 @@ namespace {
 const QString kPrefix = QStringLiteral("zofograf convert: ");
 
 // A message for standard error: the prefix, the text with its CR line breaks as new lines.
+// Every name and path in it (of the command line, of a file, of an entry) is put in as
+// terminalSafe shows it: any character may stand in one, and an escape sequence in a file's
+// name must not steer the terminal that shows the message.
 QString line(const QString& text) {
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -97,11 +101,12 @@ std::optional<QString> takeOption(const QStringList& arguments, qsizetype& k,
     }
     if (equals < 0) {
         if (k + 1 >= arguments.size()) {
-            return texts::convertBadValue.pick(sprache).arg(name, QString());
+            return texts::convertBadValue.pick(sprache).arg(terminalSafe(name), QString());
         }
         value = arguments[++k];
     }
-    const QString bad = texts::convertBadValue.pick(sprache).arg(name, value);
+    const QString bad =
+        texts::convertBadValue.pick(sprache).arg(terminalSafe(name), terminalSafe(value));
     if (name == QLatin1String("--cell")) {
         const QStringList sides = value.split(QLatin1Char('x'));
         const auto width = sides.size() == 2 ? number(sides[0], 1, MaxPictureSide) : std::nullopt;
@@ -180,9 +185,10 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache,
                               *error + QLatin1Char('\r') + texts::convertUsage.pick(sprache));
             }
             if (!known) {
-                return failed(UsageError, texts::convertUnknownOption.pick(sprache).arg(argument) +
-                                              QLatin1Char('\r') +
-                                              texts::convertUsage.pick(sprache));
+                return failed(
+                    UsageError,
+                    texts::convertUnknownOption.pick(sprache).arg(terminalSafe(argument)) +
+                        QLatin1Char('\r') + texts::convertUsage.pick(sprache));
             }
         } else {
             files << argument;
@@ -209,19 +215,23 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache,
             std::vector<Thumbnail> thumbnails;
             switch (readListOrMemoDatabase(list, file, thumbnails)) {
                 case ListSource::NotAList:
-                    return failed(InputFailed, texts::convertCannotRead.pick(sprache).arg(
-                                                   input, texts::convertNoList.pick(sprache)));
+                    return failed(InputFailed,
+                                  texts::convertCannotRead.pick(sprache).arg(
+                                      terminalSafe(input), texts::convertNoList.pick(sprache)));
                 case ListSource::MemoDatabaseWithoutMemo:
-                    return failed(InputFailed, texts::convertCannotRead.pick(sprache).arg(
-                                                   input, texts::convertNoMemo.pick(sprache)));
+                    return failed(InputFailed,
+                                  texts::convertCannotRead.pick(sprache).arg(
+                                      terminalSafe(input), texts::convertNoMemo.pick(sprache)));
                 case ListSource::ListFile:
                 case ListSource::MemoDatabase:
                     break;
             }
         }
     } catch (const Failure& failure) {
-        return failed(InputFailed, texts::convertCannotRead.pick(sprache).arg(
-                                       input, inputReason(failure, sprache)));
+        // A failure's description may name the file.
+        return failed(InputFailed,
+                      texts::convertCannotRead.pick(sprache).arg(
+                          terminalSafe(input), terminalSafe(inputReason(failure, sprache))));
     }
 
     // The output, written as the editor's save command writes it.
@@ -235,21 +245,22 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache,
             const MemoDatabaseSave save =
                 prepareMemoDatabaseSave(list, output, palmTime(QDateTime::currentDateTime()));
             for (const QString& finding : wordedFindings(save.findings, sprache)) {
-                warnings += line(texts::convertWarning.pick(sprache).arg(finding));
+                warnings += line(texts::convertWarning.pick(sprache).arg(terminalSafe(finding)));
             }
             commitMemoDatabaseSave(save, true);
         } else {
             if (list.count() == 0) {
-                return failed(OutputFailed, texts::convertCannotWrite.pick(sprache).arg(
-                                                output, texts::emptyListNotSaved.pick(sprache)));
+                return failed(OutputFailed,
+                              texts::convertCannotWrite.pick(sprache).arg(
+                                  terminalSafe(output), texts::emptyListNotSaved.pick(sprache)));
             }
             writeFileSafely(output, list.fileBytes());
         }
     } catch (const Failure& failure) {
-        return failed(
-            OutputFailed,
-            texts::convertCannotWrite.pick(sprache).arg(output, failure.describedIn(sprache)),
-            warnings);
+        return failed(OutputFailed,
+                      texts::convertCannotWrite.pick(sprache).arg(
+                          terminalSafe(output), terminalSafe(failure.describedIn(sprache))),
+                      warnings);
     }
     return ConvertOutcome{Written, QString(), warnings};
 }

@@ -8,6 +8,7 @@
 #include "commands/Editor.h"
 #include "commands/PictureFormats.h"
 #include "core/Failure.h"
+#include "core/SafeNames.h"
 #include "core/SafeWriter.h"
 #include "core/TextFile.h"
 #include "core/Texts.h"
@@ -51,8 +52,9 @@ std::optional<std::vector<PictureEntry>> readChosen(Editor& editor, const QStrin
     }
 }
 
-// A file to write, chosen in a save dialog among `kinds` (one filter each); the kind by a
-// picture extension the user typed, else by the filter, whose extension is then appended.
+// A file to write, chosen in a save dialog among `kinds` (one filter each), proposed as
+// `baseName` made a plain file name; the kind by a picture extension the user typed, else by
+// the filter, whose extension is then appended.
 struct WriteChoice {
     QString path;
     PictureKind kind;
@@ -71,7 +73,7 @@ std::optional<WriteChoice> chooseTarget(
     }
     const std::optional<ImageDialogChoice> choice = editor.platform().showImageDialog(
         {title.pick(editor.sprache), FileDialogMode::Save, filters,
-         baseName + extensions.value(kinds.front().first)});
+         plainFileName(baseName) + extensions.value(kinds.front().first)});
     if (!choice) {
         return std::nullopt;
     }

@@ -9,6 +9,7 @@
 #include "core/Failure.h"
 #include "core/Icon.h"
 #include "core/LineReader.h"
+#include "core/SafeNames.h"
 #include "core/TextFile.h"
 #include "core/Texts.h"
 
@@ -52,5 +53,5 @@ QString iconNameFromFileTitle(const QString& fileTitle) {
 
 QString proposedIconFileName(const QString& programDirectory, const QString& name) {
     return programDirectory + QLatin1Char('\\') +
-           (name.isEmpty() ? texts::defaultIconFileName : name);
+           (name.isEmpty() ? texts::defaultIconFileName : plainFileName(name));
 }

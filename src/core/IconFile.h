@@ -30,6 +30,6 @@ QString readIconFileLine(const QString& path);
 QString iconNameFromFileTitle(const QString& fileTitle);
 
 // The name that the save dialog proposes: the program's directory, a backslash and the
-// name field's text, or "ZOF_Icon" when the field is empty. The dialog takes the backslash
-// as a folder separator.
+// name field's text as a plain file name, or "ZOF_Icon" when the field is empty. The dialog
+// takes the backslash as a folder separator.
 QString proposedIconFileName(const QString& programDirectory, const QString& name);

@@ -7,6 +7,7 @@
 
 #include "core/Failure.h"
 #include "core/Icon.h"
+#include "core/SafeNames.h"
 #include "core/Texts.h"
 #include "images/IconSheet.h"
 
@@ -31,6 +32,20 @@ QByteArray glyphName(const QString& name, int encoding) {
         safe = "char" + QByteArray::number(encoding);
     }
     return safe;
+}
+
+// A string property's value as BDF writes it: in double quotes, a '"' in it doubled.
+QByteArray bdfString(QByteArray text) {
+    return '"' + text.replace('"', QByteArrayLiteral("\"\"")) + '"';
+}
+
+// A field of the font's X name: the X names keep "-" (their separator), "?" and "*" (their
+// wildcards), "," and '"' out of every field.
+QByteArray xlfdField(QByteArray text) {
+    for (const char c : {'-', '?', '*', ',', '"'}) {
+        text.replace(c, '_');
+    }
+    return text;
 }
 
 // What a comment holds back as a name: its text with the \x escapes made bytes again.
@@ -92,11 +107,10 @@ QByteArray commentSafe(const QString& name) {
     for (const char c : utf8) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 || u >= 0x7F || c == '\\') {
-            safe += "\\x" + QByteArray::number(u, 16).rightJustified(2, '0');
-        } else if (c == '/' && safe.endsWith('*')) {
-            safe += "\\x2f";  // no "*/" ends the comment early
-        } else if (c == '*' && safe.endsWith('/')) {
-            safe += "\\x2a";  // no "/*" opens another
+            safe += escapedByte(u).toLatin1();
+        } else if ((c == '/' && safe.endsWith('*')) || (c == '*' && safe.endsWith('/'))) {
+            // No "*/" ends the comment early, no "/*" opens another.
+            safe += escapedByte(u).toLatin1();
         } else {
             safe += c;
         }
@@ -242,16 +256,19 @@ QByteArray bdfBytes(const std::vector<PictureEntry>& entries, const QString& fon
     const int last = first + int(entries.size()) - 1;
     const bool unicode = last > 255;
     const QByteArray registry = unicode ? "ISO10646" : "ISO8859";
+    // Printable ASCII without blanks, as a glyph's name: no line end or control breaks a line.
     const QByteArray family = glyphName(fontName, first).replace('-', '_');
     QByteArray out;
     out += "STARTFONT 2.1\n";
-    out += "FONT -Zofograf-" + family + "-Medium-R-Normal--8-80-75-75-C-80-" + registry + "-1\n";
+    out += "FONT -Zofograf-" + xlfdField(family) + "-Medium-R-Normal--8-80-75-75-C-80-" + registry +
+           "-1\n";
     out += "SIZE 8 75 75\nFONTBOUNDINGBOX 8 8 0 0\n";
     out += "STARTPROPERTIES 8\n";
-    out += "FAMILY_NAME \"" + family + "\"\n";
-    out += "PIXEL_SIZE 8\nFONT_ASCENT 8\nFONT_DESCENT 0\nSPACING \"C\"\n";
+    out += "FAMILY_NAME " + bdfString(family) + "\n";
+    out += "PIXEL_SIZE 8\nFONT_ASCENT 8\nFONT_DESCENT 0\nSPACING " + bdfString("C") + "\n";
     out += "DEFAULT_CHAR " + QByteArray::number(first) + "\n";
-    out += "CHARSET_REGISTRY \"" + registry + "\"\nCHARSET_ENCODING \"1\"\n";
+    out +=
+        "CHARSET_REGISTRY " + bdfString(registry) + "\nCHARSET_ENCODING " + bdfString("1") + "\n";
     out += "ENDPROPERTIES\n";
     out += "CHARS " + QByteArray::number(qsizetype(entries.size())) + "\n";
     int encoding = first;

@@ -31,9 +31,13 @@ QByteArray cHeaderBytes(const std::vector<PictureEntry>& entries, const QString&
 // 299 icons.
 std::vector<PictureEntry> readCHeader(const QByteArray& bytes, const QString& baseName);
 
-// A BDF font of 8 x 8 glyphs, one per entry, encodings from `first` on.
+// A BDF font of 8 x 8 glyphs, one per entry, encodings from `first` on. Names go in as
+// printable ASCII without blanks ("_" for any other character): `fontName` as the X name's
+// family (where "-", "?", "*", "," and '"' become "_" too) and as FAMILY_NAME (a '"' doubled,
+// as BDF quotes strings), each entry's name as its glyph's.
 QByteArray bdfBytes(const std::vector<PictureEntry>& entries, const QString& fontName, int first);
 
 // A name as a C comment can hold it: bytes outside printable ASCII, the backslash, and the
-// "/" of "*/" and the "*" of "/*", as \x escapes, which the header reader turns back.
+// "/" of "*/" and the "*" of "/*", as \x escapes (escapedByte), which the header reader turns
+// back.
 QByteArray commentSafe(const QString& name);

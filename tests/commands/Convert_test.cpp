@@ -237,4 +237,51 @@ TEST_F(Convert, TheChecksForTheHandheldAreWarningsAndTheDatabaseIsWritten) {
     }
 }
 
+// Names and paths from the command line, the files and the entries reach standard error with
+// their controls escaped, so that a terminal shows them and no escape sequence in one steers
+// it; the message's own line ends stay, other characters stay as they are.
+TEST_F(Convert, ControlsInNamesReachStandardErrorEscaped) {
+    const QString esc = QStringLiteral("\x1B[31m");
+    QByteArray entries = listBytes(2);
+    entries.replace("#aIcon2=0202020202020202", "#a\x1B[5mIcon2\x7F=07\x1B");
+    const QString list = file(QStringLiteral("l.txt"), entries);
+    const struct {
+        const char* what;
+        QStringList arguments;
+        int exitCode;
+        QString says;
+    } cases[] = {
+        {"an input that does not exist",
+         {path("red" + esc + "\aB\u00E4r.txt"), path("out.txt")},
+         2,
+         "cannot read " + path("red\\x1B[31m\\x07B\u00E4r.txt") +
+             ": File not found (red\\x1B[31m\\x07B\u00E4r.txt)\n"},
+        {"an output in a folder that does not exist",
+         {list, "/nonexistent\x1B]0;owned\a\n/x.txt"},
+         3,
+         "cannot write /nonexistent\\x1B]0;owned\\x07\\x0A/x.txt: Folder not found "
+         "(/nonexistent\\x1B]0;owned\\x07\\x0A)\n"},
+        {"an unknown option", {"--\x1B[2J", "a", "b"}, 1, "unknown option --\\x1B[2J\nusage: "},
+        {"a bad value, with a C1 control",
+         {"--scale=\u009B2J\t", "a", "b"},
+         1,
+         "invalid value for --scale: \\x9B2J\\x09\nusage: "},
+        {"an entry's name in a warning",
+         {list, path("out.pdb")},
+         0,
+         "warning: Icon 2 (\u201C\\x1B[5mIcon2\\x7F\u201D): the code line \u201C07\\x1B\u201D"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ConvertOutcome outcome = runConvert(c.arguments, 2);
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.err.contains(c.says)) << outcome.err.toStdString();
+        for (const QChar ch : outcome.err) {
+            const char16_t u = ch.unicode();
+            EXPECT_TRUE(u == '\n' || (u >= 0x20 && u != 0x7F && (u < 0x80 || u > 0x9F)))
+                << "U+" << QString::number(u, 16).toStdString();
+        }
+    }
+}
+
 }  // namespace

@@ -245,3 +245,15 @@ TEST(CommandLine, MessagesNameTheProgramAlsoWhenStartedByNoName) {
         EXPECT_EQ(version.output, QStringLiteral("zofograf 1.2.3\n"));
     }
 }
+
+// The program's name and an unknown option reach the terminal with their controls escaped.
+TEST(CommandLine, ControlsInNamesArePrintedEscaped) {
+    const CommandLineRequest error = readCommandLine(
+        {QStringLiteral("/tmp/zof\x1B[31m"), QStringLiteral("--a\x1B]0;x\a\u009Bb\u00E4")}, "1");
+    EXPECT_EQ(error.exitCode, 1);
+    EXPECT_EQ(error.output,
+              QStringLiteral("zof\\x1B[31m: Unknown option 'a\\x1B]0;x\\x07\\x9Bb\u00E4'.\n"));
+    const CommandLineRequest version =
+        readCommandLine({QStringLiteral("zof\r\x1B[2J"), QStringLiteral("--version")}, "1.2.3");
+    EXPECT_EQ(version.output, QStringLiteral("zof\\x0D\\x1B[2J 1.2.3\n"));
+}

@@ -141,5 +141,7 @@ TEST(IconFileName, LastFourCharactersDroppedAtMost25Kept) {
 TEST(IconFileName, ProposedSaveName) {
     EXPECT_EQ(proposedIconFileName("/opt/zof", ""), "/opt/zof\\ZOF_Icon");
     EXPECT_EQ(proposedIconFileName("/opt/zof", "Unbenannt"), "/opt/zof\\Unbenannt");
-    EXPECT_EQ(proposedIconFileName("/opt/zof", "a/b"), "/opt/zof\\a/b");
+    // A name is proposed as a file of that folder, never as a path.
+    EXPECT_EQ(proposedIconFileName("/opt/zof", "a/b"), "/opt/zof\\a_b");
+    EXPECT_EQ(proposedIconFileName("/opt/zof", ".."), "/opt/zof\\_");
 }

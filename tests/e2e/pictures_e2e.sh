@@ -121,6 +121,16 @@ for font in wide icons; do
     bdftopcf -o "$work/$font.pcf" "$work/$font.bdf" || fail "bdftopcf refuses $font.bdf"
     [ -s "$work/$font.pcf" ] || fail "bdftopcf wrote nothing of $font.bdf"
 done
+# A font named with quotes: FAMILY_NAME doubles them as BDF strings do, and bdftopcf keeps the
+# name whole in the font it makes.
+expect_exit 0 "a BDF font named with quotes" "$work/list.txt" "$work/say\"hi\".bdf"
+grep -qxF 'FAMILY_NAME "say""hi"""' "$work/say\"hi\".bdf" ||
+    fail "the quoted family name: $(grep FAMILY_NAME "$work/say\"hi\".bdf")"
+bdftopcf -o "$work/quoted.pcf" "$work/say\"hi\".bdf" 2>"$work/bdftopcf.log" ||
+    fail "bdftopcf refuses the font named with quotes: $(cat "$work/bdftopcf.log")"
+[ ! -s "$work/bdftopcf.log" ] || fail "bdftopcf warns: $(cat "$work/bdftopcf.log")"
+tr '\0' '\n' <"$work/quoted.pcf" | grep -qxF 'say"hi"' ||
+    fail "the font made by bdftopcf has no family say\"hi\""
 "$py" - "$work/icons.bdf" "$codes" <<'PY' || fail "PIL reads other glyphs"
 import sys
 from PIL import BdfFontFile
@@ -169,6 +179,14 @@ timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
     fail "a pipe as input was read" || rc=$?
 [ "$rc" -eq 2 ] || fail "a pipe as input: exit status $rc, not 2 (124: it waited)"
 grep -q "Not a regular file" "$work/err.log" || fail "the pipe's reason: $(cat "$work/err.log")"
+# A name holding a terminal's escape sequence and a bell reaches standard error escaped.
+red="$work/red$(printf '\033[31m\a').png"
+cp "$work/cut.png" "$red"
+expect_exit 2 "a picture named with escape codes" "$red" "$work/kept.txt"
+grep -qF 'cannot read '"$work"'/red\x1B[31m\x07.png: ' "$work/err.log" ||
+    fail "the escaped name: $(cat -v "$work/err.log")"
+! LC_ALL=C grep -q "$(printf '[\001-\011\013-\037\177]')" "$work/err.log" ||
+    fail "a control reaches the terminal: $(cat -v "$work/err.log")"
 expect_exit 1 "a scale of 65" --scale 65 "$work/list.txt" "$work/kept.txt"
 expect_exit 1 "a cell without height" --cell 8 "$work/list.txt" "$work/kept.txt"
 expect_exit 3 "a sheet too large" --scale 64 "$work/list.txt" "$work/kept.png"

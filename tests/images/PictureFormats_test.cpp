@@ -317,8 +317,8 @@ TEST(PictureFormats, AHeaderNamesItsArrayAfterTheFileAndKeepsEveryNameInAComment
     const QByteArray bytes = cHeaderBytes(entries, cIdentifier("9 icons-v2"), false);
     EXPECT_TRUE(bytes.contains("const uint8_t _9_icons_v2[4][8] = {\n"));
     EXPECT_TRUE(bytes.contains("{0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF}, /* Icon3 */"));
-    EXPECT_TRUE(bytes.contains("/* end *\\x2f here */"));
-    EXPECT_TRUE(bytes.contains("/* B\\xc3\\xa4r */"));
+    EXPECT_TRUE(bytes.contains("/* end *\\x2F here */"));
+    EXPECT_TRUE(bytes.contains("/* B\\xC3\\xA4r */"));
     const QByteArray wide = cHeaderBytes(entries, cIdentifier("int"), true);
     EXPECT_TRUE(wide.contains("const uint64_t _int[4] = {\n"));
     EXPECT_TRUE(wide.contains("0x80000000000000FFULL, /* Icon3 */"));
@@ -363,6 +363,25 @@ TEST(PictureFormats, AFontPassingCodePoint255IsUnicodeAndItsGlyphNamesAreSafe) {
     const QByteArray wide = bdfBytes(entries, "font", 254);
     EXPECT_TRUE(wide.contains("CHARSET_REGISTRY \"ISO10646\"\n"));
     EXPECT_TRUE(wide.contains("ENCODING 256\n"));
+}
+
+// A name holding a quote, a line end, controls or the X names' own signs keeps every line of
+// the font whole: the quote doubled in the property string, the X name without them.
+TEST(PictureFormats, AFontsNamesBreakNoLineAndNoQuotedString) {
+    std::vector<PictureEntry> entries = sampleEntries(2);
+    entries[0].name = QStringLiteral("say \"hi\"\r\nSTARTCHAR x\x1B");
+    const QByteArray font = bdfBytes(entries, QStringLiteral("my \"font\"\n-a?*,b\x7F"), 32);
+    EXPECT_TRUE(font.contains("\nFAMILY_NAME \"my_\"\"font\"\"__a?*,b_\"\n")) << font.constData();
+    EXPECT_TRUE(
+        font.contains("\nFONT -Zofograf-my__font___a___b_-Medium-R-Normal--8-80-75-75-C-80-"
+                      "ISO8859-1\n"))
+        << font.constData();
+    EXPECT_TRUE(font.contains("\nSTARTCHAR say_\"hi\"__STARTCHAR_x_\nENCODING 32\n"));
+    EXPECT_EQ(font.count("STARTCHAR "), 2);
+    EXPECT_EQ(font.count('\n'), 15 + 2 * 15 + 1);  // the head, two glyphs, the end
+    for (const char c : font) {
+        EXPECT_TRUE(c == '\n' || (c >= ' ' && c < '\x7F')) << int(c);
+    }
 }
 
 TEST(PictureFormats, ANameIsTheBaseNameAndTheCellNumberInTwentyFiveCharacters) {
