@@ -258,7 +258,14 @@ void copyList(Editor& editor) {
 }
 
 void readListFromClipboard(Editor& editor) {
-    const QString text = editor.platform().clipboardText();
+    QString text;
+    try {
+        text = editor.platform().clipboardText();
+    } catch (const Failure& failure) {
+        // A clipboard that cannot be read is told as the icon's paste tells it.
+        reportFailure(editor, failure, FailureWording::Paste);
+        return;
+    }
     noteListFileGone(editor);
     if (editor.dateigeaendert || editor.icon.icongeaendert) {
         if (editor.message(texts::clipboardOverwrite.pick(editor.sprache), MsgIcon::Exclamation,

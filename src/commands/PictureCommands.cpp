@@ -7,6 +7,7 @@
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
 #include "commands/PictureFormats.h"
+#include "commands/Report.h"
 #include "core/Failure.h"
 #include "core/SafeNames.h"
 #include "core/SafeWriter.h"
@@ -148,7 +149,14 @@ void saveIconAsImage(Editor& editor) {
 }
 
 void pasteIconImage(Editor& editor) {
-    const QByteArray bytes = editor.platform().clipboardImage();
+    QByteArray bytes;
+    try {
+        bytes = editor.platform().clipboardImage();
+    } catch (const Failure& failure) {
+        // A clipboard that cannot be read is told as the icon's text paste tells it.
+        reportFailure(editor, failure, FailureWording::Paste);
+        return;
+    }
     if (bytes.isEmpty()) {
         editor.message(texts::clipboardNoImage.pick(editor.sprache), MsgIcon::Critical);
         return;

@@ -98,7 +98,9 @@ public:
     virtual bool showFileDialog(FileDialogState& cdo, FileDialogMode mode) = 0;
 
     // The system clipboard as plain text. Putting throws Failure when it cannot be written;
-    // getting gives the empty text when the clipboard holds no text.
+    // getting gives the empty text when the clipboard holds no text, and throws Failure
+    // ClipboardSilent, after a wait of at most 2 s, when the program that holds the
+    // clipboard does not answer.
     virtual void setClipboardText(const QString& text) = 0;
     virtual QString clipboardText() = 0;
 
@@ -110,6 +112,8 @@ public:
     // text paste; throws Failure when the clipboard cannot be written.
     virtual void setClipboardImage(const QByteArray& png, const QString& text) = 0;
     // The clipboard's image as the bytes of a picture file (PNG); empty when it holds none.
+    // Throws Failure ClipboardSilent, as getting the text does, for a holder that does not
+    // answer.
     virtual QByteArray clipboardImage() = 0;
 
     // The wait pointer over the main window; use WaitPointer rather than calling this.

@@ -13,7 +13,7 @@ enum class FailureWording {
     General,       // opening a list, loading an icon file, undo, the browser
     Save,          // saving a list
     Copy,          // copying to the clipboard, saving an icon file
-    Paste,         // pasting an icon
+    Paste,         // pasting an icon, reading the clipboard
     LanguageFile,  // writing the language file
 };
 

@@ -41,6 +41,7 @@ enum class Cause {
     OutOfMemory,
     Internal,
     ClipboardLocked,
+    ClipboardSilent,
     DialogCancelled,
     InvalidFileFormat,
     Unexpected,

@@ -26,6 +26,8 @@ Bilingual standardDescription(int number) {
             return describe(Cause::InvalidFileFormat);
         case Failure::ClipboardLocked:
             return describe(Cause::ClipboardLocked);
+        case Failure::ClipboardSilent:
+            return describe(Cause::ClipboardSilent);
         case Failure::DialogCancelled:
             return describe(Cause::DialogCancelled);
         default:

@@ -37,6 +37,7 @@ struct Failure {
         OutOfMemory = 7,          // an operation ran out of memory
         Internal = 51,            // an unexpected failure inside the program
         ClipboardLocked = 521,    // the clipboard cannot be written
+        ClipboardSilent = 522,    // the program that holds the clipboard does not answer
         BadFileFormat = 321,      // a file that claims a format and breaks its rules
         DialogCancelled = 32755,  // the file dialog was cancelled
     };

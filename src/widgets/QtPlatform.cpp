@@ -32,6 +32,7 @@
 #include "core/Texts.h"
 #include "widgets/AboutWindow.h"
 #include "widgets/BrowserWindow.h"
+#include "widgets/ClipboardHolder.h"
 #include "widgets/FileDialogFilter.h"
 #include "widgets/LanguageWindow.h"
 #include "widgets/ToolkitLanguage.h"
@@ -291,7 +292,20 @@ void QtPlatform::setClipboardText(const QString& text) {
     }
 }
 
+namespace {
+
+// Qt's X clipboard would wait 5 s for each request to a holder that does not answer, and ask
+// again for each format; the holder is asked once beforehand, with one bound for the command.
+void requireAnsweringHolder() {
+    if (!clipboardHolderAnswers(std::chrono::seconds(2))) {
+        throw Failure::of(Failure::ClipboardSilent);
+    }
+}
+
+}  // namespace
+
 QString QtPlatform::clipboardText() {
+    requireAnsweringHolder();
     return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
 }
 
@@ -338,6 +352,7 @@ void QtPlatform::setClipboardImage(const QByteArray& png, const QString& text) {
 }
 
 QByteArray QtPlatform::clipboardImage() {
+    requireAnsweringHolder();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (data == nullptr) {
         return {};

@@ -88,6 +88,22 @@ std::optional<ImageDialogChoice> FakePlatform::showImageDialog(const ImageDialog
     return choice;
 }
 
+QString FakePlatform::clipboardText() {
+    ++clipboardReads;
+    if (!clipboardAnswers) {
+        throw Failure::of(Failure::ClipboardSilent);
+    }
+    return clipboard;
+}
+
+QByteArray FakePlatform::clipboardImage() {
+    ++clipboardReads;
+    if (!clipboardAnswers) {
+        throw Failure::of(Failure::ClipboardSilent);
+    }
+    return clipboardPng;
+}
+
 void FakePlatform::setClipboardImage(const QByteArray& png, const QString& text) {
     if (!clipboardWritable) {
         throw Failure::of(Failure::ClipboardLocked);

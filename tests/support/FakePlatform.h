@@ -63,6 +63,9 @@ public:
     int languageChoice = 0;
     bool launchSucceeds = true;
     bool clipboardWritable = true;
+    // False: the clipboard's holder does not answer, and reading text or image throws the
+    // failure the real platform throws then.
+    bool clipboardAnswers = true;
     // Runs before every modal window, as the real platform refreshes the main window then.
     std::function<void()> beforeModal;
     // The program directory: a fresh temporary folder of its own unless a test points it
@@ -98,6 +101,7 @@ public:
     int waitShown = 0;  // wait pointers ever shown
     QString clipboard;
     QByteArray clipboardPng;  // the clipboard's image; set by a test to paste one
+    int clipboardReads = 0;   // readings of the clipboard's text or image
     std::vector<ImageDialogRequest> imageDialogs;
 
     // ---- Platform ------------------------------------------------------------------
@@ -105,10 +109,10 @@ public:
                          MsgButtons buttons) override;
     bool showFileDialog(FileDialogState& cdo, FileDialogMode mode) override;
     void setClipboardText(const QString& text) override;
-    QString clipboardText() override { return clipboard; }
+    QString clipboardText() override;
     std::optional<ImageDialogChoice> showImageDialog(const ImageDialogRequest& request) override;
     void setClipboardImage(const QByteArray& png, const QString& text) override;
-    QByteArray clipboardImage() override { return clipboardPng; }
+    QByteArray clipboardImage() override;
     void setWaitPointer(bool on) override;
     QString programDirectory() override { return directory; }
     bool programDirectoryWritable() override { return directoryWritable; }
