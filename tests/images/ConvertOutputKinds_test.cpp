@@ -42,33 +42,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(ConvertOutputKinds, APictureHeaderOrFontOfTheKindWrittenIsReplaced) {
-    const QString list = file(QStringLiteral("l.txt"), listBytes(3));
-    const struct {
-        const char* name;
-        QByteArray before;
-    } cases[] = {
-        {"sheet.png", written(5, QStringLiteral("sheet.png"))},
-        {"sheet.xbm", written(5, QStringLiteral("sheet.xbm"))},
-        {"icons.h", written(5, QStringLiteral("icons.h"))},
-        {"font.bdf", written(5, QStringLiteral("font.bdf"))},
-        // Of other programs.
-        {"theirs.h",
-         "#ifndef THEIRS_H\n#define THEIRS_H\nstatic const unsigned char glyph[] = {0x18};\n"
-         "#endif\n"},
-        {"theirs.bdf", "STARTFONT 2.1\nFONT -misc-fixed\nENDFONT\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString output = file(QLatin1String(c.name), c.before);
-        const ConvertOutcome outcome = convert({list, output});
-        EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
-        EXPECT_TRUE(outcome.err.isEmpty());
-        EXPECT_EQ(fileBytes(output), written(3, QLatin1String(c.name)));
-    }
-}
-
-TEST_F(ConvertOutputKinds, AFileOfAnotherKindIsRefusedAndReplacedOnlyWithForce) {
+TEST_F(ConvertOutputKinds, OnlyAFileOfTheKindWrittenIsReplacedAnyOtherOnlyWithForce) {
     const QString list = file(QStringLiteral("l.txt"), listBytes(3));
     const QByteArray png = written(2, QStringLiteral("a.png"));
     const QByteArray xbm = written(2, QStringLiteral("a.xbm"));
@@ -77,8 +51,17 @@ TEST_F(ConvertOutputKinds, AFileOfAnotherKindIsRefusedAndReplacedOnlyWithForce) 
     const struct {
         const char* name;
         QByteArray bytes;
-        QString says;
+        QString says;  // empty: replaced
     } cases[] = {
+        {"sheet.png", png, {}},
+        {"sheet.xbm", xbm, {}},
+        {"icons.h", header, {}},
+        {"font.bdf", bdf, {}},
+        {"theirs.h",
+         "#ifndef THEIRS_H\n#define THEIRS_H\nstatic const unsigned char glyph[] = {0x18};\n"
+         "#endif\n",
+         {}},
+        {"theirs.bdf", "STARTFONT 2.1\nFONT -misc-fixed\nENDFONT\n", {}},
         {"xbm.png", xbm, "an XBM picture, not a PNG picture"},
         {"header.png", header, "a C header, not a PNG picture"},
         {"png.xbm", png, "a PNG picture, not an XBM picture"},
@@ -94,6 +77,14 @@ TEST_F(ConvertOutputKinds, AFileOfAnotherKindIsRefusedAndReplacedOnlyWithForce) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString output = file(QLatin1String(c.name), c.bytes);
+        const QByteArray ours = written(3, QLatin1String(c.name));
+        if (c.says.isEmpty()) {
+            const ConvertOutcome outcome = convert({list, output});
+            EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+            EXPECT_TRUE(outcome.err.isEmpty());
+            EXPECT_EQ(fileBytes(output), ours);
+            continue;
+        }
         const ConvertOutcome outcome = convert({list, output});
         EXPECT_EQ(outcome.exitCode, 3);
         EXPECT_EQ(outcome.err, "zofograf convert: cannot write " + output + ": the file is " +
@@ -102,7 +93,7 @@ TEST_F(ConvertOutputKinds, AFileOfAnotherKindIsRefusedAndReplacedOnlyWithForce) 
 
         const ConvertOutcome forced = convert({list, QStringLiteral("--force"), output});
         EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
-        EXPECT_EQ(fileBytes(output), written(3, QLatin1String(c.name)));
+        EXPECT_EQ(fileBytes(output), ours);
         // Now of the kind its name says, and so replaced without --force.
         EXPECT_EQ(convert({list, output}).exitCode, 0);
     }
