@@ -5,8 +5,8 @@
 # the clipboard text reader, the icon file reader, the language file reader, the clipboard
 # list with thumbnails and take-over, the code-line paste, apply, the safe writer, the file
 # dialog filter, the command line, files and drops from outside, the list edits, the picture
-# operations, the choice of the user's folders, and the older target over the list readers)
-# with clang into build-fuzz/, and runs all of them at once, or only those named after the
+# operations, the choice of the user's folders, the kind of a file by its content, and the
+# older target over the list readers) with clang into build-fuzz/, and runs all of them at once, or only those named after the
 # seconds, for the given time (60 seconds unless the first argument says otherwise), each on
 # its seed corpus fuzz/corpus/<target> and on what earlier runs found
 # (build-fuzz/corpus/<target>). Prints executions, edges and findings per target and in
@@ -22,7 +22,7 @@ seconds=$(positive_seconds "$usage" "${1:-60}")
 
 all=(readers list_file clipboard_text icon_file language_file clipboard_list code_paste
   apply safe_writer file_dialog_filter command_line outside_files list_edits transforms
-  user_folders memo_database pictures in_place_copy)
+  user_folders memo_database pictures in_place_copy file_kind)
 targets=("${all[@]}")
 if [ $# -gt 1 ]; then
   targets=("${@:2}")

@@ -10,6 +10,7 @@
 #include "commands/MemoDatabaseFile.h"
 #include "commands/PictureFormats.h"
 #include "core/Failure.h"
+#include "core/FileKind.h"
 #include "core/IconList.h"
 #include "core/MemoDatabase.h"
 #include "core/SafeNames.h"
@@ -51,10 +52,11 @@ QString inputReason(const Failure& failure, int sprache) {
     }
 }
 
-// The options of the pictures, read from the command line.
-struct PictureOptions {
+// The options, read from the command line.
+struct ConvertOptions {
     PictureWriteOptions write;
     PictureReadOptions read;
+    bool force = false;  // an OUTPUT of another kind is replaced
 };
 
 // Reads a whole number from `from` to `to`; nothing otherwise.
@@ -67,7 +69,7 @@ std::optional<int> number(const QString& text, int from, int to) {
 // Takes the option at `arguments[k]` (and its value, given after "=" or as the next
 // argument) into `options`; returns the message of a usage error, or nothing.
 std::optional<QString> takeOption(const QStringList& arguments, qsizetype& k,
-                                  PictureOptions& options, int sprache, bool& known) {
+                                  ConvertOptions& options, int sprache, bool& known) {
     QString name = arguments[k];
     QString value;
     const qsizetype equals = name.indexOf(QLatin1Char('='));
@@ -86,6 +88,10 @@ std::optional<QString> takeOption(const QStringList& arguments, qsizetype& k,
     }
     if (name == QLatin1String("--uint64")) {
         options.write.uint64 = true;
+        return std::nullopt;
+    }
+    if (name == QLatin1String("--force")) {
+        options.force = true;
         return std::nullopt;
     }
     if (name == QLatin1String("--invert")) {
@@ -159,6 +165,74 @@ void readPictureInto(IconList& list, const QString& input, const PictureFormats&
     list.assign(entries);
 }
 
+// What is written to OUTPUT, as a kind of file.
+FileKind kindWritten(PictureKind picture, bool intoDatabase) {
+    switch (picture) {
+        case PictureKind::Png:
+            return FileKind::Png;
+        case PictureKind::Xbm:
+            return FileKind::Xbm;
+        case PictureKind::CHeader:
+            return FileKind::CHeader;
+        case PictureKind::Bdf:
+            return FileKind::Bdf;
+        case PictureKind::None:
+            break;
+    }
+    return intoDatabase ? FileKind::MemoDatabase : FileKind::ListFile;
+}
+
+// "not a ..." of the kind written.
+const Bilingual& notTheKind(FileKind written) {
+    switch (written) {
+        case FileKind::Png:
+            return texts::convertNotPng;
+        case FileKind::Xbm:
+            return texts::convertNotXbm;
+        case FileKind::CHeader:
+            return texts::convertNotCHeader;
+        case FileKind::Bdf:
+            return texts::convertNotBdf;
+        case FileKind::MemoDatabase:
+            return texts::convertNotMemoDatabase;
+        default:
+            return texts::convertNotList;
+    }
+}
+
+// What is at OUTPUT before it is written.
+struct OutputThere {
+    std::optional<QString> otherKind;  // why it is not replaced without --force
+    bool keepsNothing = false;         // empty or of another kind: nothing of it is kept
+};
+
+// What is at `output` for a file of kind `written`: nothing to say when there is no plain
+// file (the writer says what is wrong with anything else), when it is empty (nothing is
+// lost) or when it is of that kind. A Palm database is told that it is no memo database:
+// the only one that is written into.
+OutputThere outputThere(const QString& output, FileKind written, int sprache) {
+    if (!QFileInfo(output).isFile()) {
+        return {};
+    }
+    const QString hint = QStringLiteral("; ") + texts::convertForceHint.pick(sprache);
+    FileKindFound found;
+    try {
+        found = fileKindOfFile(output);
+    } catch (const Failure& failure) {
+        return {texts::convertKindUnread.pick(sprache).arg(failure.describedIn(sprache)) + hint,
+                true};
+    }
+    if (found.kind == FileKind::Empty || found.kind == written) {
+        return {std::nullopt, found.kind == FileKind::Empty};
+    }
+    const Bilingual& notIt =
+        found.kind == FileKind::PalmDatabase ? texts::convertNotMemoDatabase : notTheKind(written);
+    return {texts::convertOtherKind.pick(sprache).arg(describedFileKind(found, sprache),
+                                                      notIt.pick(sprache)) +
+                hint,
+            true};
+}
+
 }  // namespace
 
 bool isConvertCommand(const QStringList& arguments) {
@@ -168,7 +242,7 @@ bool isConvertCommand(const QStringList& arguments) {
 ConvertOutcome runConvert(const QStringList& arguments, int sprache,
                           const PictureFormats* pictures) {
     QStringList files;
-    PictureOptions options;
+    ConvertOptions options;
     bool optionsEnded = false;
     for (qsizetype k = 0; k < arguments.size(); ++k) {
         const QString& argument = arguments[k];
@@ -212,6 +286,14 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache,
         } else {
             QFile file(input);
             openForReading(file);
+            const FileKindFound kind = fileKindOf(file.peek(FileKindHeadSize), file.size());
+            if (kind.kind == FileKind::PalmDatabase) {
+                return failed(InputFailed,
+                              texts::convertCannotRead.pick(sprache).arg(
+                                  input, texts::convertOtherKind.pick(sprache).arg(
+                                             describedFileKind(kind, sprache),
+                                             texts::convertNotMemoDatabase.pick(sprache))));
+            }
             std::vector<Thumbnail> thumbnails;
             switch (readListOrMemoDatabase(list, file, thumbnails)) {
                 case ListSource::NotAList:
@@ -234,16 +316,23 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache,
                           terminalSafe(input), terminalSafe(inputReason(failure, sprache))));
     }
 
-    // The output, written as the editor's save command writes it.
+    // The output, written as the editor's save command writes it, over a file of another
+    // kind only when asked to.
+    const bool intoDatabase = outputKind == PictureKind::None && savesAsMemoDatabase(output);
+    const OutputThere there = outputThere(output, kindWritten(outputKind, intoDatabase), sprache);
+    if (there.otherKind && !options.force) {
+        return failed(OutputFailed,
+                      texts::convertCannotWrite.pick(sprache).arg(output, *there.otherKind));
+    }
     QString warnings;
     try {
         if (outputKind != PictureKind::None) {
             writeFileSafely(output, pictures->writePicture(pictureEntriesOfList(list), outputKind,
                                                            QFileInfo(output).completeBaseName(),
                                                            options.write));
-        } else if (savesAsMemoDatabase(output)) {
-            const MemoDatabaseSave save =
-                prepareMemoDatabaseSave(list, output, palmTime(QDateTime::currentDateTime()));
+        } else if (intoDatabase) {
+            const MemoDatabaseSave save = prepareMemoDatabaseSave(
+                list, output, palmTime(QDateTime::currentDateTime()), !there.keepsNothing);
             for (const QString& finding : wordedFindings(save.findings, sprache)) {
                 warnings += line(texts::convertWarning.pick(sprache).arg(terminalSafe(finding)));
             }

@@ -92,7 +92,8 @@ ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumb
     return entries ? ListSource::MemoDatabase : ListSource::MemoDatabaseWithoutMemo;
 }
 
-MemoDatabaseSave prepareMemoDatabaseSave(const IconList& list, const QString& path, quint32 now) {
+MemoDatabaseSave prepareMemoDatabaseSave(const IconList& list, const QString& path, quint32 now,
+                                         bool intoExisting) {
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir() || !folder.isWritable()) {
@@ -106,7 +107,7 @@ MemoDatabaseSave prepareMemoDatabaseSave(const IconList& list, const QString& pa
     MemoDatabaseSave save;
     save.path = path;
     MemoDatabase db = MemoDatabase::create(now);
-    if (info.exists() || info.isSymLink()) {
+    if (intoExisting && (info.exists() || info.isSymLink())) {
         QFile file(path);
         openForReading(file);
         QByteArray bytes = readWhole(file);

@@ -43,11 +43,13 @@ struct MemoDatabaseSave {
 };
 
 // Makes the database bytes: the list written into the database at `path`, or a new MemoDB
-// where there is no file. Nothing is written. Throws Failure: 75 naming the folder when it
+// where there is no file (or, without `intoExisting`, whatever the file is). Nothing is
+// written. Throws Failure: 75 naming the folder when it
 // cannot be written, or with the reason of a file that cannot be read; 321 naming the file
 // for a file that is no memo database (or one whose DATEBK3 memo cannot be read); 5 for a
 // character that Windows-1252 cannot hold.
-MemoDatabaseSave prepareMemoDatabaseSave(const IconList& list, const QString& path, quint32 now);
+MemoDatabaseSave prepareMemoDatabaseSave(const IconList& list, const QString& path, quint32 now,
+                                         bool intoExisting = true);
 
 // Writes it through the safe writer, so the file is the old one whole or the new one
 // complete. With `keepBackup`, once the new database is whole beside it, the file as it was

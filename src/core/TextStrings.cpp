@@ -284,6 +284,11 @@ const QString convertHelp = QStringLiteral(
     "        ends in .pdb: the list is written into its DATEBK3 memo, every other memo\n"
     "        kept byte for byte and the file as it was kept as OUTPUT.bak, or a new MemoDB\n"
     "        is made; otherwise a DATEBK3 icon list file (Windows-1252, CR LF, no header).\n"
+    "        An existing OUTPUT is replaced only when its content is of the kind written,\n"
+    "        or it is empty; any other file (a Palm application or database of another\n"
+    "        kind, a zip, a picture of another format, a text that is no list) is left as\n"
+    "        it is and named, with exit status 3.\n"
+    "  --force         replace such an OUTPUT by what its name says\n"
     "\n"
     "Pictures written (.png, .xbm): one icon, or the list as a sheet, entries left to\n"
     "right, top to bottom.\n"
@@ -351,6 +356,60 @@ const Bilingual pictureSheetTooLarge{
 const Bilingual convertBadValue{QStringLiteral("ungültiger Wert für %1: %2"),
                                 QStringLiteral("invalid value for %1: %2")};
 const Bilingual convertWarning{QStringLiteral("Warnung: %1"), QStringLiteral("warning: %1")};
+const Bilingual convertOtherKind{QStringLiteral("die Datei ist %1, %2"),
+                                 QStringLiteral("the file is %1, %2")};
+const Bilingual convertForceHint{QStringLiteral("--force ersetzt sie"),
+                                 QStringLiteral("--force replaces it")};
+const Bilingual convertKindUnread{QStringLiteral("ihr Inhalt kann nicht gelesen werden (%1)"),
+                                  QStringLiteral("its content cannot be read (%1)")};
+const Bilingual convertNotMemoDatabase{QStringLiteral("keine Memodatenbank"),
+                                       QStringLiteral("not a memo database")};
+const Bilingual convertNotList{QStringLiteral("keine DATEBK3-Listendatei"),
+                               QStringLiteral("not a DATEBK3 list file")};
+const Bilingual convertNotPng{QStringLiteral("kein PNG-Bild"), QStringLiteral("not a PNG picture")};
+const Bilingual convertNotXbm{QStringLiteral("kein XBM-Bild"),
+                              QStringLiteral("not an XBM picture")};
+const Bilingual convertNotCHeader{QStringLiteral("keine C-Header-Datei"),
+                                  QStringLiteral("not a C header")};
+const Bilingual convertNotBdf{QStringLiteral("keine BDF-Schrift"),
+                              QStringLiteral("not a BDF font")};
+const Bilingual fileKindEmpty{QStringLiteral("eine leere Datei"), QStringLiteral("an empty file")};
+const Bilingual fileKindList{QStringLiteral("eine DATEBK3-Listendatei"),
+                             QStringLiteral("a DATEBK3 list file")};
+const Bilingual fileKindMemoDatabase{QStringLiteral("eine Palm-Memodatenbank"),
+                                     QStringLiteral("a Palm memo database")};
+const Bilingual fileKindPalmDatabase{QStringLiteral("eine Palm-Datenbank vom Typ %1, Ersteller %2"),
+                                     QStringLiteral("a Palm database of type %1, creator %2")};
+const Bilingual fileKindPalmDatabaseKnown{
+    QStringLiteral("eine Palm-Datenbank vom Typ %1, Ersteller %2 (%3)"),
+    QStringLiteral("a Palm database of type %1, creator %2 (%3)")};
+const Bilingual palmApplication{QStringLiteral("ein Programm, .prc"),
+                                QStringLiteral("an application, .prc")};
+const Bilingual palmLibrary{QStringLiteral("eine gemeinsame Bibliothek"),
+                            QStringLiteral("a shared library")};
+const Bilingual palmPanel{QStringLiteral("ein Einstellungsfeld"),
+                          QStringLiteral("a preferences panel")};
+const Bilingual palmAddressBook{QStringLiteral("ein Adressbuch"),
+                                QStringLiteral("an address book")};
+const Bilingual palmDatebook{QStringLiteral("ein Kalender"), QStringLiteral("a datebook")};
+const Bilingual palmToDoList{QStringLiteral("eine Aufgabenliste"), QStringLiteral("a to-do list")};
+const Bilingual palmMemoPad{QStringLiteral("ein Merkzettel"), QStringLiteral("a memo pad")};
+const Bilingual palmMail{QStringLiteral("ein Postfach"), QStringLiteral("a mailbox")};
+const Bilingual fileKindZip{QStringLiteral("ein Zip-Archiv"), QStringLiteral("a zip archive")};
+const Bilingual fileKindPng{QStringLiteral("ein PNG-Bild"), QStringLiteral("a PNG picture")};
+const Bilingual fileKindGif{QStringLiteral("ein GIF-Bild"), QStringLiteral("a GIF picture")};
+const Bilingual fileKindBmp{QStringLiteral("ein BMP-Bild"), QStringLiteral("a BMP picture")};
+const Bilingual fileKindPnm{QStringLiteral("ein PBM/PGM/PPM-Bild"),
+                            QStringLiteral("a PBM/PGM/PPM picture")};
+const Bilingual fileKindXbm{QStringLiteral("ein XBM-Bild"), QStringLiteral("an XBM picture")};
+const Bilingual fileKindCHeader{QStringLiteral("eine C-Header-Datei"),
+                                QStringLiteral("a C header")};
+const Bilingual fileKindBdf{QStringLiteral("eine BDF-Schrift"), QStringLiteral("a BDF font")};
+const Bilingual fileKindPsf{QStringLiteral("eine PSF-Konsolenschrift"),
+                            QStringLiteral("a PSF console font")};
+const Bilingual fileKindText{QStringLiteral("eine Textdatei"), QStringLiteral("a text file")};
+const Bilingual fileKindUnknown{QStringLiteral("eine Datei unbekannter Art"),
+                                QStringLiteral("a file of unknown kind")};
 const Bilingual copyAsImageCaption{QStringLiteral("Als Bild kopieren"),
                                    QStringLiteral("Copy as image")};
 const Bilingual loadImageCaption{QStringLiteral("Bild laden..."), QStringLiteral("Load image...")};

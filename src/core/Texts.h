@@ -229,6 +229,45 @@ extern const Bilingual pictureSheetTooLarge;
 extern const Bilingual convertBadValue;
 // %1 the warning.
 extern const Bilingual convertWarning;
+// An OUTPUT of another kind than the one written: "the file is %1, %2; --force replaces
+// it", %1 what it is (fileKind...), %2 what it is not (convertNot...).
+extern const Bilingual convertOtherKind;
+extern const Bilingual convertForceHint;
+// An OUTPUT whose content cannot be read to tell its kind: %1 why.
+extern const Bilingual convertKindUnread;
+extern const Bilingual convertNotMemoDatabase;
+extern const Bilingual convertNotList;
+extern const Bilingual convertNotPng;
+extern const Bilingual convertNotXbm;
+extern const Bilingual convertNotCHeader;
+extern const Bilingual convertNotBdf;
+
+// ---- Kinds of file (describedFileKind), each with its article ---------------------------
+extern const Bilingual fileKindEmpty;
+extern const Bilingual fileKindList;
+extern const Bilingual fileKindMemoDatabase;
+// %1 the type, %2 the creator; ...Known: %3 the program's word below.
+extern const Bilingual fileKindPalmDatabase;
+extern const Bilingual fileKindPalmDatabaseKnown;
+extern const Bilingual palmApplication;
+extern const Bilingual palmLibrary;
+extern const Bilingual palmPanel;
+extern const Bilingual palmAddressBook;
+extern const Bilingual palmDatebook;
+extern const Bilingual palmToDoList;
+extern const Bilingual palmMemoPad;
+extern const Bilingual palmMail;
+extern const Bilingual fileKindZip;
+extern const Bilingual fileKindPng;
+extern const Bilingual fileKindGif;
+extern const Bilingual fileKindBmp;
+extern const Bilingual fileKindPnm;
+extern const Bilingual fileKindXbm;
+extern const Bilingual fileKindCHeader;
+extern const Bilingual fileKindBdf;
+extern const Bilingual fileKindPsf;
+extern const Bilingual fileKindText;
+extern const Bilingual fileKindUnknown;
 
 // ---- Pictures in the editor -------------------------------------------------------------
 // Entries of the grid's and the browser's context menus.

@@ -5,9 +5,9 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QRegularExpression>
 
 #include "core/Failure.h"
+#include "core/FileKind.h"
 #include "core/Icon.h"
 #include "core/Texts.h"
 #include "images/IconSheet.h"
@@ -71,27 +71,8 @@ bool pngComplete(const QByteArray& bytes) {
 }  // namespace
 
 QByteArray pictureFormatOf(const QByteArray& head) {
-    if (head.startsWith("\x89PNG\r\n\x1a\n")) {
-        return "png";
-    }
-    if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) {
-        return "gif";
-    }
-    if (head.startsWith("BM")) {
-        return "bmp";
-    }
-    if (head.size() >= 3 && head[0] == 'P' && head[1] >= '1' && head[1] <= '6' &&
-        QByteArrayView(" \t\r\n#").contains(head[2])) {
-        return head[1] == '1' || head[1] == '4'   ? "pbm"
-               : head[1] == '2' || head[1] == '5' ? "pgm"
-                                                  : "ppm";
-    }
-    static const QRegularExpression xbm(QStringLiteral(R"(^\s*#define\s+\S*width\s+\d+)"),
-                                        QRegularExpression::MultilineOption);
-    if (xbm.match(QString::fromLatin1(head.left(512))).hasMatch()) {
-        return "xbm";
-    }
-    return {};
+    // The same signatures by which a file is told as a picture everywhere else.
+    return pictureFormatOfHead(head);
 }
 
 QByteArray pngBytes(const std::vector<PictureEntry>& entries, const SheetLayout& layout) {

@@ -189,7 +189,7 @@ TEST_F(Convert, FailuresOfTheOutputEndWith3AndLeaveItAsItWas) {
         {"an empty list into a list file", emptyMemo, file(QStringLiteral("old.txt"), notMemo),
          texts::emptyListNotSaved.en.left(40)},
         {"a .pdb that is no memo database", list, file(QStringLiteral("other.pdb"), notMemo),
-         QStringLiteral("not a Palm memo database")},
+         QStringLiteral("the file is a DATEBK3 list file, not a memo database")},
         {"a folder that does not exist", list, QStringLiteral("/nonexistent/MemoDB.pdb"),
          QStringLiteral("The folder /nonexistent cannot be written")},
     };
@@ -209,6 +209,128 @@ TEST_F(Convert, FailuresOfTheOutputEndWith3AndLeaveItAsItWas) {
     // The empty memo itself goes into a memo database.
     EXPECT_EQ(convert(emptyMemo, path(QStringLiteral("copy.pdb"))).exitCode, 0);
     EXPECT_EQ(iconListOfDatabase(fileBytes(path(QStringLiteral("copy.pdb")))), QStringList{});
+}
+
+// Palm databases of other programs, as a handheld backs them up.
+QByteArray addressBook() {
+    palmtest::Database db = withRecords({memo("Mustermann\nErika", 1), memo("Musterfrau", 2)});
+    db.name = "AddressDB";
+    db.typeCreator = "DATAaddr";
+    return db.bytes();
+}
+QByteArray application() {
+    palmtest::Database db = withRecords({memo("code0", 1)});
+    db.name = "DateBk3";
+    db.typeCreator = "applDAT3";
+    db.attributes = 0x0001;  // a resource database
+    db.hasAppInfo = false;
+    return db.bytes();
+}
+
+TEST_F(Convert, AnOutputOfAnotherKindIsLeftAsItIsAndNamedAndReplacedOnlyWithForce) {
+    const QString list = file(QStringLiteral("l.txt"), listBytes(3));
+    const QString notAMemo = QStringLiteral(", not a memo database; --force replaces it");
+    const QString notAList = QStringLiteral(", not a DATEBK3 list file; --force replaces it");
+    QByteArray noKind("\x00\x01\x02\xFE\xFF\x10\x80\x7F", 8);
+    noKind = noKind.repeated(40);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString says;
+    } cases[] = {
+        {"app.prc", application(),
+         "a Palm database of type appl, creator DAT3 (an application, .prc)" + notAMemo},
+        {"AddressDB.dat", addressBook(),
+         "a Palm database of type DATA, creator addr (an address book)" + notAMemo},
+        {"Adressen.pdb", addressBook(),
+         "a Palm database of type DATA, creator addr (an address book)" + notAMemo},
+        {"picture.txt", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16),
+         "a PNG picture" + notAList},
+        {"backup.txt", QByteArray("PK\x03\x04\x14\0\0\0\x08\0", 10) + "MemoDB.pdb",
+         "a zip archive" + notAList},
+        {"backup.pdb", QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'),
+         "a zip archive" + notAMemo},
+        {"notes.txt", "Einkaufen\r\nMilch, Brot\r\n", "a text file" + notAList},
+        {"old-list.pdb", listBytes(2), "a DATEBK3 list file" + notAMemo},
+        {"icons.txt", "#pragma once\nconst uint8_t icons[1][8] = {{0}};\n",
+         "a C header" + notAList},
+        {"random.txt", noKind, "a file of unknown kind" + notAList},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString output = file(QLatin1String(c.name), c.bytes);
+        const ConvertOutcome outcome = convert(list, output);
+        EXPECT_EQ(outcome.exitCode, 3);
+        EXPECT_EQ(outcome.err,
+                  "zofograf convert: cannot write " + output + ": the file is " + c.says + "\n");
+        EXPECT_EQ(fileBytes(output), c.bytes);
+        EXPECT_FALSE(QFile::exists(output + QStringLiteral(".bak")));
+
+        // Replaced by what its name says, the old content not kept in a backup.
+        const ConvertOutcome forced = runConvert({QStringLiteral("--force"), list, output}, 2);
+        EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
+        EXPECT_TRUE(forced.err.isEmpty());
+        if (output.endsWith(QLatin1String(".pdb"))) {
+            EXPECT_EQ(iconListOfDatabase(fileBytes(output)),
+                      (QStringList{iconEntry(1), iconEntry(2), iconEntry(3)}));
+            EXPECT_EQ(fileBytes(output).left(7), QByteArray("MemoDB\0", 7));
+        } else {
+            EXPECT_EQ(fileBytes(output), listBytes(3));
+        }
+        EXPECT_FALSE(QFile::exists(output + QStringLiteral(".bak")));
+    }
+
+    const QString address = file(QStringLiteral("AddressDB.pdb"), addressBook());
+    EXPECT_EQ(convert(list, address, 1).err,
+              "zofograf convert: " + address +
+                  " kann nicht geschrieben werden: die Datei ist eine Palm-Datenbank vom Typ "
+                  "DATA, Ersteller addr (ein Adressbuch), keine Memodatenbank; --force ersetzt "
+                  "sie\n");
+    // The kind is told after INPUT is read: a missing INPUT is still its own failure.
+    const ConvertOutcome missing = convert(path(QStringLiteral("missing.txt")), address);
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("File not found")))
+        << missing.err.toStdString();
+    EXPECT_EQ(fileBytes(address), addressBook());
+}
+
+TEST_F(Convert, AnOutputOfTheKindWrittenOrAnEmptyOneIsReplaced) {
+    const QString list = file(QStringLiteral("l.txt"), listBytes(3));
+    for (const char* name : {"old.txt", "empty.txt", "empty.pdb"}) {
+        SCOPED_TRACE(name);
+        const QString output =
+            file(QLatin1String(name), QByteArray(name).startsWith("old") ? listBytes(7) : "");
+        const ConvertOutcome outcome = convert(list, output);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.err.isEmpty());
+        if (output.endsWith(QLatin1String(".pdb"))) {
+            EXPECT_EQ(iconListOfDatabase(fileBytes(output))->size(), 3);
+        } else {
+            EXPECT_EQ(fileBytes(output), listBytes(3));
+        }
+    }
+    // A memo database under any name is written into, its other records kept.
+    const QByteArray users = withRecords({memo("Notiz", 1), memo(iconMemoOf(1), 2)}).bytes();
+    const QString db = file(QStringLiteral("palm.bak"), users);
+    EXPECT_EQ(convert(list, db).exitCode, 0);
+    EXPECT_EQ(MemoDatabase::parse(fileBytes(db)).record(0).data, QByteArray("Notiz\0", 6));
+    EXPECT_EQ(fileBytes(db + QStringLiteral(".bak")), users);
+}
+
+TEST_F(Convert, AnInputThatIsAPalmDatabaseOfAnotherKindIsNamed) {
+    const QString input = file(QStringLiteral("AddressDB.pdb"), addressBook());
+    const QString output = file(QStringLiteral("out.txt"), listBytes(1));
+    const ConvertOutcome english = convert(input, output);
+    EXPECT_EQ(english.exitCode, 2);
+    EXPECT_EQ(english.err, "zofograf convert: cannot read " + input +
+                               ": the file is a Palm database of type DATA, creator addr (an "
+                               "address book), not a memo database\n");
+    const ConvertOutcome german = convert(input, output, 1);
+    EXPECT_EQ(german.exitCode, 2);
+    EXPECT_EQ(german.err, "zofograf convert: " + input +
+                              " kann nicht gelesen werden: die Datei ist eine Palm-Datenbank vom "
+                              "Typ DATA, Ersteller addr (ein Adressbuch), keine Memodatenbank\n");
+    EXPECT_EQ(fileBytes(output), listBytes(1));
 }
 
 TEST_F(Convert, TheChecksForTheHandheldAreWarningsAndTheDatabaseIsWritten) {
