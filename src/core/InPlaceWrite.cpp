@@ -201,7 +201,13 @@ std::optional<InPlaceCopy> parseInPlaceCopy(const QByteArray& bytes) {
         size->startsWith('-')) {
         return std::nullopt;
     }
-    InPlaceCopy copy{QFile::decodeName(QByteArray::fromHex(*target)),
+    // A path whose bytes the system's encoding does not decode names no file the program
+    // could have written.
+    const QByteArray targetBytes = QByteArray::fromHex(*target);
+    if (encoded(QFile::decodeName(targetBytes)) != targetBytes) {
+        return std::nullopt;
+    }
+    InPlaceCopy copy{QFile::decodeName(targetBytes),
                      QByteArray::fromHex(*oldDigest), QByteArray::fromHex(*newDigest),
                      bytes.sliced(at)};
     if (!QFileInfo(copy.target).isAbsolute() || digestOfBytes(copy.oldBytes) != copy.oldDigest) {

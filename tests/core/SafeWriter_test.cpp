@@ -125,6 +125,8 @@ TEST(InPlaceCopy, ReadsBackWhatItWroteAndNothingElse) {
                                                 copy.newDigest, copy.oldBytes})},
         {"a size with a sign", changed("size 5", "size +5")},
         {"a short digest", changed("old " + copy.oldDigest.toHex(), "old 00")},
+        // Found by fuzzing: a path that is no UTF-8 would name another file once decoded.
+        {"a target that does not decode", changed("target 2f", "target 2f90")},
     };
     for (const auto& b : broken) {
         SCOPED_TRACE(b.name);
