@@ -197,8 +197,8 @@ std::optional<InPlaceCopy> parseInPlaceCopy(const QByteArray& bytes) {
     ++at;
     bool ok = false;
     const qint64 length = size->toLongLong(&ok);
-    if (!ok || length < 0 || length != bytes.size() - at || size->startsWith('+') ||
-        size->startsWith('-')) {
+    // Written by the program as plain digits: nothing else is read as a size.
+    if (!ok || length != bytes.size() - at || QByteArray::number(length) != *size) {
         return std::nullopt;
     }
     // A path whose bytes the system's encoding does not decode names no file the program
@@ -207,9 +207,8 @@ std::optional<InPlaceCopy> parseInPlaceCopy(const QByteArray& bytes) {
     if (encoded(QFile::decodeName(targetBytes)) != targetBytes) {
         return std::nullopt;
     }
-    InPlaceCopy copy{QFile::decodeName(targetBytes),
-                     QByteArray::fromHex(*oldDigest), QByteArray::fromHex(*newDigest),
-                     bytes.sliced(at)};
+    InPlaceCopy copy{QFile::decodeName(targetBytes), QByteArray::fromHex(*oldDigest),
+                     QByteArray::fromHex(*newDigest), bytes.sliced(at)};
     if (!QFileInfo(copy.target).isAbsolute() || digestOfBytes(copy.oldBytes) != copy.oldDigest) {
         return std::nullopt;
     }

@@ -127,6 +127,8 @@ TEST(InPlaceCopy, ReadsBackWhatItWroteAndNothingElse) {
         {"a short digest", changed("old " + copy.oldDigest.toHex(), "old 00")},
         // Found by fuzzing: a path that is no UTF-8 would name another file once decoded.
         {"a target that does not decode", changed("target 2f", "target 2f90")},
+        {"a size with more after it", changed("size 5", QByteArray("size 5\0", 7))},
+        {"a size with a leading zero", changed("size 5", "size 05")},
     };
     for (const auto& b : broken) {
         SCOPED_TRACE(b.name);
