@@ -72,24 +72,6 @@ unsigned usualMode() {
     return 0666U & ~mask;
 }
 
-// Writes every byte; the system's error number of a failure, 0 when all went out. A write
-// cut short without a reason is one onto a full disk.
-int writeAll(int fd, const QByteArray& bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        errno = 0;
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return errno != 0 ? errno : ENOSPC;
-        }
-        done += n;
-    }
-    return 0;
-}
-
 // Syncs the folder, so that a rename in it outlives a crash. A folder that cannot be synced
 // (some filesystems refuse) leaves the rename as the system keeps it.
 void syncFolder(const QString& folder) {
@@ -132,7 +114,7 @@ FileReplacement::FileReplacement(const QString& path, const QByteArray& bytes, A
     }
     temporary_ = QFile::decodeName(name);
 
-    int failed = writeAll(fd, bytes);
+    int failed = writeFromStart(fd, bytes);
     if (failed == 0) {
         const unsigned mode =
             hasSource ? unsigned(source.st_mode & 07777) : newMode.value_or(usualMode());
@@ -174,4 +156,22 @@ void FileReplacement::commit() {
     }
     temporary_.clear();
     syncFolder(QFileInfo(target_).absolutePath());
+}
+
+int writeFromStart(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        errno = 0;
+        const ssize_t n =
+            ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            // A write cut short without a reason is one onto a full disk.
+            return errno != 0 ? errno : ENOSPC;
+        }
+        done += n;
+    }
+    return 0;
 }

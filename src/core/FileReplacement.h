@@ -45,3 +45,7 @@ private:
     QString target_;
     QString temporary_;
 };
+
+// Writes every byte into the open file from its start: the system's error number of a
+// failure, 0 when all went out.
+int writeFromStart(int fd, const QByteArray& bytes);

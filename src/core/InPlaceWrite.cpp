@@ -62,23 +62,6 @@ int readWhole(int fd, QByteArray& bytes, qint64 limit) {
     }
 }
 
-// Writes the bytes from the file's start; the system's error number of a failure.
-int writeAt(int fd, const QByteArray& bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        errno = 0;
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return errno != 0 ? errno : ENOSPC;
-        }
-        done += n;
-    }
-    return 0;
-}
-
 // Puts `bytes` in the open file: room made first where they are longer (so that a full disk
 // stops the save before a byte changes), written over the old ones, synced and read back,
 // and only then is the file cut to their length. The system's error number of a failure.
@@ -88,7 +71,7 @@ int overwrite(int fd, const QByteArray& bytes, qint64 oldSize) {
             return r;
         }
     }
-    if (const int r = writeAt(fd, bytes)) {
+    if (const int r = writeFromStart(fd, bytes)) {
         return r;
     }
     if (::fdatasync(fd) != 0) {
