@@ -124,9 +124,11 @@ void openChosenList(Editor& editor) {
         return;  // missing or inaccessible: the dialog's choice is dropped silently
     }
     std::vector<Thumbnail> thumbnails;
+    std::vector<int> iconMemos;
     ListSource source = ListSource::NotAList;
     try {
-        source = readListOrMemoDatabase(editor.zeilen, file, thumbnails);  // all or nothing
+        source =
+            readListOrMemoDatabase(editor.zeilen, file, thumbnails, &iconMemos);  // all or nothing
     } catch (const Failure& failure) {
         file.close();
         wait.reset();
@@ -158,6 +160,8 @@ void openChosenList(Editor& editor) {
     wait.reset();
     if (source == ListSource::MemoDatabaseWithoutMemo) {
         noteMissingIconMemo(editor, editor.cdo.fileTitle);
+    } else if (iconMemos.size() > 1) {
+        noteSeveralIconMemos(editor, editor.cdo.fileTitle, iconMemos);
     }
     runBrowserOfNewList(editor, content);
 }

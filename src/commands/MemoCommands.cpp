@@ -75,3 +75,11 @@ bool refusesEmptyListFile(Editor& editor, const QString& path) {
 void noteMissingIconMemo(Editor& editor, const QString& fileTitle) {
     editor.message(texts::noIconMemo.pick(editor.sprache).arg(fileTitle), MsgIcon::Information);
 }
+
+void noteSeveralIconMemos(Editor& editor, const QString& fileTitle,
+                          const std::vector<int>& iconMemos) {
+    editor.message(texts::severalIconMemosOpened.pick(editor.sprache)
+                       .arg(fileTitle, QString::number(iconMemos.size()),
+                            QString::number(iconMemos.front() + 1)),
+                   MsgIcon::Information);
+}

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class Editor;
 
@@ -27,3 +28,8 @@ bool refusesEmptyListFile(Editor& editor, const QString& path);
 // The information box after a memo database without a DATEBK3 memo was opened: the list is
 // empty, and saving adds the memo. `fileTitle` names the database.
 void noteMissingIconMemo(Editor& editor, const QString& fileTitle);
+
+// The information box after a memo database with several DATEBK3 memos was opened: the first
+// (`iconMemos`' first record), which the handheld reads, is shown and will be written.
+void noteSeveralIconMemos(Editor& editor, const QString& fileTitle,
+                          const std::vector<int>& iconMemos);

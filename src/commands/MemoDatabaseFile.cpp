@@ -73,13 +73,14 @@ bool savesAsMemoDatabase(const QString& path) {
            claimsMemoDatabase(headerOf(path));
 }
 
-ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumbnail>& thumbnails) {
+ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumbnail>& thumbnails,
+                                  std::vector<int>* iconMemos) {
     if (!claimsMemoDatabase(file.peek(MemoDatabase::HeaderSize))) {
         return readListFile(list, file, thumbnails) ? ListSource::ListFile : ListSource::NotAList;
     }
     std::optional<QStringList> entries;
     try {
-        entries = iconListOfDatabase(readWhole(file));
+        entries = iconListOfDatabase(readWhole(file), iconMemos);
     } catch (const Failure& failure) {
         throw failure.number == Failure::BadFileFormat ? namingFile(failure, file.fileName())
                                                        : failure;
@@ -121,6 +122,7 @@ MemoDatabaseSave prepareMemoDatabaseSave(const IconList& list, const QString& pa
         }
         save.previous = std::move(bytes);
     }
+    const std::vector<int> iconMemos = iconMemoRecords(db);
     IconMemoWrite write;
     try {
         write = writeIconMemo(std::move(db), list, now);
@@ -128,7 +130,7 @@ MemoDatabaseSave prepareMemoDatabaseSave(const IconList& list, const QString& pa
         throw failure.number == Failure::BadFileFormat ? namingFile(failure, path) : failure;
     }
     save.bytes = std::move(write.bytes);
-    save.findings = handheldFindings(list, write.memoData);
+    save.findings = handheldFindings(list, write.memoData, iconMemos);
     return save;
 }
 
@@ -204,6 +206,16 @@ QStringList wordedFindings(const std::vector<HandheldFinding>& findings, int spr
                 break;
             case HandheldFinding::Kind::BadCodeLine:
                 worded << texts::handheldBadCodeLine.pick(sprache).arg(number, f.name, f.code);
+                break;
+            case HandheldFinding::Kind::EqualsAfterList:
+                worded << texts::handheldEqualsAfterList.pick(sprache).arg(number, f.name);
+                break;
+            case HandheldFinding::Kind::SeveralIconMemos:
+                worded << texts::handheldSeveralIconMemos.pick(sprache).arg(
+                    number, QString::number(f.record));
+                break;
+            case HandheldFinding::Kind::NoIcons:
+                worded << texts::handheldNoIcons.pick(sprache);
                 break;
         }
     }

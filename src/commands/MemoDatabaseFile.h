@@ -32,7 +32,9 @@ bool savesAsMemoDatabase(const QString& path);
 // change only when a list was read; a database without a DATEBK3 memo gives the empty
 // list. Throws what readListFile throws, and Failure 321 naming the file for a database
 // that cannot be read or is larger than MaxMemoDatabaseBytes.
-ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumbnail>& thumbnails);
+// With `iconMemos`, a database's DATEBK3 memos (their records, counted from 0) are given there.
+ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumbnail>& thumbnails,
+                                  std::vector<int>* iconMemos = nullptr);
 
 // A write of the list into the memo database at `path`, made ready but not yet written.
 struct MemoDatabaseSave {

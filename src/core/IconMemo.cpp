@@ -61,14 +61,20 @@ QByteArrayView memoText(QByteArrayView data) {
 }
 
 std::optional<int> findIconMemo(const MemoDatabase& db) {
+    const std::vector<int> found = iconMemoRecords(db);
+    return found.empty() ? std::nullopt : std::optional<int>(found.front());
+}
+
+std::vector<int> iconMemoRecords(const MemoDatabase& db) {
+    std::vector<int> found;
     for (int k = 0; k < db.recordCount(); ++k) {
         const PalmRecord& record = db.record(k);
         if ((record.attributes & MemoDatabase::Deleted) == 0 &&
             headerLength(memoText(record.data)) > 0) {
-            return k;
+            found.push_back(k);
         }
     }
-    return std::nullopt;
+    return found;
 }
 
 IconMemo readIconMemo(const QByteArray& data) {
@@ -122,13 +128,16 @@ QByteArray withIconMemoText(const QByteArray& data, const IconMemo& memo, const 
     return result;
 }
 
-std::optional<QStringList> iconListOfDatabase(QByteArrayView bytes) {
+std::optional<QStringList> iconListOfDatabase(QByteArrayView bytes, std::vector<int>* iconMemos) {
     const MemoDatabase db = MemoDatabase::parse(bytes);
-    const std::optional<int> k = findIconMemo(db);
-    if (!k) {
+    const std::vector<int> found = iconMemoRecords(db);
+    if (iconMemos) {
+        *iconMemos = found;
+    }
+    if (found.empty()) {
         return std::nullopt;
     }
-    return readIconMemo(db.record(*k).data).entries;
+    return readIconMemo(db.record(found.front()).data).entries;
 }
 
 IconMemoWrite writeIconMemo(MemoDatabase db, const IconList& list, quint32 now) {
@@ -165,8 +174,39 @@ std::vector<HandheldFinding> handheldFindings(const IconList& list, QByteArrayVi
             // No "=": a reader finds no code line here at all.
         }
         if (!isCodeLine(parts.code)) {
-            findings.push_back({Kind::BadCodeLine, k, parts.name, parts.code});
+            findings.push_back({Kind::BadCodeLine, k, parts.name, parts.code, 0});
         }
+    }
+    // The user's lines after the list (from the empty line that ends it): each one with an
+    // "=" is an icon to such a reader.
+    const QByteArrayView text = memoText(memoData);
+    bool afterList = false;
+    qsizetype lineNumber = 0;
+    for (qsizetype pos = 0; pos < text.size();) {
+        const qsizetype lf = text.indexOf('\n', pos);
+        QByteArrayView line = text.sliced(pos, (lf < 0 ? text.size() : lf) - pos);
+        if (line.endsWith('\r')) {
+            line.chop(1);
+        }
+        ++lineNumber;
+        afterList = afterList || (lineNumber > 1 && line.isEmpty());
+        if (afterList && line.contains('=')) {
+            findings.push_back({Kind::EqualsAfterList, lineNumber, decode1252(line), {}, 0});
+        }
+        pos = lf < 0 ? text.size() : lf + 1;
+    }
+    return findings;
+}
+
+std::vector<HandheldFinding> handheldFindings(const IconList& list, QByteArrayView memoData,
+                                              const std::vector<int>& memos) {
+    using Kind = HandheldFinding::Kind;
+    std::vector<HandheldFinding> findings = handheldFindings(list, memoData);
+    if (memos.size() > 1) {
+        findings.push_back({Kind::SeveralIconMemos, qsizetype(memos.size()), {}, {}, memos[0] + 1});
+    }
+    if (!memos.empty() && list.count() == 0) {
+        findings.push_back({Kind::NoIcons, 0, {}, {}, 0});
     }
     return findings;
 }

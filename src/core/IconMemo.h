@@ -21,6 +21,8 @@
 // The first record, in record-list order, that is not deleted and whose text begins with
 // "DATEBK3" and LF or CR LF; nothing when there is none.
 std::optional<int> findIconMemo(const MemoDatabase& db);
+// Every such record, in record-list order: the first is the one the handheld reads.
+std::vector<int> iconMemoRecords(const MemoDatabase& db);
 
 struct IconMemo {
     QStringList entries;    // the lines after "DATEBK3"
@@ -46,8 +48,10 @@ QByteArray withIconMemoText(const QByteArray& data, const IconMemo& memo, const 
 QByteArrayView memoText(QByteArrayView data);
 
 // The icon list of a memo database's bytes: the entries of its DATEBK3 memo, or nothing when
-// it has none. Throws Failure 321 for a database or memo that cannot be read.
-std::optional<QStringList> iconListOfDatabase(QByteArrayView bytes);
+// it has none; with `iconMemos`, every DATEBK3 memo's record there (iconMemoRecords). Throws
+// Failure 321 for a database or memo that cannot be read.
+std::optional<QStringList> iconListOfDatabase(QByteArrayView bytes,
+                                              std::vector<int>* iconMemos = nullptr);
 
 // The database with the list in its DATEBK3 memo, modified at `now`: the memo rewritten in
 // place when there is one, otherwise added as a new memo in Unfiled. Gives the new record's
@@ -62,14 +66,32 @@ IconMemoWrite writeIconMemo(MemoDatabase db, const IconList& list, quint32 now);
 // names at most 52 icons in a note (the tag letters "A" to "t"); the handheld's memo editor
 // edits at most 4096 bytes; a reader takes the 16 characters after each "=", so a code line
 // of any other length or with other characters shifts every later icon.
+// A reader that takes the 16 characters after every "=" of the memo (as HappyDays does) also
+// reads a line of the user's text after the list as an icon when it holds an "=". Of several
+// DATEBK3 memos the handheld reads the first; an empty list leaves the memo without icons.
 struct HandheldFinding {
-    enum class Kind { TooManyIcons, MemoTooLong, BadCodeLine };
+    enum class Kind {
+        TooManyIcons,
+        MemoTooLong,
+        BadCodeLine,
+        EqualsAfterList,
+        SeveralIconMemos,
+        NoIcons
+    };
     Kind kind = Kind::TooManyIcons;
-    qsizetype number = 0;  // the entries, the text's bytes, or the entry's number
-    QString name;          // BadCodeLine: the entry's name and code line
+    // The entries, the text's bytes, the entry's number, the line's number in the memo
+    // (counted from 1 at "DATEBK3"), or how many DATEBK3 memos the database holds.
+    qsizetype number = 0;
+    QString name;  // BadCodeLine: the entry's name and code line; EqualsAfterList: the line
     QString code;
+    qsizetype record = 0;  // SeveralIconMemos: the record written, counted from 1
 };
 std::vector<HandheldFinding> handheldFindings(const IconList& list, QByteArrayView memoData);
+// The findings of a write into a database whose DATEBK3 memos were `iconMemos` (as
+// iconMemoRecords gave them): those above, then several such memos and, where it had one, an
+// empty list.
+std::vector<HandheldFinding> handheldFindings(const IconList& list, QByteArrayView memoData,
+                                              const std::vector<int>& iconMemos);
 
 inline constexpr int HandheldMaxIcons = 52;
 inline constexpr qsizetype HandheldMaxMemoText = 4096;

@@ -126,6 +126,24 @@ const Bilingual handheldBadCodeLine{
                    "16 Hexadezimalziffern; jedes spätere Icon verschiebt sich."),
     QStringLiteral("Icon %1 (\u201C%2\u201D): the code line \u201C%3\u201D is not exactly 16 "
                    "hexadecimal digits; every later icon shifts.")};
+const Bilingual handheldEqualsAfterList{
+    QStringLiteral("Zeile %1 nach der Liste (\u201E%2\u201C) enthält \u201E=\u201C: Programme, "
+                   "die nach jedem \u201E=\u201C 16 Zeichen lesen, halten sie für ein Icon."),
+    QStringLiteral("Line %1 after the list (\u201C%2\u201D) holds \u201C=\u201D: readers that "
+                   "take the 16 characters after every \u201C=\u201D would take it as an icon.")};
+const Bilingual handheldSeveralIconMemos{
+    QStringLiteral("Die Datenbank enthält %1 DATEBK3-Memos; geschrieben wird das erste "
+                   "(Datensatz %2), das der Handheld liest."),
+    QStringLiteral("The database holds %1 DATEBK3 memos; the first (record %2), which the "
+                   "handheld reads, is written.")};
+const Bilingual handheldNoIcons{
+    QStringLiteral("Die Liste hat keine Einträge: Das DATEBK3-Memo wird keine Icons enthalten."),
+    QStringLiteral("The list has no entries: the DATEBK3 memo will hold no icons.")};
+const Bilingual severalIconMemosOpened{
+    QStringLiteral("%1 enthält %2 DATEBK3-Memos. Angezeigt wird das erste (Datensatz %3), das "
+                   "der Handheld liest; beim Speichern wird es geschrieben."),
+    QStringLiteral("%1 holds %2 DATEBK3 memos. The first (record %3), which the handheld reads, "
+                   "is shown, and saving writes it.")};
 const Bilingual handheldMore{QStringLiteral("\u2026 und %1 weitere"),
                              QStringLiteral("\u2026 and %1 more")};
 const Bilingual handheldQuestion{

@@ -94,6 +94,13 @@ extern const Bilingual handheldTooManyIcons;
 extern const Bilingual handheldMemoTooLong;
 // %1 the entry's number, %2 its name, %3 its code line.
 extern const Bilingual handheldBadCodeLine;
+// %1 the line's number in the memo, %2 the line.
+extern const Bilingual handheldEqualsAfterList;
+// %1 how many DATEBK3 memos, %2 the record written (counted from 1).
+extern const Bilingual handheldSeveralIconMemos;
+extern const Bilingual handheldNoIcons;
+// Opening: %1 the database's file name, %2 how many DATEBK3 memos, %3 the record shown.
+extern const Bilingual severalIconMemosOpened;
 // %1 how many findings are not named.
 extern const Bilingual handheldMore;
 // %1 the database's file name, %2 the findings, one a line.
