@@ -56,7 +56,8 @@ QString inputReason(const Failure& failure, int sprache) {
 struct ConvertOptions {
     PictureWriteOptions write;
     PictureReadOptions read;
-    bool force = false;  // an OUTPUT of another kind is replaced
+    bool force = false;        // an OUTPUT of another kind is replaced
+    bool newDatabase = false;  // a memo database is made where there is none
 };
 
 // Reads a whole number from `from` to `to`; nothing otherwise.
@@ -92,6 +93,10 @@ std::optional<QString> takeOption(const QStringList& arguments, qsizetype& k,
     }
     if (name == QLatin1String("--force")) {
         options.force = true;
+        return std::nullopt;
+    }
+    if (name == QLatin1String("--new-database")) {
+        options.newDatabase = true;
         return std::nullopt;
     }
     if (name == QLatin1String("--invert")) {
@@ -333,6 +338,15 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache,
         } else if (intoDatabase) {
             const MemoDatabaseSave save = prepareMemoDatabaseSave(
                 list, output, palmTime(QDateTime::currentDateTime()), !there.keepsNothing);
+            // Installed, a new database takes the place of all the memos on the handheld.
+            if (!save.previous && !options.newDatabase) {
+                const QString name = terminalSafe(QFileInfo(output).fileName());
+                return failed(OutputFailed, texts::convertCannotWrite.pick(sprache).arg(
+                                                terminalSafe(output),
+                                                texts::convertNewDatabase.pick(sprache).arg(name) +
+                                                    QStringLiteral("; ") +
+                                                    texts::convertNewDatabaseHint.pick(sprache)));
+            }
             for (const QString& finding : wordedFindings(save.findings, sprache)) {
                 warnings += line(texts::convertWarning.pick(sprache).arg(terminalSafe(finding)));
             }

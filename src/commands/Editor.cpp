@@ -3,6 +3,6 @@
 #include "commands/Editor.h"
 
 MsgAnswer Editor::message(const QString& text, MsgIcon icon, MsgButtons buttons,
-                          const QString& title) {
-    return platform_.messageBox(text, title, icon, buttons);
+                          const QString& title, std::optional<MsgAnswer> defaultAnswer) {
+    return platform_.messageBox(text, title, icon, buttons, defaultAnswer);
 }

@@ -20,9 +20,11 @@ public:
 
     Platform& platform() { return platform_; }
 
-    // The message box with the title "Z.O.F." unless another is given.
+    // The message box with the title "Z.O.F." unless another is given, Enter pressing
+    // `defaultAnswer` (the first button unless named).
     MsgAnswer message(const QString& text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok,
-                      const QString& title = texts::zof);
+                      const QString& title = texts::zof,
+                      std::optional<MsgAnswer> defaultAnswer = std::nullopt);
 
 private:
     Platform& platform_;

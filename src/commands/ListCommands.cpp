@@ -219,7 +219,7 @@ bool saveList(Editor& editor) {
         // anything is written, and the old file stays as it was on any failure.
         const std::optional<QByteArray> written = writeListTo(editor, editor.cdo.fileName);
         if (!written) {
-            return false;  // the checks for the handheld answered No
+            return false;  // a question before the write answered No
         }
         remember(editor.listFile, editor.cdo.fileName, digestOfBytes(*written));
         editor.listInFile = true;

@@ -39,6 +39,19 @@ bool mayWriteForHandheld(Editor& editor, const MemoDatabaseSave& save) {
     return editor.message(text, MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 
+// Asks before a new database is made: installed, it takes the place of all the memos on the
+// handheld. True when a database is written into or the answer is Yes; No is the default,
+// as Enter must not lose the memos.
+bool mayMakeNewDatabase(Editor& editor, const MemoDatabaseSave& save) {
+    if (save.previous) {
+        return true;
+    }
+    const QString text =
+        texts::newMemoDatabaseQuestion.pick(editor.sprache).arg(QFileInfo(save.path).fileName());
+    return editor.message(text, MsgIcon::Exclamation, MsgButtons::YesNo, texts::zof,
+                          MsgAnswer::No) == MsgAnswer::Yes;
+}
+
 }  // namespace
 
 std::optional<QByteArray> writeListTo(Editor& editor, const QString& path) {
@@ -53,7 +66,7 @@ std::optional<QByteArray> writeListTo(Editor& editor, const QString& path) {
     }
     MemoDatabaseSave save =
         prepareMemoDatabaseSave(editor.zeilen, path, palmTime(QDateTime::currentDateTime()));
-    if (!mayWriteForHandheld(editor, save)) {
+    if (!mayMakeNewDatabase(editor, save) || !mayWriteForHandheld(editor, save)) {
         return std::nullopt;
     }
     // One backup a run: the file as it was before the editor first wrote into it, not the

@@ -13,11 +13,11 @@ class Editor;
 // notes that belong to it. Reading one is the list's open command (readListOrMemoDatabase).
 
 // Writes the list to `path`: into a memo database when savesAsMemoDatabase says so, as a
-// list file otherwise. For a memo database, the checks for the handheld are asked about
-// first (No: nothing written), and before the first write into an existing database in
-// this run the file as it was is kept as `path` + ".bak". Gives the bytes written, nothing
-// when it wrote nothing (an empty list refused for a list file, or No); throws the failure
-// of a file that cannot be read or written, for the save command to report.
+// list file otherwise. For a memo database, a new one (no file there yet) is asked about,
+// then the checks for the handheld (No to either: nothing written), and before the first write into
+// an existing database in this run the file as it was is kept as `path` + ".bak". Gives the bytes
+// written, nothing when it wrote nothing (an empty list refused for a list file, or No); throws the
+// failure of a file that cannot be read or written, for the save command to report.
 std::optional<QByteArray> writeListTo(Editor& editor, const QString& path);
 
 // An empty list is not written to a list file, whose reader refuses an empty file; a memo

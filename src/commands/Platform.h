@@ -31,6 +31,11 @@ constexpr MsgAnswer dismissAnswer(MsgButtons buttons) {
     return MsgAnswer::Ok;
 }
 
+// The answer a box gives to Enter unless it names another: its first button.
+constexpr MsgAnswer firstAnswer(MsgButtons buttons) {
+    return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+}
+
 // The settings and last result of the main window's one file dialog `cdo`. Every setting
 // stays from one use to the next; a command changes only those it names.
 struct FileDialogState {
@@ -88,9 +93,11 @@ public:
     virtual ~Platform() = default;
 
     // A modal message box; lines of `text` are separated by a single CR. An empty title
-    // shows the application title. Returns the button pressed.
+    // shows the application title. `defaultAnswer` is the button that Enter presses, the
+    // first one (firstAnswer) when none is named. Returns the button pressed.
     virtual MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
-                                 MsgButtons buttons) = 0;
+                                 MsgButtons buttons,
+                                 std::optional<MsgAnswer> defaultAnswer = std::nullopt) = 0;
 
     // Shows `cdo` as an open or save dialog. Returns true when a file was chosen (then
     // `fileName` and `fileTitle` hold it); on a cancel throws Failure 32755 when

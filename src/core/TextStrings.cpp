@@ -149,6 +149,13 @@ const Bilingual handheldMore{QStringLiteral("\u2026 und %1 weitere"),
 const Bilingual handheldQuestion{
     QStringLiteral("Die Prüfung für den Handheld hat in %1 gefunden:\r%2\rTrotzdem schreiben?"),
     QStringLiteral("The checks for the handheld found in %1:\r%2\rWrite anyway?")};
+const Bilingual newMemoDatabaseQuestion{
+    QStringLiteral("Die neue Datenbank \u201E%1\u201C enthält nur dieses Memo. Auf einem Handheld "
+                   "oder Emulator installiert, ersetzt sie dort alle Memos. Um sie zu behalten, "
+                   "speichern Sie in die MemoDB.pdb einer Sicherung. Trotzdem anlegen?"),
+    QStringLiteral("The new database \u201C%1\u201D holds only this memo. Installed on a handheld "
+                   "or an emulator, it replaces every memo there. To keep them, save into the "
+                   "MemoDB.pdb of a backup. Create it anyway?")};
 const Bilingual notAPalmDatabase{QStringLiteral("Keine gültige Palm-Datenbank: %1"),
                                  QStringLiteral("Not a valid Palm database: %1")};
 const Bilingual pdbHeaderShort{QStringLiteral("der Kopf ist kürzer als 78 Bytes"),
@@ -301,13 +308,17 @@ const QString convertHelp = QStringLiteral(
     "        header, .bdf a bitmap font; a Palm memo database when it is one or its name\n"
     "        ends in .pdb: the list is written into its DATEBK3 memo, every other memo\n"
     "        kept byte for byte and the file as it was kept as OUTPUT.bak (the older\n"
-    "        backups moved on to OUTPUT.bak.1 to .bak.4), or a new MemoDB is made;\n"
+    "        backups moved on to OUTPUT.bak.1 to .bak.4); a new MemoDB is made only\n"
+    "        with --new-database, since a handheld or an emulator that installs it\n"
+    "        replaces all its memos by this one (exit status 3 without it);\n"
     "        otherwise a DATEBK3 icon list file (Windows-1252, CR LF, no header).\n"
     "        An existing OUTPUT is replaced only when its content is of the kind written,\n"
     "        or it is empty; any other file (a Palm application or database of another\n"
     "        kind, a zip, a picture of another format, a text that is no list) is left as\n"
     "        it is and named, with exit status 3.\n"
     "  --force         replace such an OUTPUT by what its name says\n"
+    "  --new-database  make a new memo database where none is, rather than writing\n"
+    "                  into the MemoDB.pdb of a backup\n"
     "\n"
     "Pictures written (.png, .xbm): one icon, or the list as a sheet, entries left to\n"
     "right, top to bottom.\n"
@@ -379,6 +390,15 @@ const Bilingual convertOtherKind{QStringLiteral("die Datei ist %1, %2"),
                                  QStringLiteral("the file is %1, %2")};
 const Bilingual convertForceHint{QStringLiteral("--force ersetzt sie"),
                                  QStringLiteral("--force replaces it")};
+const Bilingual convertNewDatabase{
+    QStringLiteral("die neue Datenbank \u201E%1\u201C enthält nur dieses Memo. Auf einem Handheld "
+                   "oder Emulator installiert, ersetzt sie dort alle Memos. Um sie zu behalten, "
+                   "schreiben Sie in die MemoDB.pdb einer Sicherung"),
+    QStringLiteral("the new database \u201C%1\u201D holds only this memo. Installed on a handheld "
+                   "or an emulator, it replaces every memo there. To keep them, write into the "
+                   "MemoDB.pdb of a backup")};
+const Bilingual convertNewDatabaseHint{QStringLiteral("--new-database legt sie trotzdem an"),
+                                       QStringLiteral("--new-database makes it anyway")};
 const Bilingual convertKindUnread{QStringLiteral("ihr Inhalt kann nicht gelesen werden (%1)"),
                                   QStringLiteral("its content cannot be read (%1)")};
 const Bilingual convertNotMemoDatabase{QStringLiteral("keine Memodatenbank"),

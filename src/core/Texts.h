@@ -105,6 +105,9 @@ extern const Bilingual severalIconMemosOpened;
 extern const Bilingual handheldMore;
 // %1 the database's file name, %2 the findings, one a line.
 extern const Bilingual handheldQuestion;
+// Before a new database is made, which a handheld takes in place of all its memos: %1 its
+// file name.
+extern const Bilingual newMemoDatabaseQuestion;
 // Why bytes are no valid Palm database; %1 the reason below.
 extern const Bilingual notAPalmDatabase;
 extern const Bilingual pdbHeaderShort;
@@ -240,6 +243,10 @@ extern const Bilingual convertWarning;
 // it", %1 what it is (fileKind...), %2 what it is not (convertNot...).
 extern const Bilingual convertOtherKind;
 extern const Bilingual convertForceHint;
+// An OUTPUT that would be a new memo database: "the new database ... backup; --new-database
+// makes it anyway", %1 its file name.
+extern const Bilingual convertNewDatabase;
+extern const Bilingual convertNewDatabaseHint;
 // An OUTPUT whose content cannot be read to tell its kind: %1 why.
 extern const Bilingual convertKindUnread;
 extern const Bilingual convertNotMemoDatabase;

@@ -56,6 +56,20 @@ QMessageBox::Icon qtIcon(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButton qtButton(MsgAnswer answer) {
+    switch (answer) {
+        case MsgAnswer::Cancel:
+            return QMessageBox::Cancel;
+        case MsgAnswer::Yes:
+            return QMessageBox::Yes;
+        case MsgAnswer::No:
+            return QMessageBox::No;
+        case MsgAnswer::Ok:
+            break;
+    }
+    return QMessageBox::Ok;
+}
+
 // Gives the keyboard focus back to the window that had it once a modal window has closed;
 // without a window manager nothing else would, and the shortcuts would go nowhere. Where no
 // window had it (the browser opens right after the open dialog has gone), the main window
@@ -150,7 +164,7 @@ QString messageBoxText(const QString& text) {
 }
 
 MsgAnswer QtPlatform::messageBox(const QString& text, const QString& title, MsgIcon icon,
-                                 MsgButtons buttons) {
+                                 MsgButtons buttons, std::optional<MsgAnswer> defaultAnswer) {
     refreshWindow();
     const FocusReturn focus(mainWindow_);
     QMessageBox box(mainWindow_);
@@ -162,20 +176,18 @@ MsgAnswer QtPlatform::messageBox(const QString& text, const QString& title, MsgI
     switch (buttons) {
         case MsgButtons::Ok:
             box.setStandardButtons(QMessageBox::Ok);
-            box.setDefaultButton(QMessageBox::Ok);
             box.setEscapeButton(QMessageBox::Ok);
             break;
         case MsgButtons::YesNo:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setDefaultButton(QMessageBox::Yes);
             box.setEscapeButton(QMessageBox::No);
             break;
         case MsgButtons::OkCancel:
             box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-            box.setDefaultButton(QMessageBox::Ok);
             box.setEscapeButton(QMessageBox::Cancel);
             break;
     }
+    box.setDefaultButton(qtButton(defaultAnswer.value_or(firstAnswer(buttons))));
     switch (box.exec()) {
         case QMessageBox::Yes:
             return MsgAnswer::Yes;

@@ -27,7 +27,8 @@ public:
                        std::function<void()> focusName);
 
     MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
-                         MsgButtons buttons) override;
+                         MsgButtons buttons,
+                         std::optional<MsgAnswer> defaultAnswer = std::nullopt) override;
     bool showFileDialog(FileDialogState& cdo, FileDialogMode mode) override;
     void setClipboardText(const QString& text) override;
     QString clipboardText() override;

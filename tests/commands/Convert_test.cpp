@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "commands/Convert.h"
 #include "core/IconMemo.h"
@@ -31,8 +32,9 @@ protected:
         return path;
     }
     QString path(const QString& name) { return dir.filePath(name); }
-    ConvertOutcome convert(const QString& input, const QString& output, int sprache = 2) {
-        return runConvert({input, output}, sprache);
+    ConvertOutcome convert(const QString& input, const QString& output, int sprache = 2,
+                           const QStringList& options = {}) {
+        return runConvert(options + QStringList{input, output}, sprache);
     }
 
     QTemporaryDir dir;
@@ -66,7 +68,7 @@ TEST(ConvertCommandLine, UsageErrorsHelpAndTheCommandsName) {
         EXPECT_TRUE(help.err.isEmpty());
         for (const char* says :
              {"zofograf convert INPUT OUTPUT", "Palm memo database", "DATEBK3 icon list file",
-              ".pdb", "OUTPUT.bak", "Exit status", "zofograf ./convert"}) {
+              ".pdb", "OUTPUT.bak", "--new-database", "Exit status", "zofograf ./convert"}) {
             EXPECT_TRUE(help.out.contains(QLatin1String(says))) << says;
         }
     }
@@ -104,7 +106,8 @@ TEST(ConvertCommandLine, TheLanguageComesFromTheFirstLocaleVariableSet) {
 
 TEST_F(Convert, AListFileBecomesANewMemoDatabaseAndBack) {
     const QString list = file(QStringLiteral("list.txt"), listBytes(3));
-    const ConvertOutcome toPdb = convert(list, path(QStringLiteral("MemoDB.pdb")));
+    const ConvertOutcome toPdb =
+        convert(list, path(QStringLiteral("MemoDB.pdb")), 2, {QStringLiteral("--new-database")});
     EXPECT_EQ(toPdb.exitCode, 0) << toPdb.err.toStdString();
     EXPECT_TRUE(toPdb.err.isEmpty());
     const QByteArray db = fileBytes(path(QStringLiteral("MemoDB.pdb")));
@@ -117,6 +120,56 @@ TEST_F(Convert, AListFileBecomesANewMemoDatabaseAndBack) {
     const ConvertOutcome toList = convert(renamed, path(QStringLiteral("again.txt")));
     EXPECT_EQ(toList.exitCode, 0) << toList.err.toStdString();
     EXPECT_EQ(fileBytes(path(QStringLiteral("again.txt"))), listBytes(3));
+}
+
+// A new database holds only the list's memo; installed, it replaces every memo on the
+// device. Where no database is there to write into, it is made only with --new-database.
+TEST_F(Convert, ANewDatabaseIsMadeOnlyWithItsOption) {
+    const QString list = file(QStringLiteral("list.txt"), listBytes(2));
+    const struct {
+        const char* name;
+        std::optional<QByteArray> there;
+        int sprache;
+        QString says;
+    } cases[] = {
+        {"Neu.pdb", std::nullopt, 2,
+         QStringLiteral(": the new database \u201CNeu.pdb\u201D holds only this memo. Installed on "
+                        "a handheld or an emulator, it replaces every memo there. To keep them, "
+                        "write into the MemoDB.pdb of a backup; --new-database makes it anyway\n")},
+        {"Neu.PDB", std::nullopt, 1,
+         QStringLiteral(" kann nicht geschrieben werden: die neue Datenbank \u201ENeu.PDB\u201C "
+                        "enthält nur dieses Memo. Auf einem Handheld oder Emulator installiert, "
+                        "ersetzt sie dort alle Memos. Um sie zu behalten, schreiben Sie in die "
+                        "MemoDB.pdb einer Sicherung; --new-database legt sie trotzdem an\n")},
+        {"leer.pdb", QByteArray(), 2, QStringLiteral("the new database \u201Cleer.pdb\u201D")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString output = c.there ? file(QLatin1String(c.name), *c.there) : path(c.name);
+        const ConvertOutcome refused = convert(list, output, c.sprache);
+        EXPECT_EQ(refused.exitCode, 3);
+        EXPECT_TRUE(refused.err.startsWith(QStringLiteral("zofograf convert: ")));
+        EXPECT_TRUE(refused.err.contains(c.says)) << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.contains(output)) << refused.err.toStdString();
+        EXPECT_EQ(QFile::exists(output), c.there.has_value());
+        EXPECT_EQ(fileBytes(output), c.there.value_or(QByteArray()));
+        EXPECT_TRUE(refused.out.isEmpty());
+
+        const ConvertOutcome made = convert(list, output, c.sprache, {"--new-database"});
+        EXPECT_EQ(made.exitCode, 0) << made.err.toStdString();
+        EXPECT_TRUE(made.err.isEmpty());
+        EXPECT_EQ(iconListOfDatabase(fileBytes(output)), (QStringList{iconEntry(1), iconEntry(2)}));
+        EXPECT_FALSE(QFile::exists(output + QStringLiteral(".bak")));
+    }
+    // INPUT is read first: a missing one is its own failure, and nothing is made.
+    for (const QStringList& options : {QStringList{}, QStringList{"--new-database"}}) {
+        const ConvertOutcome missing =
+            convert(path(QStringLiteral("missing.txt")), path(QStringLiteral("x.pdb")), 2, options);
+        EXPECT_EQ(missing.exitCode, 2);
+        EXPECT_TRUE(missing.err.contains(QStringLiteral("File not found")))
+            << missing.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("x.pdb"))));
+    }
 }
 
 TEST_F(Convert, WritingIntoAnExistingDatabaseChangesOnlyItsMemoAndKeepsABackup) {
@@ -207,7 +260,8 @@ TEST_F(Convert, FailuresOfTheOutputEndWith3AndLeaveItAsItWas) {
         EXPECT_FALSE(QFile::exists(c.output + QStringLiteral(".bak")));
     }
     // The empty memo itself goes into a memo database.
-    EXPECT_EQ(convert(emptyMemo, path(QStringLiteral("copy.pdb"))).exitCode, 0);
+    EXPECT_EQ(convert(emptyMemo, path(QStringLiteral("copy.pdb")), 2, {"--new-database"}).exitCode,
+              0);
     EXPECT_EQ(iconListOfDatabase(fileBytes(path(QStringLiteral("copy.pdb")))), QStringList{});
 }
 
@@ -267,7 +321,15 @@ TEST_F(Convert, AnOutputOfAnotherKindIsLeftAsItIsAndNamedAndReplacedOnlyWithForc
         EXPECT_FALSE(QFile::exists(output + QStringLiteral(".bak")));
 
         // Replaced by what its name says, the old content not kept in a backup.
-        const ConvertOutcome forced = runConvert({QStringLiteral("--force"), list, output}, 2);
+        // A new database, as one that was there is not written into, also needs its option.
+        const bool pdb = output.endsWith(QLatin1String(".pdb"));
+        if (pdb) {
+            EXPECT_EQ(convert(list, output, 2, {"--force"}).exitCode, 3);
+            EXPECT_EQ(fileBytes(output), c.bytes);
+        }
+        const ConvertOutcome forced =
+            convert(list, output, 2,
+                    pdb ? QStringList{"--force", "--new-database"} : QStringList{"--force"});
         EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
         EXPECT_TRUE(forced.err.isEmpty());
         if (output.endsWith(QLatin1String(".pdb"))) {
@@ -300,7 +362,8 @@ TEST_F(Convert, AnOutputOfTheKindWrittenOrAnEmptyOneIsReplaced) {
         SCOPED_TRACE(name);
         const QString output =
             file(QLatin1String(name), QByteArray(name).startsWith("old") ? listBytes(7) : "");
-        const ConvertOutcome outcome = convert(list, output);
+        // An empty .pdb becomes a new database: asked for like one where no file is.
+        const ConvertOutcome outcome = convert(list, output, 2, {"--new-database"});
         EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
         EXPECT_TRUE(outcome.err.isEmpty());
         if (output.endsWith(QLatin1String(".pdb"))) {
@@ -339,7 +402,7 @@ TEST_F(Convert, TheChecksForTheHandheldAreWarningsAndTheDatabaseIsWritten) {
     const QString list = file(QStringLiteral("l.txt"), bytes);
     for (const int sprache : {2, 1}) {
         const QString output = path(QStringLiteral("out%1.pdb").arg(sprache));
-        const ConvertOutcome outcome = convert(list, output, sprache);
+        const ConvertOutcome outcome = convert(list, output, sprache, {"--new-database"});
         EXPECT_EQ(outcome.exitCode, 0);
         const QStringList lines = outcome.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_EQ(lines.size(), 2) << outcome.err.toStdString();
@@ -389,7 +452,7 @@ TEST_F(Convert, ControlsInNamesReachStandardErrorEscaped) {
          1,
          "invalid value for --scale: \\x9B2J\\x09\nusage: "},
         {"an entry's name in a warning",
-         {list, path("out.pdb")},
+         {"--new-database", list, path("out.pdb")},
          0,
          "warning: Icon 2 (\u201C\\x1B[5mIcon2\\x7F\u201D): the code line \u201C07\\x1B\u201D"},
     };

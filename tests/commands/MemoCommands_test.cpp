@@ -266,6 +266,7 @@ TEST_F(MemoCommands, SavingIntoADatabaseWithoutTheMemoAddsIt) {
 TEST_F(MemoCommands, ANewPdbNameMakesAMemoDatabaseAndAnyOtherNameAListFile) {
     open(write(QStringLiteral("a.txt"), listBytes(2)));
     const QString fresh = dir.filePath(QStringLiteral("Neu.PDB"));
+    platform.answers.push_back(MsgAnswer::Yes);  // to making a new database
     ASSERT_TRUE(save(fresh));
     EXPECT_EQ(iconListOfDatabase(fileBytes(fresh)), (QStringList{iconEntry(1), iconEntry(2)}));
     EXPECT_EQ(fileBytes(fresh).left(8), QByteArray("MemoDB\0\0", 8));
@@ -283,6 +284,63 @@ TEST_F(MemoCommands, ANewPdbNameMakesAMemoDatabaseAndAnyOtherNameAListFile) {
     const QString list = dir.filePath(QStringLiteral("list.txt"));
     ASSERT_TRUE(save(list));
     EXPECT_EQ(fileBytes(list), listBytes(2));
+}
+
+// Installed, a new database takes the place of every memo on the handheld: it is made only
+// after a question that Enter answers No.
+TEST_F(MemoCommands, ANewDatabaseIsMadeOnlyAfterAQuestionWhoseDefaultIsNo) {
+    const QString list = write(QStringLiteral("a.txt"), listBytes(2));
+    const struct {
+        int sprache;
+        const char* name;
+        QString text;
+    } cases[] = {
+        {1, "MemoDB.pdb",
+         QStringLiteral("Die neue Datenbank \u201EMemoDB.pdb\u201C enthält nur dieses Memo. Auf "
+                        "einem Handheld oder Emulator installiert, ersetzt sie dort alle Memos. "
+                        "Um sie zu behalten, speichern Sie in die MemoDB.pdb einer Sicherung. "
+                        "Trotzdem anlegen?")},
+        {2, "Neu.PDB",
+         QStringLiteral("The new database \u201CNeu.PDB\u201D holds only this memo. Installed on "
+                        "a handheld or an emulator, it replaces every memo there. To keep them, "
+                        "save into the MemoDB.pdb of a backup. Create it anyway?")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(list);
+        editor.dateigeaendert = true;
+        editor.sprache = c.sprache;
+        const QString path = dir.filePath(QLatin1String(c.name));
+
+        const QStringList filesBefore = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        platform.boxes.clear();
+        platform.answers.push_back(MsgAnswer::No);
+        EXPECT_FALSE(save(path));
+        ASSERT_EQ(platform.boxes.size(), 1u);
+        expectMessageBox(platform.boxes[0], c.text, MsgIcon::Exclamation, MsgButtons::YesNo);
+        EXPECT_EQ(platform.boxes[0].defaultAnswer, MsgAnswer::No);
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+        EXPECT_TRUE(editor.dateigeaendert);
+        EXPECT_EQ(editor.windowTitle, QStringLiteral("Z.O.F. - a.txt"));
+
+        platform.boxes.clear();
+        platform.answers.push_back(MsgAnswer::Yes);
+        EXPECT_TRUE(save(path));
+        ASSERT_EQ(platform.boxes.size(), 1u);
+        EXPECT_EQ(platform.boxes[0].text, c.text);
+        EXPECT_EQ(iconListOfDatabase(fileBytes(path)), (QStringList{iconEntry(1), iconEntry(2)}));
+        EXPECT_FALSE(editor.dateigeaendert);
+
+        // The database is there now: it is written into without the question.
+        platform.boxes.clear();
+        editor.zeilen.replace(1, QStringLiteral("Neu"), QStringLiteral("0102030405060708"));
+        EXPECT_TRUE(save(path));
+        EXPECT_TRUE(platform.boxes.empty()) << platform.boxTexts().join('|').toStdString();
+        EXPECT_EQ(iconListOfDatabase(fileBytes(path))->at(0),
+                  QStringLiteral("#aNeu=0102030405060708"));
+    }
+    EXPECT_EQ(platform.unscripted, 0);
 }
 
 TEST_F(MemoCommands, ATargetThatIsNoMemoDatabaseIsRefusedAndLeftAsItWas) {
@@ -391,6 +449,7 @@ TEST_F(MemoCommands, TheHandheldChecksAskBeforeWritingAndNoWritesNothing) {
     ASSERT_EQ(platform.boxes.size(), 1u);
     const FakePlatform::Box& box = platform.boxes[0];
     expectMessageBox(box, ::testing::_, MsgIcon::Exclamation, MsgButtons::YesNo);
+    EXPECT_EQ(box.defaultAnswer, MsgAnswer::Yes);
     const QStringList lines = box.text.split(QLatin1Char('\r'));
     ASSERT_EQ(lines.size(), 13) << box.text.toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("The checks for the handheld found in MemoDB.pdb:"));

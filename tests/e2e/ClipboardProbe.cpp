@@ -30,7 +30,8 @@ namespace {
 class ProbePlatform : public QtPlatform {
 public:
     int boxes = 0;
-    MsgAnswer messageBox(const QString& text, const QString&, MsgIcon, MsgButtons) override {
+    MsgAnswer messageBox(const QString& text, const QString&, MsgIcon, MsgButtons,
+                         std::optional<MsgAnswer>) override {
         ++boxes;
         std::printf("BOX: %s\n", qPrintable(QString(text).replace(QLatin1Char('\r'), '|')));
         std::fflush(stdout);

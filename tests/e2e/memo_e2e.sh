@@ -55,8 +55,12 @@ expect_exit 0 "convert to a list file" "$db" "$work/back.txt"
 cmp "$work/list.txt" "$work/back.txt" || fail "the list file read back differs"
 echo "ok: and back to the same list file"
 
-# 3. A new database.
-expect_exit 0 "convert into a new database" "$work/list.txt" "$work/Neu.pdb"
+# 3. A new database, made only when asked for: installed, it would replace every memo.
+expect_exit 3 "a new database without --new-database" "$work/list.txt" "$work/Neu.pdb"
+[ "$(cat "$work/err.log")" = "zofograf convert: cannot write $work/Neu.pdb: the new database “Neu.pdb” holds only this memo. Installed on a handheld or an emulator, it replaces every memo there. To keep them, write into the MemoDB.pdb of a backup; --new-database makes it anyway" ] ||
+    fail "the refusal of a new database: $(cat "$work/err.log")"
+[ ! -e "$work/Neu.pdb" ] || fail "a new database made without --new-database"
+expect_exit 0 "convert into a new database" --new-database "$work/list.txt" "$work/Neu.pdb"
 pdb dump "$work/Neu.pdb" >"$work/new.dump"
 [ "$(wc -l <"$work/new.dump")" -eq 2 ] || fail "a new database of other than one record: $(cat "$work/new.dump")"
 grep -q '^name=MemoDB type=DATA creator=memo categories=Unfiled,Business,Personal$' "$work/new.dump" ||

@@ -57,7 +57,7 @@ echo "ok: a failed sync is a failed save, the file as it was"
 
 # 1b. Five generations of backups, one for each run of convert, with the database's mode.
 list_of 2 >"$work/first.txt"
-"$exe" convert "$work/first.txt" "$work/MemoDB.pdb" 2>"$work/err.log" || fail "no database made: $(cat "$work/err.log")"
+"$exe" convert --new-database "$work/first.txt" "$work/MemoDB.pdb" 2>"$work/err.log" || fail "no database made: $(cat "$work/err.log")"
 chmod 600 "$work/MemoDB.pdb"
 for run in 1 2 3 4 5 6; do
     cp "$work/MemoDB.pdb" "$work/state$run.pdb"

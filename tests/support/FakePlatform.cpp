@@ -18,9 +18,10 @@ FakePlatform::FakePlatform(Answering answering) : answering_(answering) {
 }
 
 MsgAnswer FakePlatform::messageBox(const QString& text, const QString& title, MsgIcon icon,
-                                   MsgButtons buttons) {
+                                   MsgButtons buttons, std::optional<MsgAnswer> defaultAnswer) {
     aboutToShowModal();
-    boxes.push_back(Box{text, title, icon, buttons, waitDepth});
+    boxes.push_back(
+        Box{text, title, icon, buttons, waitDepth, defaultAnswer.value_or(firstAnswer(buttons))});
     if (!answers.empty()) {
         const MsgAnswer answer = answers.front();
         answers.pop_front();
@@ -33,7 +34,7 @@ MsgAnswer FakePlatform::messageBox(const QString& text, const QString& title, Ms
         if (second) {
             return dismissAnswer(buttons);
         }
-        return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+        return firstAnswer(buttons);
     }
     if (buttons != MsgButtons::Ok) {
         ++unscripted;

@@ -32,7 +32,8 @@ public:
         QString title;
         MsgIcon icon;
         MsgButtons buttons;
-        int waitDepth = 0;  // wait pointers on while the box was shown
+        int waitDepth = 0;                        // wait pointers on while the box was shown
+        MsgAnswer defaultAnswer = MsgAnswer::Ok;  // the button Enter presses
     };
     struct DialogShown {
         FileDialogState settings;  // as the command set them, before the choice
@@ -106,7 +107,8 @@ public:
 
     // ---- Platform ------------------------------------------------------------------
     MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
-                         MsgButtons buttons) override;
+                         MsgButtons buttons,
+                         std::optional<MsgAnswer> defaultAnswer = std::nullopt) override;
     bool showFileDialog(FileDialogState& cdo, FileDialogMode mode) override;
     void setClipboardText(const QString& text) override;
     QString clipboardText() override;

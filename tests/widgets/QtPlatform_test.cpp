@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -110,6 +111,38 @@ TEST(QtPlatformMessageBox, EscapeGivesTheAnswerThatDoesNothing) {
     EXPECT_EQ(platform.messageBox(QStringLiteral("?"), QString(), MsgIcon::Question,
                                   MsgButtons::OkCancel),
               MsgAnswer::Cancel);
+}
+
+TEST(QtPlatformMessageBox, EnterPressesTheFirstButtonUnlessAnotherIsNamed) {
+    const struct {
+        MsgButtons buttons;
+        std::optional<MsgAnswer> named;
+        QMessageBox::StandardButton shownDefault;
+        MsgAnswer answer;
+    } cases[] = {
+        {MsgButtons::YesNo, std::nullopt, QMessageBox::Yes, MsgAnswer::Yes},
+        {MsgButtons::YesNo, MsgAnswer::No, QMessageBox::No, MsgAnswer::No},
+        {MsgButtons::YesNo, MsgAnswer::Yes, QMessageBox::Yes, MsgAnswer::Yes},
+        {MsgButtons::OkCancel, std::nullopt, QMessageBox::Ok, MsgAnswer::Ok},
+        {MsgButtons::OkCancel, MsgAnswer::Cancel, QMessageBox::Cancel, MsgAnswer::Cancel},
+        {MsgButtons::Ok, std::nullopt, QMessageBox::Ok, MsgAnswer::Ok},
+    };
+    QtPlatform platform;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.shownDefault));
+        QAbstractButton* shownDefault = nullptr;
+        bool isThatButton = false;
+        whenShown<QMessageBox>([&](QMessageBox* box) {
+            shownDefault = box->defaultButton();
+            isThatButton = shownDefault == box->button(c.shownDefault);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(platform.messageBox(QStringLiteral("?"), QString(), MsgIcon::Exclamation,
+                                      c.buttons, c.named),
+                  c.answer);
+        EXPECT_NE(shownDefault, nullptr);
+        EXPECT_TRUE(isThatButton);
+    }
 }
 
 TEST(QtPlatformMainWindow, ShowsTheStateBeforeABoxAndFocusesTheNameThroughItsHooks) {
