@@ -293,11 +293,11 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache,
             openForReading(file);
             const FileKindFound kind = fileKindOf(file.peek(FileKindHeadSize), file.size());
             if (kind.kind == FileKind::PalmDatabase) {
-                return failed(InputFailed,
-                              texts::convertCannotRead.pick(sprache).arg(
-                                  input, texts::convertOtherKind.pick(sprache).arg(
-                                             describedFileKind(kind, sprache),
-                                             texts::convertNotMemoDatabase.pick(sprache))));
+                return failed(InputFailed, texts::convertCannotRead.pick(sprache).arg(
+                                               terminalSafe(input),
+                                               texts::convertOtherKind.pick(sprache).arg(
+                                                   describedFileKind(kind, sprache),
+                                                   texts::convertNotMemoDatabase.pick(sprache))));
             }
             std::vector<Thumbnail> thumbnails;
             switch (readListOrMemoDatabase(list, file, thumbnails)) {
@@ -326,8 +326,8 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache,
     const bool intoDatabase = outputKind == PictureKind::None && savesAsMemoDatabase(output);
     const OutputThere there = outputThere(output, kindWritten(outputKind, intoDatabase), sprache);
     if (there.otherKind && !options.force) {
-        return failed(OutputFailed,
-                      texts::convertCannotWrite.pick(sprache).arg(output, *there.otherKind));
+        return failed(OutputFailed, texts::convertCannotWrite.pick(sprache).arg(
+                                        terminalSafe(output), *there.otherKind));
     }
     QString warnings;
     try {
