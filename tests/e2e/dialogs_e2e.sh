@@ -81,6 +81,16 @@ type_path() {
     wait_gone "$1" "the dialog '$1'"
 }
 
+# wait_file PATH: waits up to 10 s for the file, which the editor writes (and syncs to the
+# disk) only after its dialog has gone.
+wait_file() {
+    for _ in $(seq 1 100); do
+        [ -f "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 run_all() {
     local label=$1
     printf ' %s\r\n' 1 >"$prog/lang.sel"
@@ -115,7 +125,7 @@ run_all() {
     focus "$main"
     press ctrl+s
     type_path '^Z\.O\.F\. Speichern einer DATEBK3-Datei$' "$work/files/neu.txt"
-    [ -f "$work/files/neu.txt" ] || fail "the list was not saved"
+    wait_file "$work/files/neu.txt" || fail "the list was not saved"
     only_main "saving a list"
     cut_gives 0080000000000000 "saving a list ($label)"
 
@@ -131,7 +141,7 @@ run_all() {
     focus "$main"
     open_from_menu p
     type_path '^Z\.O\.F Speichern eines ZOF-Icons$' "$work/files/Punkt.zof"
-    [ -f "$work/files/Punkt.zof" ] || fail "the icon was not saved"
+    wait_file "$work/files/Punkt.zof" || fail "the icon was not saved"
     only_main "saving an icon"
     cut_gives 0000800000000000 "saving an icon ($label)"
 
@@ -152,7 +162,7 @@ run_all() {
         sleep 0.3
         press Up Return
         type_path '^Z\.O\.F\. Icon als Bild speichern$' "$work/files/bild.png"
-        [ -f "$work/files/bild.png" ] || fail "the picture was not saved"
+        wait_file "$work/files/bild.png" || fail "the picture was not saved"
         only_main "saving a picture"
         cut_gives 0000000080000000 "saving a picture ($label)"
     else
