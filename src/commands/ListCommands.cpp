@@ -203,6 +203,9 @@ bool saveList(Editor& editor) {
     editor.cdo.filter = texts::saveListFilter.pick(editor.sprache) + QLatin1Char('|') +
                         texts::memoDatabaseFilter.pick(editor.sprache);
     editor.cdo.flags = FileDialogState::OverwritePrompt;
+    editor.cdo.memoDatabasesAskTheirOwn = true;  // writeListTo asks before it writes into one
+    // A list from a memo database is saved back into one: its filter comes first.
+    editor.cdo.filterIndex = editor.listInFile && savesAsMemoDatabase(editor.listFile.path) ? 1 : 0;
     editor.cdo.cancelError = true;
     if (editor.cdo.fileTitle.isEmpty()) {
         // The program's own way of writing the path; the dialog reads "\" as a separator.
@@ -210,9 +213,6 @@ bool saveList(Editor& editor) {
     }
     try {
         if (!chooseFile(editor.platform(), editor.cdo, FileDialogMode::Save)) {
-            return false;
-        }
-        if (!mayOverwrite(editor, editor.listFile, editor.cdo.fileName)) {
             return false;
         }
         // The bytes are made first: a character that Windows-1252 cannot hold fails before

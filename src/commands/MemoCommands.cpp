@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "commands/ChangedOnDisk.h"
 #include "commands/Editor.h"
 #include "commands/MemoDatabaseFile.h"
 #include "commands/UserFolders.h"
@@ -19,12 +20,8 @@ namespace {
 // The question box names this many findings, then says how many more there are.
 constexpr int kFindingsNamed = 10;
 
-// Asks whether to write although the handheld will not take everything; true when there is
-// nothing to ask or the answer is Yes.
-bool mayWriteForHandheld(Editor& editor, const MemoDatabaseSave& save) {
-    if (save.findings.empty()) {
-        return true;
-    }
+// The findings as the lines of a box: at most kFindingsNamed of them, then how many more.
+QString findingLines(Editor& editor, const MemoDatabaseSave& save) {
     const QStringList worded = wordedFindings(save.findings, editor.sprache);
     QStringList lines;
     for (const QString& finding :
@@ -34,9 +31,43 @@ bool mayWriteForHandheld(Editor& editor, const MemoDatabaseSave& save) {
     if (worded.size() > kFindingsNamed) {
         lines << texts::handheldMore.pick(editor.sprache).arg(worded.size() - kFindingsNamed);
     }
+    return lines.join(QLatin1Char('\r'));
+}
+
+// Asks whether to write although the handheld will not take everything; true when there is
+// nothing to ask or the answer is Yes (No is the default).
+bool mayWriteForHandheld(Editor& editor, const MemoDatabaseSave& save) {
+    if (save.findings.empty()) {
+        return true;
+    }
     const QString text = texts::handheldQuestion.pick(editor.sprache)
-                             .arg(QFileInfo(save.path).fileName(), lines.join(QLatin1Char('\r')));
-    return editor.message(text, MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes;
+                             .arg(QFileInfo(save.path).fileName(), findingLines(editor, save));
+    return editor.message(text, MsgIcon::Exclamation, MsgButtons::YesNo, texts::zof,
+                          MsgAnswer::No) == MsgAnswer::Yes;
+}
+
+// Asks before the list is written into an existing database, in one box: whether another
+// program changed the file since, what is written and what stays, the backup that is kept,
+// and the findings for the handheld. Yes is the default unless there are findings.
+bool mayWriteIntoDatabase(Editor& editor, const MemoDatabaseSave& save, bool keepsBackup) {
+    const int sprache = editor.sprache;
+    const QString name = QFileInfo(save.path).fileName();
+    QStringList parts;
+    if (changedSince(editor.listFile, save.path)) {
+        // Only the note of the question about a changed file: this box asks it.
+        parts << texts::changedOnDisk.pick(sprache).section(QLatin1Char('\r'), 0, 0).arg(name);
+    }
+    const Bilingual& question =
+        keepsBackup ? texts::memoWriteQuestion : texts::memoWriteQuestionKept;
+    parts << question.pick(sprache).arg(name, QString::number(save.otherMemos),
+                                        name + QStringLiteral(".bak"));
+    if (!save.findings.empty()) {
+        parts << texts::memoWriteFindings.pick(sprache).arg(findingLines(editor, save));
+    }
+    return editor.message(parts.join(QLatin1Char('\r')),
+                          save.findings.empty() ? MsgIcon::Question : MsgIcon::Exclamation,
+                          MsgButtons::YesNo, texts::zof,
+                          save.findings.empty() ? MsgAnswer::Yes : MsgAnswer::No) == MsgAnswer::Yes;
 }
 
 // Asks before a new database is made: installed, it takes the place of all the memos on the
@@ -59,6 +90,9 @@ std::optional<QByteArray> writeListTo(Editor& editor, const QString& path) {
         return std::nullopt;
     }
     if (!savesAsMemoDatabase(path)) {
+        if (!mayOverwrite(editor, editor.listFile, path)) {
+            return std::nullopt;
+        }
         QByteArray bytes = editor.zeilen.fileBytes();
         // A file the user may write in a folder the user may not write is written in place.
         writeFileSafely(path, bytes, inPlaceSaves(editor.platform()));
@@ -66,13 +100,18 @@ std::optional<QByteArray> writeListTo(Editor& editor, const QString& path) {
     }
     MemoDatabaseSave save =
         prepareMemoDatabaseSave(editor.zeilen, path, palmTime(QDateTime::currentDateTime()));
-    if (!mayMakeNewDatabase(editor, save) || !mayWriteForHandheld(editor, save)) {
-        return std::nullopt;
-    }
     // One backup a run: the file as it was before the editor first wrote into it, not the
     // editor's own earlier save.
     const QString key = QFileInfo(path).absoluteFilePath();
-    commitMemoDatabaseSave(save, !editor.memoBackupsKept.contains(key));
+    const bool keepsBackup = !editor.memoBackupsKept.contains(key);
+    const bool mayWrite = save.previous ? mayWriteIntoDatabase(editor, save, keepsBackup)
+                                        : mayOverwrite(editor, editor.listFile, path) &&
+                                              mayMakeNewDatabase(editor, save) &&
+                                              mayWriteForHandheld(editor, save);
+    if (!mayWrite) {
+        return std::nullopt;
+    }
+    commitMemoDatabaseSave(save, keepsBackup);
     editor.memoBackupsKept.insert(key);
     return std::move(save.bytes);
 }

@@ -123,6 +123,10 @@ MemoDatabaseSave prepareMemoDatabaseSave(const IconList& list, const QString& pa
         save.previous = std::move(bytes);
     }
     const std::vector<int> iconMemos = iconMemoRecords(db);
+    for (int k = 0; k < db.recordCount(); ++k) {
+        save.otherMemos += (db.record(k).attributes & MemoDatabase::Deleted) == 0 ? 1 : 0;
+    }
+    save.otherMemos -= iconMemos.empty() ? 0 : 1;
     IconMemoWrite write;
     try {
         write = writeIconMemo(std::move(db), list, now);

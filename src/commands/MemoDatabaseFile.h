@@ -42,6 +42,7 @@ struct MemoDatabaseSave {
     QByteArray bytes;                    // the database to write
     std::optional<QByteArray> previous;  // the file as it was, when there was one
     std::vector<HandheldFinding> findings;
+    int otherMemos = 0;  // the memos of the database that the write keeps as they are
 };
 
 // Makes the database bytes: the list written into the database at `path`, or a new MemoDB

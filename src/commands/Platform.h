@@ -45,6 +45,11 @@ struct FileDialogState {
     QString fileName;    // proposed name before a showing, full chosen name after it
     int flags = 0;       // OverwritePrompt asks before an existing file is replaced
     bool cancelError = false;
+    // With OverwritePrompt: an existing memo database (or a zip that holds one) is not asked
+    // about by the dialog, since the save writes into it and asks its own question.
+    bool memoDatabasesAskTheirOwn = false;
+    // The filter chosen when the dialog opens: its number in `filter`, 0 the first.
+    int filterIndex = 0;
     QString fileTitle;  // the chosen name without its folder; empty until the first choice
 
     static constexpr int OverwritePrompt = 2;

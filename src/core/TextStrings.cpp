@@ -149,6 +149,22 @@ const Bilingual handheldMore{QStringLiteral("\u2026 und %1 weitere"),
 const Bilingual handheldQuestion{
     QStringLiteral("Die Prüfung für den Handheld hat in %1 gefunden:\r%2\rTrotzdem schreiben?"),
     QStringLiteral("The checks for the handheld found in %1:\r%2\rWrite anyway?")};
+const Bilingual memoWriteQuestion{
+    QStringLiteral("Die Icon-Liste in das DATEBK3-Memo von \u201E%1\u201C schreiben? Die "
+                   "übrigen Memos (%2) bleiben, wie sie sind, und die Datenbank, wie sie war, "
+                   "wird als \u201E%3\u201C aufbewahrt."),
+    QStringLiteral("Write the icon list into the DATEBK3 memo of \u201C%1\u201D? The other "
+                   "memos (%2) stay as they are, and the database as it was is kept as "
+                   "\u201C%3\u201D.")};
+const Bilingual memoWriteQuestionKept{
+    QStringLiteral("Die Icon-Liste in das DATEBK3-Memo von \u201E%1\u201C schreiben? Die "
+                   "übrigen Memos (%2) bleiben, wie sie sind; \u201E%3\u201C bewahrt die "
+                   "Datenbank, wie sie vor dem ersten Speichern dieser Sitzung war."),
+    QStringLiteral("Write the icon list into the DATEBK3 memo of \u201C%1\u201D? The other "
+                   "memos (%2) stay as they are; \u201C%3\u201D keeps the database as it was "
+                   "before this session's first save into it.")};
+const Bilingual memoWriteFindings{QStringLiteral("Die Prüfung für den Handheld hat gefunden:\r%1"),
+                                  QStringLiteral("The checks for the handheld found:\r%1")};
 const Bilingual newMemoDatabaseQuestion{
     QStringLiteral("Die neue Datenbank \u201E%1\u201C enthält nur dieses Memo. Auf einem Handheld "
                    "oder Emulator installiert, ersetzt sie dort alle Memos. Um sie zu behalten, "

@@ -105,6 +105,13 @@ extern const Bilingual severalIconMemosOpened;
 extern const Bilingual handheldMore;
 // %1 the database's file name, %2 the findings, one a line.
 extern const Bilingual handheldQuestion;
+// Before a save writes into an existing memo database: %1 its file name, %2 how many other
+// memos it holds, %3 the backup's file name; with a backup kept by this save, and without
+// (an earlier save of this run kept it).
+extern const Bilingual memoWriteQuestion;
+extern const Bilingual memoWriteQuestionKept;
+// The findings in that box: %1 the findings, one a line.
+extern const Bilingual memoWriteFindings;
 // Before a new database is made, which a handheld takes in place of all its memos: %1 its
 // file name.
 extern const Bilingual newMemoDatabaseQuestion;

@@ -28,6 +28,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "commands/MemoDatabaseFile.h"
 #include "core/Failure.h"
 #include "core/Texts.h"
 #include "widgets/AboutWindow.h"
@@ -35,6 +36,7 @@
 #include "widgets/ClipboardHolder.h"
 #include "widgets/FileDialogFilter.h"
 #include "widgets/LanguageWindow.h"
+#include "widgets/ListFileDialog.h"
 #include "widgets/ToolkitLanguage.h"
 
 namespace {
@@ -216,12 +218,25 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogState& cdo, FileDi
         dialog.setOption(QFileDialog::DontConfirmOverwrite,
                          (cdo.flags & FileDialogState::OverwritePrompt) == 0);
     }
+    if (auto* lists = dynamic_cast<ListFileDialog*>(&dialog)) {
+        lists->setAsksItsOwn(cdo.memoDatabasesAskTheirOwn && mode == FileDialogMode::Save
+                                 ? std::function<bool(const QString&)>(savesAsMemoDatabase)
+                                 : nullptr);
+    }
     const QStringList filters = nameFiltersFromBarNotation(cdo.filter);
     // Without filters of its own the dialog shows every file, as a new dialog does.
     dialog.setNameFilters(
         filters.isEmpty() ? QStringList{QCoreApplication::translate("QFileDialog", "All Files (*)")}
                           : filters);
-    dialog.setDefaultSuffix(cdo.defaultExt);
+    // The list's own kind of file first, where the command names one.
+    const int chosenFilter =
+        cdo.filterIndex >= 0 && cdo.filterIndex < filters.size() ? cdo.filterIndex : 0;
+    if (!filters.isEmpty()) {
+        dialog.selectNameFilter(filters[chosenFilter]);
+    }
+    dialog.setDefaultSuffix(chosenFilter == 0
+                                ? cdo.defaultExt
+                                : defaultSuffixFor(cdo.filter, chosenFilter, cdo.defaultExt));
     // A filter for one extension of its own (the memo databases' "*.pdb") gives a typed name
     // that extension while it is chosen. The follower of the previous use goes first.
     const QString followerName = QStringLiteral("zofSuffixFollower");
@@ -257,7 +272,7 @@ QFileDialog& QtPlatform::fileDialog() {
         delete fileDialog_;
     }
     if (!fileDialog_) {
-        fileDialog_ = new QFileDialog(parent);
+        fileDialog_ = new ListFileDialog(parent);
         // Only Qt's own dialog has a model of its own; the proxy is set before it is shown.
         fileDialog_->setOption(QFileDialog::DontUseNativeDialog, true);
         fileDialog_->setProxyModel(new SteadyHeaderModel(fileDialog_));

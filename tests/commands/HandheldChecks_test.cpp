@@ -57,13 +57,19 @@ TEST_F(HandheldChecks, ALineWithAnEqualsSignAfterTheListIsNamed) {
         {memo("DATEBK3\n#aBett=FF818181818181FF\n\nZimmer=B12\nohne\nTel=1234", 0x00A00001)});
     const QStringList boxes = openAndSave(bytes, MsgAnswer::No);
     ASSERT_FALSE(boxes.isEmpty());
+    // One box asks about writing into the database, with the findings; No is its default.
+    ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes.last(),
-              "The checks for the handheld found in MemoDB.pdb:\r"
+              "Write the icon list into the DATEBK3 memo of \u201CMemoDB.pdb\u201D? The other "
+              "memos (0) stay as they are, and the database as it was is kept as "
+              "\u201CMemoDB.pdb.bak\u201D.\r"
+              "The checks for the handheld found:\r"
               "- Line 4 after the list (\u201CZimmer=B12\u201D) holds \u201C=\u201D: readers that "
               "take the 16 characters after every \u201C=\u201D would take it as an icon.\r"
               "- Line 6 after the list (\u201CTel=1234\u201D) holds \u201C=\u201D: readers that "
-              "take the 16 characters after every \u201C=\u201D would take it as an icon.\r"
-              "Write anyway?");
+              "take the 16 characters after every \u201C=\u201D would take it as an icon.");
+    EXPECT_EQ(platform.boxes.back().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(platform.boxes.back().defaultAnswer, MsgAnswer::No);
     EXPECT_FALSE(saved);
     EXPECT_EQ(fileBytes(path), bytes) << "written although the answer was No";
 }
@@ -102,12 +108,38 @@ TEST_F(HandheldChecks, AnEmptyListIntoTheMemoIsAWarning) {
     EXPECT_FALSE(saved);
 }
 
-TEST_F(HandheldChecks, AListTheHandheldTakesWholeAsksNothing) {
+TEST_F(HandheldChecks, AListTheHandheldTakesWholeAsksOnlyAboutWritingIntoTheDatabase) {
     const QByteArray bytes =
-        databaseOf({memo("DATEBK3\n#aBett=FF818181818181FF\n\nohne Gleichheitszeichen", 1)});
-    const QStringList boxes = openAndSave(bytes, MsgAnswer::No);
-    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+        databaseOf({memo("Einkaufen", 1), memo("DATEBK3\n#aBett=FF818181818181FF\n\nohne", 2)});
+    const QStringList boxes = openAndSave(bytes, MsgAnswer::Yes);
+    ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+    EXPECT_EQ(boxes[0],
+              "Die Icon-Liste in das DATEBK3-Memo von \u201EMemoDB.pdb\u201C schreiben? Die "
+              "übrigen Memos (1) bleiben, wie sie sind, und die Datenbank, wie sie war, wird als "
+              "\u201EMemoDB.pdb.bak\u201C aufbewahrt.");
+    EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Question);
+    EXPECT_EQ(platform.boxes[0].defaultAnswer, MsgAnswer::Yes);
     EXPECT_TRUE(saved);
+}
+
+TEST_F(HandheldChecks, AFileChangedByAnotherProgramIsToldInTheSameBox) {
+    editor.sprache = 2;
+    path = write(QStringLiteral("MemoDB.pdb"),
+                 databaseOf({memo("DATEBK3\n#aA=0000000000000001\n", 1)}));
+    platform.fileChoices = {path, path};
+    platform.browserClicks = {std::nullopt};
+    openList(editor);
+    write(QStringLiteral("MemoDB.pdb"),
+          databaseOf({memo("DATEBK3\n#aA=0000000000000001\n", 1), memo("Neu vom Handheld", 2)}));
+    editor.dateigeaendert = true;
+    platform.answers = {MsgAnswer::No};
+    EXPECT_FALSE(saveList(editor));
+    ASSERT_EQ(platform.boxes.size(), 1u) << platform.boxTexts().join('|').toStdString();
+    EXPECT_EQ(platform.boxes[0].text,
+              "The file \u201CMemoDB.pdb\u201D was changed, replaced or removed by another program "
+              "since it was last opened or saved here.\rWrite the icon list into the DATEBK3 memo "
+              "of \u201CMemoDB.pdb\u201D? The other memos (1) stay as they are, and the database "
+              "as it was is kept as \u201CMemoDB.pdb.bak\u201D.");
 }
 
 }  // namespace

@@ -199,9 +199,20 @@ TEST_F(MemoCommands, SavingBackChangesOnlyTheMemoAndKeepsTheFileAsItWasOnce) {
     open(path, 2);
     toggle(editor, 0, 0);
     applyChanges(editor);
-    ASSERT_TRUE(save(path));  // the proposed name kept
+    platform.answers.push_back(MsgAnswer::Yes);  // to writing into the database
+    ASSERT_TRUE(save(path));                     // the proposed name kept
     EXPECT_EQ(platform.dialogs.back().settings.fileName, path);
-    EXPECT_TRUE(platform.boxes.empty()) << platform.boxTexts().join('|').toStdString();
+    // The database's filter first, and no question of the dialog's own: the save asks hers.
+    EXPECT_EQ(platform.dialogs.back().settings.filterIndex, 1);
+    EXPECT_TRUE(platform.dialogs.back().settings.memoDatabasesAskTheirOwn);
+    ASSERT_EQ(platform.boxes.size(), 1u) << platform.boxTexts().join('|').toStdString();
+    expectMessageBox(platform.boxes[0],
+                     QStringLiteral("Die Icon-Liste in das DATEBK3-Memo von \u201EMemoDB.pdb\u201C "
+                                    "schreiben? Die übrigen Memos (2) bleiben, wie sie sind, und "
+                                    "die Datenbank, wie sie war, wird als "
+                                    "\u201EMemoDB.pdb.bak\u201C aufbewahrt."),
+                     MsgIcon::Question, MsgButtons::YesNo);
+    EXPECT_EQ(platform.boxes[0].defaultAnswer, MsgAnswer::Yes);
     EXPECT_FALSE(editor.dateigeaendert);
     EXPECT_EQ(editor.windowTitle, QStringLiteral("Z.O.F. - MemoDB.pdb"));
 
@@ -216,9 +227,17 @@ TEST_F(MemoCommands, SavingBackChangesOnlyTheMemoAndKeepsTheFileAsItWasOnce) {
     EXPECT_EQ(db.modificationNumber(), 42u);
     EXPECT_EQ(fileBytes(path + QStringLiteral(".bak")), original);
 
-    // A second save in the same run leaves the backup as the file was before the first.
+    // A second save in the same run leaves the backup as the file was before the first, and
+    // its question says so.
     applyChanges(editor);
+    editor.sprache = 2;
+    platform.answers.push_back(MsgAnswer::Yes);
     ASSERT_TRUE(save(path));
+    EXPECT_EQ(platform.boxes.back().text,
+              QStringLiteral("Write the icon list into the DATEBK3 memo of \u201CMemoDB.pdb\u201D? "
+                             "The other memos (2) stay as they are; \u201CMemoDB.pdb.bak\u201D "
+                             "keeps the database as it was before this session's first save "
+                             "into it."));
     EXPECT_EQ(fileBytes(path + QStringLiteral(".bak")), original);
     EXPECT_EQ(MemoDatabase::parse(fileBytes(path)).modificationNumber(), 43u);
 
@@ -229,6 +248,7 @@ TEST_F(MemoCommands, SavingBackChangesOnlyTheMemoAndKeepsTheFileAsItWasOnce) {
     next.fileChoices.push_back(path);
     ::openList(again);
     next.fileChoices.push_back(path);
+    next.answers.push_back(MsgAnswer::Yes);
     ASSERT_TRUE(saveList(again));
     EXPECT_EQ(fileBytes(path + QStringLiteral(".bak")), beforeNextRun);
 }
@@ -251,7 +271,8 @@ TEST_F(MemoCommands, SavingIntoADatabaseWithoutTheMemoAddsIt) {
         EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("leer.txt"))));
     }
     open(path);
-    ASSERT_TRUE(save(path));  // the empty list makes an empty memo
+    platform.answers = {MsgAnswer::Yes, MsgAnswer::Yes};  // to writing into the database
+    ASSERT_TRUE(save(path));                              // the empty list makes an empty memo
     EXPECT_EQ(MemoDatabase::parse(fileBytes(path)).record(3).data, QByteArray("DATEBK3\n\0", 9));
     editor.zeilen.append(iconEntry(7));
     ASSERT_TRUE(save(path));
@@ -275,6 +296,7 @@ TEST_F(MemoCommands, ANewPdbNameMakesAMemoDatabaseAndAnyOtherNameAListFile) {
 
     // A memo database by its header, whatever its name, is written into.
     const QString named = write(QStringLiteral("memos.txt"), usersDatabase().bytes());
+    platform.answers.push_back(MsgAnswer::Yes);  // to writing into it
     ASSERT_TRUE(save(named));
     EXPECT_EQ(iconListOfDatabase(fileBytes(named)), (QStringList{iconEntry(1), iconEntry(2)}));
     EXPECT_TRUE(savesAsMemoDatabase(named));
@@ -332,11 +354,15 @@ TEST_F(MemoCommands, ANewDatabaseIsMadeOnlyAfterAQuestionWhoseDefaultIsNo) {
         EXPECT_EQ(iconListOfDatabase(fileBytes(path)), (QStringList{iconEntry(1), iconEntry(2)}));
         EXPECT_FALSE(editor.dateigeaendert);
 
-        // The database is there now: it is written into without the question.
+        // The database is there now: it is written into after the question about writing into
+        // it, not this one.
         platform.boxes.clear();
         editor.zeilen.replace(1, QStringLiteral("Neu"), QStringLiteral("0102030405060708"));
+        platform.answers.push_back(MsgAnswer::Yes);
         EXPECT_TRUE(save(path));
-        EXPECT_TRUE(platform.boxes.empty()) << platform.boxTexts().join('|').toStdString();
+        ASSERT_EQ(platform.boxes.size(), 1u) << platform.boxTexts().join('|').toStdString();
+        EXPECT_NE(platform.boxes[0].text, c.text);
+        EXPECT_EQ(platform.boxes[0].defaultAnswer, MsgAnswer::Yes);
         EXPECT_EQ(iconListOfDatabase(fileBytes(path))->at(0),
                   QStringLiteral("#aNeu=0102030405060708"));
     }
@@ -385,12 +411,13 @@ TEST_F(MemoCommands, ABackupThatCannotBeWrittenStopsTheSave) {
     open(path);
     applyChanges(editor);
     editor.sprache = 2;
+    platform.answers.push_back(MsgAnswer::Yes);  // to writing into the database
     EXPECT_FALSE(save(path));
-    ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_TRUE(platform.boxes[0].text.contains(QStringLiteral(
+    ASSERT_EQ(platform.boxes.size(), 2u);
+    EXPECT_TRUE(platform.boxes[1].text.contains(QStringLiteral(
         "The backup copy MemoDB.pdb.bak cannot be written (Is a folder (MemoDB.pdb.bak)); "
         "nothing was written")))
-        << platform.boxes[0].text.toStdString();
+        << platform.boxes[1].text.toStdString();
     EXPECT_EQ(fileBytes(path), original);
     EXPECT_TRUE(editor.dateigeaendert);
 }
@@ -448,21 +475,25 @@ TEST_F(MemoCommands, TheHandheldChecksAskBeforeWritingAndNoWritesNothing) {
     EXPECT_FALSE(save(path));
     ASSERT_EQ(platform.boxes.size(), 1u);
     const FakePlatform::Box& box = platform.boxes[0];
+    // One box for writing into the database with the findings, No its default.
     expectMessageBox(box, ::testing::_, MsgIcon::Exclamation, MsgButtons::YesNo);
-    EXPECT_EQ(box.defaultAnswer, MsgAnswer::Yes);
+    EXPECT_EQ(box.defaultAnswer, MsgAnswer::No);
     const QStringList lines = box.text.split(QLatin1Char('\r'));
     ASSERT_EQ(lines.size(), 13) << box.text.toStdString();
-    EXPECT_EQ(lines[0], QStringLiteral("The checks for the handheld found in MemoDB.pdb:"));
-    EXPECT_EQ(lines[1], QStringLiteral("- The list has 60 icons: a datebook note can name only 52 "
+    EXPECT_EQ(lines[0], QStringLiteral("Write the icon list into the DATEBK3 memo of "
+                                       "\u201CMemoDB.pdb\u201D? The other memos (0) stay as they "
+                                       "are, and the database as it was is kept as "
+                                       "\u201CMemoDB.pdb.bak\u201D."));
+    EXPECT_EQ(lines[1], QStringLiteral("The checks for the handheld found:"));
+    EXPECT_EQ(lines[2], QStringLiteral("- The list has 60 icons: a datebook note can name only 52 "
                                        "icons (the tag letters \u201CA\u201D to \u201Ct\u201D)."));
-    EXPECT_EQ(lines[2],
+    EXPECT_EQ(lines[3],
               QStringLiteral("- Icon 5 (\u201CIcon5\u201D): the code line \u201C0505\u201D "
                              "is not exactly 16 hexadecimal digits; every later icon "
                              "shifts."));
-    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("- Icon 11 (\u201CBad1\u201D)")));
-    EXPECT_TRUE(lines[10].startsWith(QStringLiteral("- Icon 18 (\u201CBad8\u201D)")));
-    EXPECT_EQ(lines[11], QStringLiteral("\u2026 and 3 more"));
-    EXPECT_EQ(lines[12], QStringLiteral("Write anyway?"));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("- Icon 11 (\u201CBad1\u201D)")));
+    EXPECT_TRUE(lines[11].startsWith(QStringLiteral("- Icon 18 (\u201CBad8\u201D)")));
+    EXPECT_EQ(lines[12], QStringLiteral("\u2026 and 3 more"));
     EXPECT_EQ(fileBytes(path), before);
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".bak")));
     EXPECT_TRUE(editor.dateigeaendert);
@@ -480,10 +511,13 @@ TEST_F(MemoCommands, TheHandheldChecksAskBeforeWritingAndNoWritesNothing) {
     EXPECT_FALSE(save(path));
     ASSERT_EQ(platform.boxes.size(), 1u);
     EXPECT_TRUE(platform.boxes[0].text.startsWith(
-        QStringLiteral("Die Prüfung für den Handheld hat in MemoDB.pdb gefunden:\r- Der Memotext "
-                       "ist 4116 Bytes lang")))
+        QStringLiteral("Die Icon-Liste in das DATEBK3-Memo von \u201EMemoDB.pdb\u201C schreiben?")))
         << platform.boxes[0].text.toStdString();
-    EXPECT_TRUE(platform.boxes[0].text.endsWith(QStringLiteral("\rTrotzdem schreiben?")));
+    EXPECT_TRUE(platform.boxes[0].text.contains(
+        QStringLiteral("\u201EMemoDB.pdb.bak\u201C bewahrt die Datenbank, wie sie vor dem ersten "
+                       "Speichern dieser Sitzung war.\rDie Prüfung für den Handheld hat "
+                       "gefunden:\r- Der Memotext ist 4116 Bytes lang")))
+        << platform.boxes[0].text.toStdString();
 }
 
 }  // namespace

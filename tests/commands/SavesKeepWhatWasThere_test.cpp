@@ -103,7 +103,8 @@ TEST_F(Backups, ARefusedSaveLeavesNoBackup) {
             return 2;
         }
         const QStringList texts = own.boxTexts();
-        return texts.size() == 1 && texts[0].contains(QStringLiteral("(MemoDB.pdb)")) ? 0 : 3;
+        // The question about writing into the database, then the failure.
+        return texts.size() == 2 && texts[1].contains(QStringLiteral("(MemoDB.pdb)")) ? 0 : 3;
     });
     ASSERT_NE(result, 77) << "cannot become nobody";
     EXPECT_EQ(result, 0);

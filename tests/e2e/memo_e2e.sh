@@ -106,7 +106,7 @@ press Return
 wait_gone '^Icons from loaded DATEBK3 File$' "the browser"
 main_geometry "$main"
 click_at $((X + 8 + 16)) $((Y + menubar + 100 + 16))
-apply_and_save_over "$main"
+apply_and_save_into_database "$main"
 changed=$'803C7E7E7E7E3C00\nFF818181818181FF\n66FFFFFF7E3C1800\n1054387C38541000\n0000000000000000'
 for _ in $(seq 1 25); do
     [ "$(pdb icons "$db" 2>/dev/null)" = "$changed" ] && break

@@ -230,6 +230,23 @@ apply_and_save_over() {
     wait_gone '^Z\.O\.F\. Saving DATEBK3 file$' "the save dialog"
 }
 
+# apply_and_save_into_database MAIN: as apply_and_save_over, for a memo database: the dialog
+# asks nothing of its own, and the editor's question about writing into the database is
+# answered with Return (its default, Yes).
+apply_and_save_into_database() {
+    focus "$1"
+    press ctrl+u
+    press ctrl+s
+    wait_window '^Z\.O\.F\. Saving DATEBK3 file$' "the save dialog"
+    focus "$win"
+    press Return
+    wait_gone '^Z\.O\.F\. Saving DATEBK3 file$' "the save dialog"
+    wait_window '^Z\.O\.F\.$' "the question about writing into the database"
+    focus "$win"
+    press Return
+    wait_gone '^Z\.O\.F\.$' "the question about writing into the database"
+}
+
 # headless ARG...: `convert` (the program in $exe) with no display to reach and the X platform asked for, so that
 # any window system it started would fail; English messages.
 headless() {

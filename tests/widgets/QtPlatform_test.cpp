@@ -27,6 +27,8 @@
 #include <functional>
 
 #include "core/Failure.h"
+#include "support/Files.h"
+#include "support/PalmDatabaseBytes.h"
 #include "support/QStringPrinter.h"
 #include "support/QtTestApp.h"
 #include "widgets/QtPlatform.h"
@@ -323,6 +325,46 @@ TEST(QtPlatformFileDialog, TheMemoDatabaseFilterGivesATypedNameItsExtension) {
         EXPECT_EQ(cdo.fileTitle, c.saved);
         cdo.fileName = dir.path() + QStringLiteral("/NoName");
     }
+}
+
+// An existing memo database is written into, not replaced: the dialog leaves its question
+// out for one and asks it for any other existing file, where the command says so; the
+// filter the command names is the one chosen when the dialog opens.
+TEST(QtPlatformFileDialog, AMemoDatabaseAsksNoReplaceQuestionAndItsFilterComesFirst) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeBytes(dir.filePath("MemoDB.pdb"), palmtest::Database{}.bytes()));
+    ASSERT_TRUE(writeBytes(dir.filePath("liste.txt"), "#aA=0000000000000000\r\n"));
+    QtPlatform platform;
+    FileDialogState cdo;
+    cdo.filter = QStringLiteral("TXT|*.txt|Palm memo database (*.pdb)|*.pdb");
+    cdo.defaultExt = QStringLiteral("txt");
+    cdo.flags = FileDialogState::OverwritePrompt;
+    cdo.memoDatabasesAskTheirOwn = true;
+    cdo.filterIndex = 1;
+
+    const auto choose = [&](const QString& name, bool expectQuestion) {
+        cdo.fileName = dir.filePath(name);
+        bool asked = false;
+        whenShown<QFileDialog>([&](QFileDialog* dialog) {
+            auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(combo, nullptr);
+            EXPECT_EQ(combo->currentText(), QStringLiteral("Palm memo database (*.pdb)"));
+            // Qt's question, should it come, is answered Yes.
+            whenShown<QMessageBox>([&](QMessageBox* box) {
+                asked = true;
+                box->button(QMessageBox::Yes)->click();
+            });
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        EXPECT_TRUE(platform.showFileDialog(cdo, FileDialogMode::Save));
+        EXPECT_EQ(cdo.fileTitle, name);
+        QApplication::processEvents();
+        EXPECT_EQ(asked, expectQuestion) << name.toStdString();
+    };
+    choose(QStringLiteral("MemoDB.pdb"), false);
+    choose(QStringLiteral("liste.txt"), true);
+    cdo.memoDatabasesAskTheirOwn = false;
+    choose(QStringLiteral("MemoDB.pdb"), true);
 }
 
 int fileDialogs() {
