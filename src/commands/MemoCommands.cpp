@@ -41,7 +41,7 @@ bool mayWriteForHandheld(Editor& editor, const MemoDatabaseSave& save) {
 
 }  // namespace
 
-std::optional<QByteArray> writeListTo(Editor& editor, const QString& path) {
+std::optional<QByteArray> writeListTo(Editor& editor, const QString& path, QString* zipEntry) {
     if (refusesEmptyListFile(editor, path)) {
         return std::nullopt;
     }
@@ -61,6 +61,9 @@ std::optional<QByteArray> writeListTo(Editor& editor, const QString& path) {
     const QString key = QFileInfo(path).absoluteFilePath();
     commitMemoDatabaseSave(save, !editor.memoBackupsKept.contains(key));
     editor.memoBackupsKept.insert(key);
+    if (zipEntry) {
+        *zipEntry = save.zipEntry;
+    }
     return std::move(save.bytes);
 }
 

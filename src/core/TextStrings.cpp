@@ -107,6 +107,8 @@ const Bilingual menuMoveLater{QStringLiteral("Eine Stelle nach &hinten"),
                               QStringLiteral("Move &later")};
 const Bilingual memoDatabaseFilter{QStringLiteral("Palm-Memodatenbank (*.pdb)|*.pdb"),
                                    QStringLiteral("Palm memo database (*.pdb)|*.pdb")};
+const Bilingual backupZipFilter{QStringLiteral("ZIP-Sicherung (*.zip)|*.zip"),
+                                QStringLiteral("Backup zip (*.zip)|*.zip")};
 const Bilingual noIconMemo{
     QStringLiteral("%1 enthält kein DATEBK3-Memo. Die Liste ist leer; beim Speichern wird das "
                    "Memo hinzugefügt."),
@@ -194,6 +196,24 @@ const Bilingual memoDatabaseTooLarge{
 const Bilingual notAMemoDatabase{
     QStringLiteral("Die Datei ist keine Palm-Memodatenbank und bleibt, wie sie ist"),
     QStringLiteral("The file is not a Palm memo database and is left as it is")};
+const Bilingual zipDamaged{
+    QStringLiteral("Die ZIP-Datei ist abgeschnitten oder beschädigt (%1) und bleibt, wie sie ist"),
+    QStringLiteral("The zip file is cut off or damaged (%1) and is left as it is")};
+const Bilingual zipEncryptedEntry{
+    QStringLiteral("Der Eintrag %1 der ZIP-Datei ist verschlüsselt; sie bleibt, wie sie ist"),
+    QStringLiteral("The entry %1 of the zip file is encrypted; the file is left as it is")};
+const Bilingual zipEntryTooLarge{
+    QStringLiteral("Der Eintrag %1 der ZIP-Datei wäre entpackt größer als %2 MiB, größer als "
+                   "jede Memodatenbank"),
+    QStringLiteral("The entry %1 of the zip file would unpack to more than %2 MiB, more than "
+                   "any memo database")};
+const Bilingual zipTooLarge{
+    QStringLiteral(
+        "Die ZIP-Datei ist größer als %1 MiB, größer als jede Sicherung eines Handhelds"),
+    QStringLiteral("The zip file is larger than %1 MiB, larger than any backup of a handheld")};
+const Bilingual zipWithoutMemoDatabase{
+    QStringLiteral("Die ZIP-Datei enthält keine Palm-Memodatenbank und bleibt, wie sie ist"),
+    QStringLiteral("The zip file holds no Palm memo database and is left as it is")};
 const Bilingual folderNotWritable{QStringLiteral("In den Ordner %1 kann nicht geschrieben werden"),
                                   QStringLiteral("The folder %1 cannot be written")};
 const Bilingual backupNotWritten{
