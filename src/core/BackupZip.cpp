@@ -174,7 +174,7 @@ bool hasZipSignature(QByteArrayView head) {
 
 std::optional<ZipMemoDatabase> memoDatabaseInZip(const QByteArray& zip) {
     const Source source = bufferSource(zip);
-    const Archive archive = openArchive(source.get(), ZIP_RDONLY | ZIP_CHECKCONS);
+    const Archive archive = openArchive(source.get(), ZIP_RDONLY);
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     // Every entry is looked at before one is chosen: an encrypted one could be the database.
     std::optional<zip_uint64_t> named;
@@ -224,7 +224,7 @@ std::optional<ZipMemoDatabase> memoDatabaseInZip(const QByteArray& zip) {
 
 QByteArray zipWithEntryReplaced(const QByteArray& zip, quint64 index, const QByteArray& database) {
     const Source source = bufferSource(zip);
-    Archive archive = openArchive(source.get(), ZIP_CHECKCONS);
+    Archive archive = openArchive(source.get(), 0);
     putDatabase(archive.get(), index, QString(), database);
     return closeInto(std::move(archive), source.get());
 }
