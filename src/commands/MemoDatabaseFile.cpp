@@ -80,6 +80,22 @@ QByteArray headerOf(const QString& path) {
     return file.read(MemoDatabase::HeaderSize);
 }
 
+// Whether the file at `path`, a zip by its signature that reads well, holds a memo
+// database; nothing for any other file, one that cannot be read among them.
+std::optional<bool> zipHolds(const QString& path) {
+    QFile file(path);
+    try {
+        openForReading(file);
+        if (!hasZipSignature(file.peek(4))) {
+            return std::nullopt;
+        }
+        return memoDatabaseInZip(readWhole(file, MaxBackupZipBytes, texts::zipTooLarge))
+            .has_value();
+    } catch (const Failure&) {
+        return std::nullopt;  // a save into it says what is wrong with it
+    }
+}
+
 }  // namespace
 
 bool savesAsMemoDatabase(const QString& path) {
@@ -88,20 +104,11 @@ bool savesAsMemoDatabase(const QString& path) {
         return true;
     }
     const QByteArray head = headerOf(path);
-    return claimsMemoDatabase(head) || hasZipSignature(head);
+    return claimsMemoDatabase(head) || (hasZipSignature(head) && zipHolds(path) == true);
 }
 
 bool isZipWithoutMemoDatabase(const QString& path) {
-    QFile file(path);
-    try {
-        openForReading(file);
-        if (!hasZipSignature(file.peek(4))) {
-            return false;
-        }
-        return !memoDatabaseInZip(readWhole(file, MaxBackupZipBytes, texts::zipTooLarge));
-    } catch (const Failure&) {
-        return false;  // the save itself says what is wrong with it
-    }
+    return zipHolds(path) == false;
 }
 
 ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumbnail>& thumbnails,

@@ -24,8 +24,8 @@ enum class ListSource { NotAList, ListFile, MemoDatabase, MemoDatabaseWithoutMem
 inline constexpr qint64 MaxMemoDatabaseBytes = 64 * 1024 * 1024;
 
 // Whether a save to `path` writes a memo database rather than a list file: a file there
-// that is one by its header or a zip by its signature, or a name ending in ".pdb" or ".zip"
-// (any case).
+// that is one by its header or a zip by its signature that holds one, or a name ending in
+// ".pdb" or ".zip" (any case).
 bool savesAsMemoDatabase(const QString& path);
 
 // Whether the file at `path` is a zip by its signature that reads well and holds no memo

@@ -5,6 +5,8 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -45,14 +47,23 @@ struct FileClose {
 };
 using EntryFile = std::unique_ptr<zip_file_t, FileClose>;
 
-// A buffer source over `bytes`, which must outlive it; libzip writes a new buffer of its own
-// rather than into these bytes.
-Source bufferSource(const QByteArray& bytes) {
+// A buffer source over `bytes`, which must outlive it. A source that is written to holds a
+// copy of its own: libzip 1.7, writing the new archive, keeps the unchanged start of the old
+// buffer and later frees it as its own, which must then be memory it may free.
+Source bufferSource(const QByteArray& bytes, bool written = false) {
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* source =
-        zip_source_buffer_create(bytes.isEmpty() ? nullptr : bytes.constData(),
-                                 static_cast<zip_uint64_t>(bytes.size()), 0, &error);
+    const void* data = bytes.isEmpty() ? nullptr : bytes.constData();
+    if (written && data != nullptr) {
+        void* copy = std::malloc(static_cast<std::size_t>(bytes.size()));
+        if (copy == nullptr) {
+            throw Failure::of(Failure::OutOfMemory);
+        }
+        std::memcpy(copy, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        data = copy;
+    }
+    zip_source_t* source = zip_source_buffer_create(data, static_cast<zip_uint64_t>(bytes.size()),
+                                                    written && data != nullptr ? 1 : 0, &error);
     if (source == nullptr) {
         throw damaged(&error);
     }
@@ -223,7 +234,7 @@ std::optional<ZipMemoDatabase> memoDatabaseInZip(const QByteArray& zip) {
 }
 
 QByteArray zipWithEntryReplaced(const QByteArray& zip, quint64 index, const QByteArray& database) {
-    const Source source = bufferSource(zip);
+    const Source source = bufferSource(zip, true);
     Archive archive = openArchive(source.get(), 0);
     putDatabase(archive.get(), index, QString(), database);
     return closeInto(std::move(archive), source.get());
