@@ -95,8 +95,8 @@ zip_stat_t statOf(zip_t* archive, zip_uint64_t index) {
 }
 
 // Up to `limit` bytes of the entry unpacked; all of them checks the entry's CRC.
-QByteArray readEntry(zip_t* archive, zip_uint64_t index, qint64 limit) {
-    EntryFile file(zip_fopen_index(archive, index, 0));
+QByteArray readEntry(zip_t* archive, zip_uint64_t index, qint64 limit, zip_flags_t flags = 0) {
+    EntryFile file(zip_fopen_index(archive, index, flags));
     if (!file) {
         throw damaged(zip_strerror(archive));
     }
@@ -233,11 +233,57 @@ std::optional<ZipMemoDatabase> memoDatabaseInZip(const QByteArray& zip) {
     return found;
 }
 
+namespace {
+
+// What a write must keep of an entry: its header's fields and its compressed bytes.
+struct KeptEntry {
+    QByteArray name, raw;
+    zip_uint32_t crc = 0;
+    zip_uint64_t size = 0, compSize = 0;
+    zip_uint16_t method = 0;
+    time_t mtime = 0;
+    bool operator==(const KeptEntry&) const = default;
+};
+
+// Every entry of the zip but `skipped`, as kept; an entry that cannot be read is damage.
+std::vector<KeptEntry> keptEntries(const QByteArray& zip, std::optional<quint64> skipped) {
+    const Source source = bufferSource(zip);
+    const Archive archive = openArchive(source.get(), ZIP_RDONLY);
+    std::vector<KeptEntry> kept;
+    for (zip_int64_t k = 0; k < zip_get_num_entries(archive.get(), 0); ++k) {
+        const auto index = static_cast<zip_uint64_t>(k);
+        if (skipped && index == *skipped) {
+            continue;
+        }
+        const zip_stat_t stat = statOf(archive.get(), index);
+        KeptEntry e{nameOf(stat).toUtf8(), {},        stat.crc, stat.size, stat.comp_size,
+                    stat.comp_method,      stat.mtime};
+        if (stat.comp_size > static_cast<zip_uint64_t>(MaxBackupZipBytes)) {
+            throw damaged("entry larger than its zip");
+        }
+        e.raw =
+            readEntry(archive.get(), index, static_cast<qint64>(stat.comp_size), ZIP_FL_COMPRESSED);
+        kept.push_back(std::move(e));
+    }
+    return kept;
+}
+
+}  // namespace
+
 QByteArray zipWithEntryReplaced(const QByteArray& zip, quint64 index, const QByteArray& database) {
+    const std::vector<KeptEntry> before = keptEntries(zip, index);
     const Source source = bufferSource(zip, true);
     Archive archive = openArchive(source.get(), 0);
     putDatabase(archive.get(), index, QString(), database);
-    return closeInto(std::move(archive), source.get());
+    QByteArray written = closeInto(std::move(archive), source.get());
+    // Entries whose data overlap (a damaged or crafted zip) are not kept by the rewrite: the
+    // new zip is taken only when every other entry reads back as it was.
+    if (keptEntries(written, index) != before) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, ZIP_ER_INCONS);
+        throw damaged(&error);
+    }
+    return written;
 }
 
 QByteArray newZipWith(const QString& entryName, const QByteArray& database) {
