@@ -230,6 +230,12 @@ OutputThere outputThere(const QString& output, FileKind written, int sprache) {
     if (found.kind == FileKind::Empty || found.kind == written) {
         return {std::nullopt, found.kind == FileKind::Empty};
     }
+    // A zip is written into when it holds a memo database; one that cannot be read is left
+    // for the save to say why.
+    if (found.kind == FileKind::Zip && written == FileKind::MemoDatabase &&
+        !isZipWithoutMemoDatabase(output)) {
+        return {};
+    }
     const Bilingual& notIt =
         found.kind == FileKind::PalmDatabase ? texts::convertNotMemoDatabase : notTheKind(written);
     return {texts::convertOtherKind.pick(sprache).arg(describedFileKind(found, sprache),

@@ -92,6 +92,11 @@ void runBrowserOfNewList(Editor& editor, const BrowserContent& content) {
 
 namespace {
 
+// The file's name as the window shows it: a zip's with the entry that holds the list.
+QString namedWithEntry(const QString& fileTitle, const QString& zipEntry) {
+    return zipEntry.isEmpty() ? fileTitle : fileTitle + QStringLiteral(": ") + zipEntry;
+}
+
 // The open command's question about a changed list. False when the command ends here: the
 // user let it save the old list.
 bool mayDropListChanges(Editor& editor) {
@@ -111,7 +116,8 @@ bool mayDropListChanges(Editor& editor) {
 void setOpenDialog(Editor& editor) {
     editor.cdo.title = texts::openListTitle;
     editor.cdo.defaultExt = QStringLiteral("txt");
-    editor.cdo.filter = texts::openListFilter + QLatin1Char('|') + texts::memoDatabaseFilter.de;
+    editor.cdo.filter = texts::openListFilter + QLatin1Char('|') + texts::memoDatabaseFilter.de +
+                        QLatin1Char('|') + texts::backupZipFilter.de;
 }
 
 // Reads the file that `cdo` names and shows the browser on it.
@@ -125,10 +131,11 @@ void openChosenList(Editor& editor) {
     }
     std::vector<Thumbnail> thumbnails;
     std::vector<int> iconMemos;
+    QString zipEntry;
     ListSource source = ListSource::NotAList;
     try {
-        source =
-            readListOrMemoDatabase(editor.zeilen, file, thumbnails, &iconMemos);  // all or nothing
+        source = readListOrMemoDatabase(editor.zeilen, file, thumbnails, &iconMemos,
+                                        &zipEntry);  // all or nothing
     } catch (const Failure& failure) {
         file.close();
         wait.reset();
@@ -154,14 +161,15 @@ void openChosenList(Editor& editor) {
     editor.dateigeladen = true;
     editor.listControlsEnabled = true;
     editor.showIconsEntryEnabled = true;
-    editor.windowTitle = texts::titlePrefix + editor.cdo.fileTitle;
+    const QString shownName = namedWithEntry(editor.cdo.fileTitle, zipEntry);
+    editor.windowTitle = texts::titlePrefix + shownName;
     const BrowserContent content = browserContent(editor.sprache, texts::browserTitleOpen,
                                                   texts::browserHintOpenEn, std::move(thumbnails));
     wait.reset();
     if (source == ListSource::MemoDatabaseWithoutMemo) {
-        noteMissingIconMemo(editor, editor.cdo.fileTitle);
+        noteMissingIconMemo(editor, shownName);
     } else if (iconMemos.size() > 1) {
-        noteSeveralIconMemos(editor, editor.cdo.fileTitle, iconMemos);
+        noteSeveralIconMemos(editor, shownName, iconMemos);
     }
     runBrowserOfNewList(editor, content);
 }
@@ -201,12 +209,16 @@ bool saveList(Editor& editor) {
     editor.cdo.title = texts::saveListTitle.pick(editor.sprache);
     editor.cdo.defaultExt = QStringLiteral("txt");
     editor.cdo.filter = texts::saveListFilter.pick(editor.sprache) + QLatin1Char('|') +
-                        texts::memoDatabaseFilter.pick(editor.sprache);
+                        texts::memoDatabaseFilter.pick(editor.sprache) + QLatin1Char('|') +
+                        texts::backupZipFilter.pick(editor.sprache);
     editor.cdo.flags = FileDialogState::OverwritePrompt;
     editor.cdo.memoDatabasesAskTheirOwn = true;  // writeListTo asks before it writes into one
-    // A list from a memo database is saved back into one: its filter comes first.
-    editor.cdo.filterIndex = editor.listInFile && savesAsMemoDatabase(editor.listFile.path) ? 1 : 0;
+    // A list from a memo database (or a backup zip) is saved back into one: its filter first.
+    editor.cdo.filterIndex = !editor.listInFile || !savesAsMemoDatabase(editor.listFile.path) ? 0
+                             : isBackupZip(editor.listFile.path)                              ? 2
+                                                                                              : 1;
     editor.cdo.cancelError = true;
+    QString zipEntry;
     if (editor.cdo.fileTitle.isEmpty()) {
         // The program's own way of writing the path; the dialog reads "\" as a separator.
         editor.cdo.fileName = proposalFolder(editor.platform()) + QStringLiteral("\\NoName");
@@ -217,7 +229,8 @@ bool saveList(Editor& editor) {
         }
         // The bytes are made first: a character that Windows-1252 cannot hold fails before
         // anything is written, and the old file stays as it was on any failure.
-        const std::optional<QByteArray> written = writeListTo(editor, editor.cdo.fileName);
+        const std::optional<QByteArray> written =
+            writeListTo(editor, editor.cdo.fileName, &zipEntry);
         if (!written) {
             return false;  // a question before the write answered No
         }
@@ -228,7 +241,7 @@ bool saveList(Editor& editor) {
         reportFailure(editor, failure, FailureWording::Save);
         return false;
     }
-    editor.windowTitle = texts::titlePrefix + editor.cdo.fileTitle;
+    editor.windowTitle = texts::titlePrefix + namedWithEntry(editor.cdo.fileTitle, zipEntry);
     editor.dateigeaendert = false;
     editor.icon.icongeaendert = false;
     return true;

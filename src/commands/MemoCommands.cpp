@@ -52,6 +52,9 @@ bool mayWriteForHandheld(Editor& editor, const MemoDatabaseSave& save) {
 bool mayWriteIntoDatabase(Editor& editor, const MemoDatabaseSave& save, bool keepsBackup) {
     const int sprache = editor.sprache;
     const QString name = QFileInfo(save.path).fileName();
+    // A zip's memo as the window's title names it: the zip, then its entry.
+    const QString memoOf =
+        save.zipEntry.isEmpty() ? name : name + QStringLiteral(": ") + save.zipEntry;
     QStringList parts;
     if (changedSince(editor.listFile, save.path)) {
         // Only the note of the question about a changed file: this box asks it.
@@ -59,7 +62,7 @@ bool mayWriteIntoDatabase(Editor& editor, const MemoDatabaseSave& save, bool kee
     }
     const Bilingual& question =
         keepsBackup ? texts::memoWriteQuestion : texts::memoWriteQuestionKept;
-    parts << question.pick(sprache).arg(name, QString::number(save.otherMemos),
+    parts << question.pick(sprache).arg(memoOf, QString::number(save.otherMemos),
                                         name + QStringLiteral(".bak"));
     if (!save.findings.empty()) {
         parts << texts::memoWriteFindings.pick(sprache).arg(findingLines(editor, save));
@@ -85,7 +88,7 @@ bool mayMakeNewDatabase(Editor& editor, const MemoDatabaseSave& save) {
 
 }  // namespace
 
-std::optional<QByteArray> writeListTo(Editor& editor, const QString& path) {
+std::optional<QByteArray> writeListTo(Editor& editor, const QString& path, QString* zipEntry) {
     if (refusesEmptyListFile(editor, path)) {
         return std::nullopt;
     }
@@ -113,6 +116,9 @@ std::optional<QByteArray> writeListTo(Editor& editor, const QString& path) {
     }
     commitMemoDatabaseSave(save, keepsBackup);
     editor.memoBackupsKept.insert(key);
+    if (zipEntry) {
+        *zipEntry = save.zipEntry;
+    }
     return std::move(save.bytes);
 }
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/BackupZip.h"
 #include "core/Failure.h"
 #include "core/MemoDatabase.h"
 #include "core/SafeWriter.h"
@@ -32,26 +33,39 @@ Failure badFormat(const Bilingual& reason, const QString& path) {
     return namingFile(Failure::of(Failure::BadFileFormat, reason), path);
 }
 
-// The whole of an open file, refused beyond MaxMemoDatabaseBytes before anything is read.
-QByteArray readWhole(QFile& file) {
-    const QString limit = QString::number(MaxMemoDatabaseBytes / (1024 * 1024));
-    if (file.size() > MaxMemoDatabaseBytes) {
-        throw badFormat(
-            {texts::memoDatabaseTooLarge.de.arg(limit), texts::memoDatabaseTooLarge.en.arg(limit)},
-            file.fileName());
+// The whole of an open file, refused beyond `max` bytes before anything is read, with
+// `tooLarge` (%1 the limit in MiB).
+QByteArray readWhole(QFile& file, qint64 max = MaxMemoDatabaseBytes,
+                     const Bilingual& tooLarge = texts::memoDatabaseTooLarge) {
+    const QString limit = QString::number(max / (1024 * 1024));
+    const Bilingual refusal{tooLarge.de.arg(limit), tooLarge.en.arg(limit)};
+    if (file.size() > max) {
+        throw badFormat(refusal, file.fileName());
     }
     QByteArray bytes;
     bytes.reserve(file.size());
     char chunk[65536];
     while (const qint64 n = readChecked(file, chunk, sizeof chunk)) {
         bytes.append(chunk, n);
-        if (bytes.size() > MaxMemoDatabaseBytes) {  // grew while it was read
-            throw badFormat({texts::memoDatabaseTooLarge.de.arg(limit),
-                             texts::memoDatabaseTooLarge.en.arg(limit)},
-                            file.fileName());
+        if (bytes.size() > max) {  // grew while it was read
+            throw badFormat(refusal, file.fileName());
         }
     }
     return bytes;
+}
+
+// The memo database of the zip `bytes` of the file at `path`; the failures name the file.
+ZipMemoDatabase zipMemoDatabase(const QByteArray& bytes, const QString& path) {
+    std::optional<ZipMemoDatabase> found;
+    try {
+        found = memoDatabaseInZip(bytes);
+    } catch (const Failure& failure) {
+        throw namingFile(failure, path);
+    }
+    if (!found) {
+        throw badFormat(texts::zipWithoutMemoDatabase, path);
+    }
+    return std::move(*found);
 }
 
 // The first bytes of a plain file, enough for the header's type and creator; nothing for a
@@ -66,21 +80,61 @@ QByteArray headerOf(const QString& path) {
     return file.read(MemoDatabase::HeaderSize);
 }
 
+// Whether the file at `path`, a zip by its signature that reads well, holds a memo
+// database; nothing for any other file, one that cannot be read among them.
+std::optional<bool> zipHolds(const QString& path) {
+    QFile file(path);
+    try {
+        openForReading(file);
+        if (!hasZipSignature(file.peek(4))) {
+            return std::nullopt;
+        }
+        return memoDatabaseInZip(readWhole(file, MaxBackupZipBytes, texts::zipTooLarge))
+            .has_value();
+    } catch (const Failure&) {
+        return std::nullopt;  // a save into it says what is wrong with it
+    }
+}
+
 }  // namespace
 
 bool savesAsMemoDatabase(const QString& path) {
-    return path.endsWith(QStringLiteral(".pdb"), Qt::CaseInsensitive) ||
-           claimsMemoDatabase(headerOf(path));
+    if (path.endsWith(QStringLiteral(".pdb"), Qt::CaseInsensitive) ||
+        path.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive)) {
+        return true;
+    }
+    const QByteArray head = headerOf(path);
+    return claimsMemoDatabase(head) || (hasZipSignature(head) && zipHolds(path) == true);
+}
+
+bool isBackupZip(const QString& path) {
+    return hasZipSignature(headerOf(path));
+}
+
+bool isZipWithoutMemoDatabase(const QString& path) {
+    return zipHolds(path) == false;
 }
 
 ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumbnail>& thumbnails,
-                                  std::vector<int>* iconMemos) {
-    if (!claimsMemoDatabase(file.peek(MemoDatabase::HeaderSize))) {
+                                  std::vector<int>* iconMemos, QString* zipEntry) {
+    const QByteArray head = file.peek(MemoDatabase::HeaderSize);
+    const bool zip = hasZipSignature(head);
+    if (!zip && !claimsMemoDatabase(head)) {
         return readListFile(list, file, thumbnails) ? ListSource::ListFile : ListSource::NotAList;
+    }
+    QByteArray database;
+    QString entryName;
+    if (zip) {
+        ZipMemoDatabase found = zipMemoDatabase(
+            readWhole(file, MaxBackupZipBytes, texts::zipTooLarge), file.fileName());
+        database = std::move(found.bytes);
+        entryName = found.entryName;
+    } else {
+        database = readWhole(file);
     }
     std::optional<QStringList> entries;
     try {
-        entries = iconListOfDatabase(readWhole(file), iconMemos);
+        entries = iconListOfDatabase(database, iconMemos);
     } catch (const Failure& failure) {
         throw failure.number == Failure::BadFileFormat ? namingFile(failure, file.fileName())
                                                        : failure;
@@ -90,6 +144,9 @@ ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumb
     std::vector<Thumbnail> drawn = buildThumbnails(next);
     list = std::move(next);
     thumbnails = std::move(drawn);
+    if (zipEntry) {
+        *zipEntry = entryName;
+    }
     return entries ? ListSource::MemoDatabase : ListSource::MemoDatabaseWithoutMemo;
 }
 
@@ -108,19 +165,28 @@ MemoDatabaseSave prepareMemoDatabaseSave(const IconList& list, const QString& pa
     MemoDatabaseSave save;
     save.path = path;
     MemoDatabase db = MemoDatabase::create(now);
+    std::optional<ZipMemoDatabase> inZip;
+    bool newZip = path.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive);
     if (intoExisting && (info.exists() || info.isSymLink())) {
         QFile file(path);
         openForReading(file);
-        QByteArray bytes = readWhole(file);
-        if (!claimsMemoDatabase(bytes)) {
+        const bool zip = hasZipSignature(file.peek(4));
+        QByteArray bytes =
+            zip ? readWhole(file, MaxBackupZipBytes, texts::zipTooLarge) : readWhole(file);
+        QByteArray database = bytes;
+        if (zip) {
+            inZip = zipMemoDatabase(bytes, path);
+            database = inZip->bytes;
+        } else if (!claimsMemoDatabase(bytes)) {
             throw badFormat(texts::notAMemoDatabase, path);
         }
         try {
-            db = MemoDatabase::parse(bytes);
+            db = MemoDatabase::parse(database);
         } catch (const Failure& failure) {
             throw namingFile(failure, path);
         }
         save.previous = std::move(bytes);
+        newZip = false;
     }
     const std::vector<int> iconMemos = iconMemoRecords(db);
     for (int k = 0; k < db.recordCount(); ++k) {
@@ -133,8 +199,20 @@ MemoDatabaseSave prepareMemoDatabaseSave(const IconList& list, const QString& pa
     } catch (const Failure& failure) {
         throw failure.number == Failure::BadFileFormat ? namingFile(failure, path) : failure;
     }
-    save.bytes = std::move(write.bytes);
     save.findings = handheldFindings(list, write.memoData, iconMemos);
+    try {
+        if (inZip) {
+            save.bytes = zipWithEntryReplaced(*save.previous, inZip->index, write.bytes);
+            save.zipEntry = inZip->entryName;
+        } else if (newZip) {
+            save.zipEntry = QStringLiteral("MemoDB.pdb");
+            save.bytes = newZipWith(save.zipEntry, write.bytes);
+        } else {
+            save.bytes = std::move(write.bytes);
+        }
+    } catch (const Failure& failure) {
+        throw namingFile(failure, path);
+    }
     return save;
 }
 

@@ -24,8 +24,15 @@ enum class ListSource { NotAList, ListFile, MemoDatabase, MemoDatabaseWithoutMem
 inline constexpr qint64 MaxMemoDatabaseBytes = 64 * 1024 * 1024;
 
 // Whether a save to `path` writes a memo database rather than a list file: a file there
-// that is one by its header, or a name ending in ".pdb" (any case).
+// that is one by its header or a zip by its signature that holds one, or a name ending in
+// ".pdb" or ".zip" (any case).
 bool savesAsMemoDatabase(const QString& path);
+
+// Whether the file at `path` is a zip by its signature that reads well and holds no memo
+// database; false for anything else, a file that cannot be read among it.
+bool isZipWithoutMemoDatabase(const QString& path);
+// Whether the file at `path` is a zip by its signature.
+bool isBackupZip(const QString& path);
 
 // Reads the open file as a memo database when its header says so (whatever its name), as a
 // list file otherwise, with a thumbnail per entry. All or nothing: `list` and `thumbnails`
@@ -33,24 +40,30 @@ bool savesAsMemoDatabase(const QString& path);
 // list. Throws what readListFile throws, and Failure 321 naming the file for a database
 // that cannot be read or is larger than MaxMemoDatabaseBytes.
 // With `iconMemos`, a database's DATEBK3 memos (their records, counted from 0) are given there.
+// A zip by its signature is read as the memo database it holds (memoDatabaseInZip), whose
+// entry's name is given in `zipEntry` (empty for any other file); 321 naming the file also
+// for a zip larger than MaxBackupZipBytes, one that cannot be read or holds no memo database.
 ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumbnail>& thumbnails,
-                                  std::vector<int>* iconMemos = nullptr);
+                                  std::vector<int>* iconMemos = nullptr,
+                                  QString* zipEntry = nullptr);
 
 // A write of the list into the memo database at `path`, made ready but not yet written.
 struct MemoDatabaseSave {
     QString path;
     QByteArray bytes;                    // the database to write
     std::optional<QByteArray> previous;  // the file as it was, when there was one
+    QString zipEntry;                    // the database's entry when `bytes` is a zip
     std::vector<HandheldFinding> findings;
     int otherMemos = 0;  // the memos of the database that the write keeps as they are
 };
 
 // Makes the database bytes: the list written into the database at `path`, or a new MemoDB
-// where there is no file (or, without `intoExisting`, whatever the file is). Nothing is
-// written. Throws Failure: 75 naming the folder when it
-// cannot be written, or with the reason of a file that cannot be read; 321 naming the file
-// for a file that is no memo database (or one whose DATEBK3 memo cannot be read); 5 for a
-// character that Windows-1252 cannot hold.
+// where there is no file (or, without `intoExisting`, whatever the file is). Into a zip,
+// the database it holds is written and the zip is what is saved; a new zip (a name ending
+// in ".zip") holds a new MemoDB.pdb. Nothing is written. Throws Failure: 75 naming the folder when
+// it cannot be written, or with the reason of a file that cannot be read; 321 naming the file for a
+// file that is no memo database (or one whose DATEBK3 memo cannot be read), and for a zip that
+// readListOrMemoDatabase refuses; 5 for a character that Windows-1252 cannot hold.
 MemoDatabaseSave prepareMemoDatabaseSave(const IconList& list, const QString& path, quint32 now,
                                          bool intoExisting = true);
 

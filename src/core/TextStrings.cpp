@@ -107,6 +107,8 @@ const Bilingual menuMoveLater{QStringLiteral("Eine Stelle nach &hinten"),
                               QStringLiteral("Move &later")};
 const Bilingual memoDatabaseFilter{QStringLiteral("Palm-Memodatenbank (*.pdb)|*.pdb"),
                                    QStringLiteral("Palm memo database (*.pdb)|*.pdb")};
+const Bilingual backupZipFilter{QStringLiteral("ZIP-Sicherung (*.zip)|*.zip"),
+                                QStringLiteral("Backup zip (*.zip)|*.zip")};
 const Bilingual noIconMemo{
     QStringLiteral("%1 enthält kein DATEBK3-Memo. Die Liste ist leer; beim Speichern wird das "
                    "Memo hinzugefügt."),
@@ -217,6 +219,24 @@ const Bilingual memoDatabaseTooLarge{
 const Bilingual notAMemoDatabase{
     QStringLiteral("Die Datei ist keine Palm-Memodatenbank und bleibt, wie sie ist"),
     QStringLiteral("The file is not a Palm memo database and is left as it is")};
+const Bilingual zipDamaged{
+    QStringLiteral("Die ZIP-Datei ist abgeschnitten oder beschädigt (%1) und bleibt, wie sie ist"),
+    QStringLiteral("The zip file is cut off or damaged (%1) and is left as it is")};
+const Bilingual zipEncryptedEntry{
+    QStringLiteral("Der Eintrag %1 der ZIP-Datei ist verschlüsselt; sie bleibt, wie sie ist"),
+    QStringLiteral("The entry %1 of the zip file is encrypted; the file is left as it is")};
+const Bilingual zipEntryTooLarge{
+    QStringLiteral("Der Eintrag %1 der ZIP-Datei wäre entpackt größer als %2 MiB, größer als "
+                   "jede Memodatenbank"),
+    QStringLiteral("The entry %1 of the zip file would unpack to more than %2 MiB, more than "
+                   "any memo database")};
+const Bilingual zipTooLarge{
+    QStringLiteral(
+        "Die ZIP-Datei ist größer als %1 MiB, größer als jede Sicherung eines Handhelds"),
+    QStringLiteral("The zip file is larger than %1 MiB, larger than any backup of a handheld")};
+const Bilingual zipWithoutMemoDatabase{
+    QStringLiteral("Die ZIP-Datei enthält keine Palm-Memodatenbank und bleibt, wie sie ist"),
+    QStringLiteral("The zip file holds no Palm memo database and is left as it is")};
 const Bilingual folderNotWritable{QStringLiteral("In den Ordner %1 kann nicht geschrieben werden"),
                                   QStringLiteral("The folder %1 cannot be written")};
 const Bilingual backupNotWritten{
@@ -319,7 +339,8 @@ const QString convertHelp = QStringLiteral(
     "INPUT   by its content: a picture (PNG, GIF, BMP, PBM/PGM/PPM by their signatures,\n"
     "        XBM by its #define NAME_width), a C header by its .h, a Palm memo database\n"
     "        (by its header, whatever its name: MemoDB.pdb, MemosDB-PMem.pdb) holding a\n"
-    "        DATEBK3 memo, or else a DATEBK3 icon list file.\n"
+    "        DATEBK3 memo, a backup zip (by its signature) holding such a database, or\n"
+    "        else a DATEBK3 icon list file.\n"
     "OUTPUT  by its extension, in any case: .png a picture, .xbm an X bitmap, .h a C\n"
     "        header, .bdf a bitmap font; a Palm memo database when it is one or its name\n"
     "        ends in .pdb: the list is written into its DATEBK3 memo, every other memo\n"
@@ -327,6 +348,8 @@ const QString convertHelp = QStringLiteral(
     "        backups moved on to OUTPUT.bak.1 to .bak.4); a new MemoDB is made only\n"
     "        with --new-database, since a handheld or an emulator that installs it\n"
     "        replaces all its memos by this one (exit status 3 without it);\n"
+    "        a backup zip that holds one, or a new name ending in .zip: the database in\n"
+    "        it is written so, every other entry kept as it was, with OUTPUT.bak;\n"
     "        otherwise a DATEBK3 icon list file (Windows-1252, CR LF, no header).\n"
     "        An existing OUTPUT is replaced only when its content is of the kind written,\n"
     "        or it is empty; any other file (a Palm application or database of another\n"

@@ -86,6 +86,8 @@ extern const Bilingual menuMoveLater;
 // Palm memo databases (MemoDB.pdb): the dialogs' filter, the notes and the refusals.
 // The filter after the list filters; the open dialog shows the German one in both languages.
 extern const Bilingual memoDatabaseFilter;
+// The filter after the memo database's: a backup zip that holds one.
+extern const Bilingual backupZipFilter;
 // %1 the database's file name.
 extern const Bilingual noIconMemo;
 // The checks for the handheld: %1 the number of entries.
@@ -142,6 +144,15 @@ extern const Bilingual memoLineNoEntry;
 // %1 the limit in MiB.
 extern const Bilingual memoDatabaseTooLarge;
 extern const Bilingual notAMemoDatabase;
+// Backup zips: %1 libzip's reason, in its own words.
+extern const Bilingual zipDamaged;
+// %1 the entry's name.
+extern const Bilingual zipEncryptedEntry;
+// %1 the entry's name, %2 the limit in MiB.
+extern const Bilingual zipEntryTooLarge;
+// %1 the limit in MiB.
+extern const Bilingual zipTooLarge;
+extern const Bilingual zipWithoutMemoDatabase;
 // %1 the folder.
 extern const Bilingual folderNotWritable;
 // %1 the backup's file name, %2 the reason. Nothing else is written then.

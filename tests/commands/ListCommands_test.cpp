@@ -68,7 +68,7 @@ TEST_F(ListCommands, OpenReadsTheListAndTakesOverTheClickedEntry) {
     EXPECT_EQ(dialog.settings.defaultExt, QStringLiteral("txt"));
     EXPECT_EQ(dialog.settings.filter,
               QStringLiteral("TXT-Dateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*|"
-                             "Palm-Memodatenbank (*.pdb)|*.pdb"));
+                             "Palm-Memodatenbank (*.pdb)|*.pdb|ZIP-Sicherung (*.zip)|*.zip"));
 
     EXPECT_EQ(entriesOf(editor.zeilen), (QStringList{iconEntry(1), iconEntry(2), iconEntry(3)}));
     EXPECT_TRUE(editor.dateigeladen);
@@ -108,7 +108,8 @@ TEST_F(ListCommands, OpenInEnglishKeepsGermanDialogAndMessages) {
     EXPECT_EQ(platform.browsers[0].hint, QStringLiteral("Click on an icon to edit it."));
     EXPECT_EQ(platform.dialogs[0].settings.title, texts::openListTitle);
     EXPECT_EQ(platform.dialogs[0].settings.filter,
-              texts::openListFilter + QStringLiteral("|Palm-Memodatenbank (*.pdb)|*.pdb"));
+              texts::openListFilter + QStringLiteral("|Palm-Memodatenbank (*.pdb)|*.pdb"
+                                                     "|ZIP-Sicherung (*.zip)|*.zip"));
 
     open(write(QStringLiteral("bad.txt"), "#aNoEquals\r\n"));
     ASSERT_EQ(platform.boxes.size(), 1u);
@@ -296,9 +297,9 @@ TEST_F(ListCommands, FirstSaveProposesNoNameInTheProgramFolder) {
     EXPECT_EQ(platform.dialogs[0].mode, FileDialogMode::Save);
     EXPECT_EQ(s.fileName, dir.path() + QStringLiteral("\\NoName"));
     EXPECT_EQ(s.title, QStringLiteral("Z.O.F. Speichern einer DATEBK3-Datei"));
-    EXPECT_EQ(
-        s.filter,
-        QStringLiteral("TXT-Dateien|*.txt| Alle Dateien|*.*|Palm-Memodatenbank (*.pdb)|*.pdb"));
+    EXPECT_EQ(s.filter,
+              QStringLiteral("TXT-Dateien|*.txt| Alle Dateien|*.*|Palm-Memodatenbank (*.pdb)|*.pdb|"
+                             "ZIP-Sicherung (*.zip)|*.zip"));
     EXPECT_EQ(s.defaultExt, QStringLiteral("txt"));
     EXPECT_EQ(s.flags, FileDialogState::OverwritePrompt);
     EXPECT_TRUE(s.cancelError);
@@ -309,7 +310,8 @@ TEST_F(ListCommands, FirstSaveProposesNoNameInTheProgramFolder) {
     saveList(editor);
     EXPECT_EQ(platform.dialogs[1].settings.title, QStringLiteral("Z.O.F. Saving DATEBK3 file"));
     EXPECT_EQ(platform.dialogs[1].settings.filter,
-              QStringLiteral("TXT Files|*.txt| All files|*.*|Palm memo database (*.pdb)|*.pdb"));
+              QStringLiteral("TXT Files|*.txt| All files|*.*|Palm memo database (*.pdb)|*.pdb|"
+                             "Backup zip (*.zip)|*.zip"));
 }
 
 TEST_F(ListCommands, DialogSettingsCarryOverBetweenCommands) {
