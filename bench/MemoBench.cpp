@@ -7,11 +7,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <vector>
+
+#include <zip.h>
 
 #include "BenchList.h"
 #include "commands/MemoDatabaseFile.h"
+#include "core/BackupZip.h"
 #include "core/IconMemo.h"
 #include "core/MemoDatabase.h"
 #include "core/SafeWriter.h"
@@ -88,8 +93,74 @@ void WriteMemoDatabase(benchmark::State& state) {
     }
 }
 
+// The same database in a backup zip beside eleven other databases of the handheld, as an
+// emulator's backup holds it: opened (unzipped, read) and saved (spliced, deflated back in,
+// every other entry copied as it was, written through the safe writer).
+struct BackupZipFile {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("backup.zip"));
+    QByteArray database = userDatabase();
+
+    BackupZipFile() {
+        // Written by libzip into a file of its own: the other databases are 350 KB each of
+        // bytes that do not compress (as the handheld's own applications' data hardly do),
+        // which the editor only copies; the zip is about 4 MB.
+        const QString made = dir.filePath(QStringLiteral("made.zip"));
+        zip_t* archive =
+            zip_open(QFile::encodeName(made).constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+        std::vector<QByteArray> others;
+        for (int k = 0; k < 11; ++k) {
+            QByteArray bytes(350 * 1024, '\0');
+            quint32 x = 2463534242u + quint32(k);
+            for (char& c : bytes) {
+                x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+                c = char(x);
+            }
+            others.push_back(std::move(bytes));
+            zip_source_t* source =
+                zip_source_buffer(archive, others.back().constData(), others.back().size(), 0);
+            zip_file_add(archive, ("Other" + QByteArray::number(k) + "DB.pdb").constData(), source,
+                         0);
+        }
+        zip_source_t* memo = zip_source_buffer(archive, database.constData(), database.size(), 0);
+        zip_file_add(archive, "MemoDB.pdb", memo, 0);
+        if (zip_close(archive) != 0) {
+            std::abort();
+        }
+        QFile::rename(made, path);
+    }
+};
+
+void ReadBackupZip(benchmark::State& state) {
+    BackupZipFile file;
+    for (auto _ : state) {
+        QFile device(file.path);
+        openForReading(device);
+        IconList list;
+        std::vector<Thumbnail> thumbnails;
+        if (readListOrMemoDatabase(list, device, thumbnails) != ListSource::MemoDatabase ||
+            list.count() != IconList::MaxEntries) {
+            std::abort();
+        }
+        benchmark::DoNotOptimize(thumbnails.data());
+    }
+    state.counters["bytes"] = double(QFileInfo(file.path).size());
+}
+
+void WriteBackupZip(benchmark::State& state) {
+    BackupZipFile file;
+    IconList list;
+    list.assign(*iconListOfDatabase(file.database));
+    for (auto _ : state) {
+        const MemoDatabaseSave save = prepareMemoDatabaseSave(list, file.path, 0xC0000001);
+        commitMemoDatabaseSave(save, false);
+    }
+}
+
 }  // namespace
 
+BENCHMARK(ReadBackupZip)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteBackupZip)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadMemoDatabase)->Unit(benchmark::kMillisecond);
 BENCHMARK(SpliceMemoDatabase)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteMemoDatabase)->Unit(benchmark::kMillisecond);
