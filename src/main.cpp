@@ -10,6 +10,7 @@
 #include "core/Version.h"
 #include "images/ImageLibrary.h"
 #include "widgets/DisplayCheck.h"
+#include "widgets/FirstFrame.h"
 #include "widgets/MainWindow.h"
 #include "widgets/QtPlatform.h"
 #include "widgets/QuietStyle.h"
@@ -64,8 +65,9 @@ int main(int argc, char* argv[]) {
     window.attachPlatform(platform);
     window.start();
     if (!request.file.isEmpty()) {
-        // Once the window is up and the start-up has asked its questions.
-        QTimer::singleShot(0, &window, [&window, &request] { window.openFile(request.file); });
+        // Once the window is up, the start-up has asked its questions and the first frame is
+        // on the screen: reading a large database must not leave the window blank meanwhile.
+        afterFirstFrame(&window, [&window, &request] { window.openFile(request.file); });
     }
     return app.exec();
 }

@@ -130,12 +130,11 @@ void openChosenList(Editor& editor) {
         return;  // missing or inaccessible: the dialog's choice is dropped silently
     }
     std::vector<Thumbnail> thumbnails;
-    std::vector<int> iconMemos;
-    QString zipEntry;
+    ListFileDetails details;
     ListSource source = ListSource::NotAList;
     try {
-        source = readListOrMemoDatabase(editor.zeilen, file, thumbnails, &iconMemos,
-                                        &zipEntry);  // all or nothing
+        source =
+            readListOrMemoDatabase(editor.zeilen, file, thumbnails, &details);  // all or nothing
     } catch (const Failure& failure) {
         file.close();
         wait.reset();
@@ -148,7 +147,10 @@ void openChosenList(Editor& editor) {
     }
     if (source != ListSource::NotAList) {
         // What a later save over this file compares it with.
-        remember(editor.listFile, editor.cdo.fileName, digestOfDevice(file).value_or(QByteArray()));
+        // A database's digest is taken from the bytes already read; a list file is read again.
+        remember(editor.listFile, editor.cdo.fileName,
+                 !details.digest.isEmpty() ? details.digest
+                                           : digestOfDevice(file).value_or(QByteArray()));
         editor.listInFile = true;
     }
     file.close();
@@ -161,15 +163,15 @@ void openChosenList(Editor& editor) {
     editor.dateigeladen = true;
     editor.listControlsEnabled = true;
     editor.showIconsEntryEnabled = true;
-    const QString shownName = namedWithEntry(editor.cdo.fileTitle, zipEntry);
+    const QString shownName = namedWithEntry(editor.cdo.fileTitle, details.zipEntry);
     editor.windowTitle = texts::titlePrefix + shownName;
     const BrowserContent content = browserContent(editor.sprache, texts::browserTitleOpen,
                                                   texts::browserHintOpenEn, std::move(thumbnails));
     wait.reset();
     if (source == ListSource::MemoDatabaseWithoutMemo) {
         noteMissingIconMemo(editor, shownName);
-    } else if (iconMemos.size() > 1) {
-        noteSeveralIconMemos(editor, shownName, iconMemos);
+    } else if (details.iconMemos.size() > 1) {
+        noteSeveralIconMemos(editor, shownName, details.iconMemos);
     }
     runBrowserOfNewList(editor, content);
 }

@@ -13,6 +13,7 @@
 
 #include "core/BackupZip.h"
 #include "core/Failure.h"
+#include "core/FileDigest.h"
 #include "core/MemoDatabase.h"
 #include "core/SafeWriter.h"
 #include "core/TextFile.h"
@@ -116,7 +117,7 @@ bool isZipWithoutMemoDatabase(const QString& path) {
 }
 
 ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumbnail>& thumbnails,
-                                  std::vector<int>* iconMemos, QString* zipEntry) {
+                                  ListFileDetails* details) {
     const QByteArray head = file.peek(MemoDatabase::HeaderSize);
     const bool zip = hasZipSignature(head);
     if (!zip && !claimsMemoDatabase(head)) {
@@ -124,17 +125,21 @@ ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumb
     }
     QByteArray database;
     QString entryName;
+    QByteArray digest;
     if (zip) {
-        ZipMemoDatabase found = zipMemoDatabase(
-            readWhole(file, MaxBackupZipBytes, texts::zipTooLarge), file.fileName());
+        const QByteArray bytes = readWhole(file, MaxBackupZipBytes, texts::zipTooLarge);
+        digest = digestOfBytes(bytes);
+        ZipMemoDatabase found = zipMemoDatabase(bytes, file.fileName());
         database = std::move(found.bytes);
         entryName = found.entryName;
     } else {
         database = readWhole(file);
+        digest = digestOfBytes(database);
     }
     std::optional<QStringList> entries;
+    std::vector<int> iconMemos;
     try {
-        entries = iconListOfDatabase(database, iconMemos);
+        entries = iconListOfDatabase(database, &iconMemos);
     } catch (const Failure& failure) {
         throw failure.number == Failure::BadFileFormat ? namingFile(failure, file.fileName())
                                                        : failure;
@@ -144,8 +149,8 @@ ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumb
     std::vector<Thumbnail> drawn = buildThumbnails(next);
     list = std::move(next);
     thumbnails = std::move(drawn);
-    if (zipEntry) {
-        *zipEntry = entryName;
+    if (details) {
+        *details = {std::move(iconMemos), entryName, std::move(digest)};
     }
     return entries ? ListSource::MemoDatabase : ListSource::MemoDatabaseWithoutMemo;
 }

@@ -39,13 +39,18 @@ bool isBackupZip(const QString& path);
 // change only when a list was read; a database without a DATEBK3 memo gives the empty
 // list. Throws what readListFile throws, and Failure 321 naming the file for a database
 // that cannot be read or is larger than MaxMemoDatabaseBytes.
-// With `iconMemos`, a database's DATEBK3 memos (their records, counted from 0) are given there.
-// A zip by its signature is read as the memo database it holds (memoDatabaseInZip), whose
-// entry's name is given in `zipEntry` (empty for any other file); 321 naming the file also
-// for a zip larger than MaxBackupZipBytes, one that cannot be read or holds no memo database.
+// A zip by its signature is read as the memo database it holds (memoDatabaseInZip); 321
+// naming the file also for a zip larger than MaxBackupZipBytes, one that cannot be read or
+// holds no memo database. With `details`, what the reading found besides the list.
+struct ListFileDetails {
+    std::vector<int> iconMemos;  // a database's DATEBK3 memos, their records counted from 0
+    QString zipEntry;            // the zip's entry that holds the database; empty for others
+    // The SHA-256 of a database's or zip's bytes as they were read, so that they are read
+    // once; empty for a list file, whose reader reads it line by line.
+    QByteArray digest;
+};
 ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumbnail>& thumbnails,
-                                  std::vector<int>* iconMemos = nullptr,
-                                  QString* zipEntry = nullptr);
+                                  ListFileDetails* details = nullptr);
 
 // A write of the list into the memo database at `path`, made ready but not yet written.
 struct MemoDatabaseSave {
