@@ -18,6 +18,11 @@ set(ZOF_ICON_SIZES 16 22 24 32 48 64 128 256)
 option(ZOF_UPDATE_DESKTOP_CACHES
        "Refresh the MIME and desktop-entry caches of the prefix after cmake --install" ON)
 
+# The folders an install makes are 0755 whatever the user's umask (002 would make them 0775,
+# which a package must not hold).
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                                                GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 set(ZOF_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(ZOF_ICON_SVG ${PROJECT_SOURCE_DIR}/resources/icons/zofograf.svg)
 set(ZOF_DESKTOP_DIR ${PROJECT_BINARY_DIR}/desktop)
@@ -66,6 +71,12 @@ add_custom_command(
 
 add_custom_target(zof_desktop_files ALL DEPENDS ${zof_icon_pngs} ${ZOF_DESKTOP_DIR}/zofograf.1.gz
                                                 ${ZOF_DESKTOP_DIR}/changelog.gz)
+
+# The linker keeps the compilers' version notes of the C library's start files in a .comment
+# section, which nothing reads; the program is built without it.
+add_custom_command(TARGET zofograf POST_BUILD
+                   COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment $<TARGET_FILE:zofograf>
+                   VERBATIM)
 
 install(TARGETS zofograf RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${ZOF_PACKAGING_DIR}/${ZOF_APP_ID}.desktop

@@ -42,4 +42,7 @@ It opens and saves whole DATEBK3 icon lists, keeps single icons in small .zof
 files, and moves icons and lists through the clipboard as text. Its interface
 speaks German or English.")
 
+# The archive members' own modes, which cpack takes from the umask.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebModes.cmake)
+
 include(CPack)

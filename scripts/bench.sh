@@ -4,14 +4,19 @@
 # Times the built editor against floors of stock Qt (bench/floor) under a private Xvfb and
 # prints these figures, each as medians with their spread and the ratio editor / floor:
 #   1  start -> main window mapped (against an empty QMainWindow and against stock widgets),
-#      and start -> its first frame drawn (against stock widgets)
-#   2  peak memory (VmHWM) once the window is up and idle
+#      and start -> its first frame drawn, against stock widgets both with the style's
+#      standard icons on the tool buttons (decoded PNGs) and without them (the editor decodes
+#      no picture at its start)
+#   2  peak memory (VmHWM) once the window is up and idle, against both
 #   3  Return in the open dialog on lists of 1, 60, 61 and 299 entries -> browser window
-#      mapped (against a stock icon-mode QListWidget; both keep their file dialog)
+#      mapped, -> its first frame and -> its last damage (against a stock icon-mode
+#      QListWidget; both keep their file dialog), the browser opened and closed again and
+#      again in one process, as a user does
 #   4  pixel click: button release -> the window's last damage before it is idle (against a
 #      stock painted 8 x 8 grid)
-#   5  the invert key I: press -> the window's last damage (against the same grid), after a
-#      tap of Shift that makes the test keyboard the X server's current one
+#   5  the invert key I: press -> the window's last damage (against the same grid), pressed
+#      again and again in one process, after a tap of Shift that makes the test keyboard
+#      the X server's current one
 # The timing is done from outside by bench/xtime (fork/exec, MapNotify, XTest, XDamage).
 # It prints figures only: nothing in it passes or fails on a time. Not part of the tests.
 #
@@ -20,7 +25,9 @@
 #   ZOF_BENCH_ROUNDS     rounds, when not given as the argument
 #   ZOF_BENCH_BUILD      build folder (default build; made by scripts/setup.sh when missing)
 #   ZOF_BENCH_QUIET      milliseconds without damage that count as idle (default 150)
-#   ZOF_BENCH_OPENS      runs of the open figure in every round and program (default 2)
+#   ZOF_BENCH_OPENS      runs of the open figure in every round and program (default 1)
+#   ZOF_BENCH_REOPENS    opens of the browser in each of those runs (default 5)
+#   ZOF_BENCH_KEYS       presses of the invert key in each run (default 10)
 #   ZOF_BENCH_LANG_FILE  where the editor finds its language file, relative to the run's
 #                        folder, which holds prog/ (the copied executable) and home/ (HOME,
 #                        with XDG_CONFIG_HOME=home/.config); default prog/lang.sel
@@ -37,13 +44,17 @@ source tests/e2e/xvfb.sh
 rounds=${1:-${ZOF_BENCH_ROUNDS:-15}}
 build=${ZOF_BENCH_BUILD:-build}
 quiet=${ZOF_BENCH_QUIET:-150}
-opens=${ZOF_BENCH_OPENS:-2}
+opens=${ZOF_BENCH_OPENS:-1}
+reopens=${ZOF_BENCH_REOPENS:-5}
+keys=${ZOF_BENCH_KEYS:-10}
 lang_file=${ZOF_BENCH_LANG_FILE:-prog/lang.sel}
 lang_number=${ZOF_BENCH_LANG:-1}
 if ! [[ $rounds =~ ^[0-9]+$ ]] || [ "$rounds" -lt 2 ]; then
   fail "ROUNDS must be a number of 2 or more"
 fi
 [[ $opens =~ ^[1-9][0-9]*$ ]] || fail "ZOF_BENCH_OPENS must be a number of 1 or more"
+[[ $reopens =~ ^[1-9][0-9]*$ ]] || fail "ZOF_BENCH_REOPENS must be a number of 1 or more"
+[[ $keys =~ ^[1-9][0-9]*$ ]] || fail "ZOF_BENCH_KEYS must be a number of 1 or more"
 
 main_title='Z.O.F. - Zofograf'
 client_height=365        # the client area below the menu bar, in both programs
@@ -151,28 +162,34 @@ run_floor_widgets() {
   $counted && keep floor
   return 0
 }
+run_floor_plain() {
+  measure "widget floor without icons" --rss -- "$floor" plain
+  $counted && keep plain
+  return 0
+}
 run_floor_grid() {
   measure "grid floor" --click "$click_at" --client-height "$client_height" --key i \
+    --keys "$keys" \
     -- "$floor" grid
   $counted && keep grid
   return 0
 }
 run_editor() {
   measure "editor" --title "$main_title" --rss --click "$click_at" \
-    --client-height "$client_height" --key i -- "$work/prog/zofograf"
+    --client-height "$client_height" --key i --keys "$keys" -- "$work/prog/zofograf"
   $counted && keep editor
   return 0
 }
 run_floor_open() {
   measure "widget floor, open $1" --open "$work/list$1.txt" --open-size "$(browser_size "$1")" \
-    -- "$floor" widgets
-  $counted && keep "floor$1" open_ms
+    --opens "$reopens" -- "$floor" widgets
+  $counted && keep "floor$1"
   return 0
 }
 run_editor_open() {
   measure "editor, open $1" --title "$main_title" --open "$work/list$1.txt" \
-    --open-size "$(browser_size "$1")" -- "$work/prog/zofograf"
-  $counted && keep "editor$1" open_ms
+    --open-size "$(browser_size "$1")" --opens "$reopens" -- "$work/prog/zofograf"
+  $counted && keep "editor$1"
   return 0
 }
 
@@ -187,11 +204,13 @@ for ((round = 1; round <= rounds; round++)); do
   if ((round % 2)); then
     run_floor_empty
     run_floor_widgets
+    run_floor_plain
     run_floor_grid
     run_editor
   else
     run_editor
     run_floor_grid
+    run_floor_plain
     run_floor_widgets
     run_floor_empty
   fi
@@ -244,7 +263,8 @@ row() {
 qt_version=$(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo unknown)
 cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
 echo
-echo "Zofograf against stock Qt, $((rounds - 1)) counted rounds; medians"
+echo "Zofograf against stock Qt, $((rounds - 1)) counted rounds ($reopens opens of the browser" \
+  "and $keys presses of I in each run); medians"
 echo "Qt $qt_version, Xvfb 1024x768x24 without window manager, $(nproc) x ${cpu:-unknown CPU}"
 echo "run folder $work ($(stat -f -c %T "$work")); load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
@@ -254,11 +274,21 @@ row "1b start -> main window mapped, against the same window in stock widgets" m
   editor_start_ms floor_start_ms 1.05
 row "1c start -> first frame drawn, against the same window in stock widgets" ms 1 \
   editor_frame_ms floor_frame_ms 0.90
+row "1d start -> main window mapped, against the same widgets without decoded icons" ms 1 \
+  editor_start_ms plain_start_ms 1.00
+row "1e start -> first frame drawn, against the same widgets without decoded icons" ms 1 \
+  editor_frame_ms plain_frame_ms 1.00
 row "2  peak RSS (VmHWM) once mapped and idle, against stock widgets" MiB 1 \
-  editor_hwm_kb floor_hwm_kb 1.02 1024
+  editor_hwm_kb floor_hwm_kb 1.00 1024
+row "2b peak RSS (VmHWM) once mapped and idle, against the same widgets without icons" MiB 1 \
+  editor_hwm_kb plain_hwm_kb 1.00 1024
 for n in "${list_sizes[@]}"; do
   row "3  Return in the open dialog ($n entries) -> browser mapped, against an icon-mode list" \
     ms 1 "editor${n}_open_ms" "floor${n}_open_ms" 1.00
+  row "   ($n entries) -> the browser's first frame" \
+    ms 1 "editor${n}_open_frame_ms" "floor${n}_open_frame_ms" 1.00
+  row "   ($n entries) -> the browser's last damage" \
+    ms 1 "editor${n}_open_done_ms" "floor${n}_open_done_ms" 1.00
 done
 row "4  pixel click: button release -> last damage, against a stock painted grid" ms 2 \
   editor_click_done_ms grid_click_done_ms 1.00

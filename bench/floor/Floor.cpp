@@ -11,6 +11,9 @@
 //                       QFileDialog, made once and kept, as the editor keeps its own;
 //                       accepting it shows the list's icons in a stock icon-mode QListWidget
 //                       in a dialog of the editor's browser size.
+//   zof_floor plain     the same window as widgets, but its tool buttons get no pictures: the
+//                       style's standard icons are PNGs that each start decodes (libpng,
+//                       zlib), work that the editor, which draws its own, does not do
 //   zof_floor grid      the same window with a stock painted 8 x 8 grid in place of the 64
 //                       buttons: a click turns a cell over and repaints that cell; I inverts
 //                       every cell and repaints the grid.
@@ -224,7 +227,7 @@ void buildMenus(QMainWindow& window, QWidget* dialogParent) {
     info->addAction(QStringLiteral("Options"));
 }
 
-void buildClient(QWidget* client, bool paintedGrid) {
+void buildClient(QWidget* client, bool paintedGrid, bool pictured) {
     const QStyle::StandardPixmap pictures[9] = {
         QStyle::SP_DialogApplyButton,  QStyle::SP_ArrowBack,        QStyle::SP_TrashIcon,
         QStyle::SP_FileIcon,           QStyle::SP_DialogOpenButton, QStyle::SP_DialogDiscardButton,
@@ -232,7 +235,9 @@ void buildClient(QWidget* client, bool paintedGrid) {
     const int toolLefts[9] = {8, 40, 76, 106, 138, 170, 206, 238, 270};
     for (int k = 0; k < 9; ++k) {
         auto* tool = new QToolButton(client);
-        tool->setIcon(client->style()->standardIcon(pictures[k]));
+        if (pictured) {
+            tool->setIcon(client->style()->standardIcon(pictures[k]));
+        }
         tool->setAutoRaise(true);
         tool->setGeometry(toolLefts[k], 4, 31, 31);
         tool->setToolTip(QStringLiteral("Command %1").arg(k + 1));
@@ -277,9 +282,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const bool empty = argc > 1 && std::strcmp(argv[1], "empty") == 0;
     const bool grid = argc > 1 && std::strcmp(argv[1], "grid") == 0;
-    const bool widgets = grid || (argc > 1 && std::strcmp(argv[1], "widgets") == 0);
+    const bool plain = argc > 1 && std::strcmp(argv[1], "plain") == 0;
+    const bool widgets = grid || plain || (argc > 1 && std::strcmp(argv[1], "widgets") == 0);
     if (!empty && !widgets) {
-        std::fprintf(stderr, "usage: %s empty|widgets|grid\n", argv[0]);
+        std::fprintf(stderr, "usage: %s empty|widgets|plain|grid\n", argv[0]);
         return 2;
     }
 
@@ -289,7 +295,7 @@ int main(int argc, char* argv[]) {
     client->setFixedSize(ClientWidth, ClientHeight);
     window.setCentralWidget(client);
     if (widgets) {
-        buildClient(client, grid);
+        buildClient(client, grid, !plain);
         buildMenus(window, &window);
     }
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);

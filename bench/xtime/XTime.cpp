@@ -17,10 +17,13 @@
 //              and release -> last DamageNotify before it is idle again
 //   --key KEYSYM after the click, taps Shift and waits until the window is idle, then presses
 //              the key where the click left the focus: press -> first DamageNotify on the
-//              main window, and press -> last before it is idle
+//              main window, and press -> last before it is idle; --keys N presses it N times,
+//              each timed, as a user presses it again and again in the one process
 //   --open PATH  Ctrl+O, waits for the dialog to map and to be idle, types PATH, waits, then
 //              Return -> MapNotify of the next top-level window (checked against
-//              --open-size WxH when given)
+//              --open-size WxH when given), -> its first DamageNotify (its first frame) and
+//              -> its last before it is idle; then closes that window (WM_DELETE_WINDOW).
+//              --opens N does all that N times in the one process
 // "Idle" means no DamageNotify and no MapNotify for --quiet milliseconds. Results go to
 // stdout as "name value" lines (milliseconds, kB); failures to stderr with exit status 1.
 // The program runs in a process group of its own, which is ended when the tool ends.
@@ -105,6 +108,8 @@ struct Options {
     int clientHeight = 0;
     std::string openPath;
     std::string key;  // a key pressed after the click, e.g. "i"
+    int keys = 1;     // presses of it, one after the other in the one process
+    int opens = 1;    // opens of --open, each browser closed before the next
     int openWidth = 0;
     int openHeight = 0;
     std::vector<char*> command;
@@ -164,10 +169,10 @@ public:
         if (options_.click) {
             click(main);
         }
-        if (!options_.key.empty()) {
-            press(main);
+        for (int k = 0; k < options_.keys && !options_.key.empty(); ++k) {
+            press(main, k == 0);
         }
-        if (!options_.openPath.empty()) {
+        for (int k = 0; k < options_.opens && !options_.openPath.empty(); ++k) {
             open(main);
         }
     }
@@ -284,7 +289,7 @@ private:
 
     // The key of --key, pressed where the click left the focus: the time from the press to
     // the window's first and last damage before it is idle again.
-    void press(Window main) {
+    void press(Window main, bool firstPress) {
         const KeySym sym = XStringToKeysym(options_.key.c_str());
         if (sym == NoSymbol) {
             fail("no key named " + options_.key);
@@ -293,10 +298,12 @@ private:
         // switches the core keyboard to that device, and every client then reloads its keymap
         // (some milliseconds of round trips that a user's own keyboard never costs). The click
         // readies the pointer the same way with its motion and press.
-        tap(XK_Shift_L, 0);
-        XSync(display_, False);
-        if (!waitIdle()) {
-            fail("the window did not become idle after Shift");
+        if (firstPress) {
+            tap(XK_Shift_L, 0);
+            XSync(display_, False);
+            if (!waitIdle()) {
+                fail("the window did not become idle after Shift");
+            }
         }
         damages_.clear();
         const double t0 = now();
@@ -346,6 +353,8 @@ private:
             fail("the file dialog did not become idle");
         }
         focus(dialog);
+        // A kept dialog may still show the last name: it is replaced, not added to.
+        tap(XK_a, ControlMask);
         for (const char c : options_.openPath) {
             type(c);
         }
@@ -356,6 +365,7 @@ private:
         // The completion list under the name field may be showing; Return accepts the
         // dialog all the same.
         maps_.clear();
+        damages_.clear();
         const double t0 = now();
         XTestFakeKeyEvent(display_, keycode(XK_Return), True, CurrentTime);
         XFlush(display_);
@@ -384,7 +394,50 @@ private:
             fail("the window after Return is " + std::to_string(width) + "x" +
                  std::to_string(height) + ", named '" + nameOf(shown.window) + "'");
         }
-        std::printf("open_ms %.3f\n", shown.time - t0);
+        // Its first frame, and its last damage before it is idle.
+        double frame = 0;
+        if (!pumpUntil(t0 + options_.timeoutMs, [&] {
+                for (const Damaged& d : damages_) {
+                    if (d.window == shown.window && d.time >= shown.time) {
+                        frame = d.time;
+                        return true;
+                    }
+                }
+                return false;
+            })) {
+            fail("the window after Return drew no frame");
+        }
+        if (!waitIdle()) {
+            fail("the window after Return did not become idle");
+        }
+        double last = frame;
+        for (const Damaged& d : damages_) {
+            if (d.window == shown.window) {
+                last = d.time;
+            }
+        }
+        std::printf("open_ms %.3f\nopen_frame_ms %.3f\nopen_done_ms %.3f\n", shown.time - t0,
+                    frame - t0, last - t0);
+        close(shown.window);
+    }
+    // Asks a window to close as a window manager does, and waits until it is unmapped.
+    void close(Window w) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = w;
+        event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] =
+            static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display_, w, False, NoEventMask, &event);
+        XSync(display_, False);
+        if (!pumpUntil(now() + options_.timeoutMs, [&] { return !windows_[w].mapped; })) {
+            fail("the window after Return did not close");
+        }
+        if (!waitIdle()) {
+            fail("the main window did not become idle after the close");
+        }
     }
 
     // ---- X ------------------------------------------------------------------------------
@@ -565,7 +618,8 @@ private:
     std::fprintf(stderr,
                  "usage: zof_xtime [--title NAME] [--timeout S] [--quiet MS] [--rss]\n"
                  "                 [--click X,Y --client-height H] [--open PATH "
-                 "[--open-size WxH]] [--key KEYSYM]\n"
+                 "[--open-size WxH] [--opens N]]\n"
+                 "                 [--key KEYSYM [--keys N]]\n"
                  "                 -- PROGRAM [ARGUMENTS...]\n");
     std::exit(2);
 }
@@ -603,6 +657,10 @@ Options parse(int argc, char* argv[]) {
             o.openPath = value();
         } else if (a == "--key") {
             o.key = value();
+        } else if (a == "--keys") {
+            o.keys = std::atoi(value());
+        } else if (a == "--opens") {
+            o.opens = std::atoi(value());
         } else if (a == "--open-size") {
             if (std::sscanf(value(), "%dx%d", &o.openWidth, &o.openHeight) != 2) {
                 usage();
@@ -628,8 +686,8 @@ int main(int argc, char* argv[]) {
     signal(SIGINT, onSignal);
     signal(SIGTERM, onSignal);
     signal(SIGALRM, onSignal);
-    // Whatever happens inside, the tool and its program are gone after a minute.
-    alarm(60);
+    // Whatever happens inside, the tool and its program are gone after five minutes.
+    alarm(300);
     Session session(options);
     session.run();
     std::fflush(stdout);

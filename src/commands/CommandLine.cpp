@@ -10,51 +10,51 @@
 
 namespace {
 
-// The toolkit's own options, read by it from the same command line.
-void addToolkitOptions(QCommandLineParser& parser) {
-    const char* const withValue[] = {"platform",
-                                     "platformpluginpath",
-                                     "platformtheme",
-                                     "plugin",
-                                     "display",
-                                     "geometry",
-                                     "qwindowgeometry",
-                                     "qwindowtitle",
-                                     "qwindowicon",
-                                     "style",
-                                     "stylesheet",
-                                     "session",
-                                     "name",
-                                     "title",
-                                     "visual",
-                                     "im",
-                                     "inputstyle"};
-    for (const char* name : withValue) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-    const char* const flags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
-    for (const char* name : flags) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
+// The toolkit's own options, read by it from the same command line. --help leaves them out;
+// --help-all lists them, from this table: listing them needs no window system, where the
+// toolkit's own listing would need its application object and with it a display.
+void addToolkitOptions(QCommandLineParser& parser, bool listed) {
+    for (int k = 0; k < texts::toolkitOptionCount; ++k) {
+        const texts::ToolkitOption& known = texts::toolkitOptions[k];
+        QCommandLineOption option(QString::fromLatin1(known.name),
+                                  QString::fromLatin1(known.description),
+                                  QString::fromLatin1(known.valueName));
+        if (!listed) {
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+        }
         parser.addOption(option);
     }
 }
 
-}  // namespace
-
-CommandLineRequest readCommandLine(const QStringList& arguments, const QString& version) {
-    QCommandLineParser parser;
+// The parser's description and its reading of options with one dash.
+QCommandLineParser& describe(QCommandLineParser& parser) {
     // "-platform offscreen" is one option with a value, as the toolkit reads it.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(texts::commandLineDescription + QLatin1Char('\n') +
                                      texts::commandLineConvert);
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
-    parser.addPositionalArgument(texts::commandLineFileName, texts::commandLineFile,
-                                 QStringLiteral("[%1]").arg(texts::commandLineFileName));
-    addToolkitOptions(parser);
+    return parser;
+}
+
+// The program's options, its file, then the toolkit's options.
+struct Parser {
+    QCommandLineParser parser;
+    QCommandLineOption help;
+    QCommandLineOption version;
+    explicit Parser(bool toolkitListed)
+        : help(describe(parser).addHelpOption()), version(parser.addVersionOption()) {
+        parser.addPositionalArgument(texts::commandLineFileName, texts::commandLineFile,
+                                     QStringLiteral("[%1]").arg(texts::commandLineFileName));
+        addToolkitOptions(parser, toolkitListed);
+    }
+};
+
+}  // namespace
+
+CommandLineRequest readCommandLine(const QStringList& arguments, const QString& version) {
+    Parser read(false);
+    QCommandLineParser& parser = read.parser;
+    const QCommandLineOption& help = read.help;
+    const QCommandLineOption& versionOption = read.version;
 
     CommandLineRequest request;
     // The name the program was started by; whoever started it may have given none, or one
@@ -75,8 +75,10 @@ CommandLineRequest readCommandLine(const QStringList& arguments, const QString& 
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         request.exit = true;
+        const Parser all(parser.isSet(QStringLiteral("help-all")));
         // Read before the application object exists, the parser cannot know the name.
-        request.output = parser.helpText().replace(QStringLiteral("<executable_name>"), program);
+        request.output =
+            all.parser.helpText().replace(QStringLiteral("<executable_name>"), program);
         return request;
     }
     if (parser.isSet(versionOption)) {

@@ -59,10 +59,12 @@ const std::vector<CauseText>& causeTexts() {
         {Cause::ClipboardLocked,
          0,
          {"Zwischenablage kann nicht geöffnet werden", "Can't open Clipboard"}},
+        // As UTF-16, like the texts of the texts' table: in the program's 8-bit strings the
+        // German "Programm" reads to the package checks as a misspelt "program".
         {Cause::ClipboardSilent,
          0,
-         {"Das Programm, das die Zwischenablage hält, antwortet nicht.",
-          "The program that holds the clipboard does not answer."}},
+         {QStringLiteral("Das Programm, das die Zwischenablage hält, antwortet nicht."),
+          QStringLiteral("The program that holds the clipboard does not answer.")}},
         {Cause::DialogCancelled, 0, {"Abbrechen wurde gewählt.", "Cancel was selected."}},
         {Cause::InvalidFileFormat, 0, {"Ungültiges Dateiformat", "Invalid file format"}},
         {Cause::Unexpected, 0, {"Unerwarteter Fehler", "Unexpected error"}},

@@ -327,6 +327,32 @@ const QString commandLineFile = QStringLiteral(
     "A DATEBK3 icon list, a Palm memo database (.pdb) or a single icon (.zof), "
     "to open at the start.");
 const QString commandLineTooManyFiles = QStringLiteral("Only one file can be opened.");
+const ToolkitOption toolkitOptions[] = {
+    {"platform", "name[:options]",
+     "The toolkit's window system plugin: xcb (X11), wayland, offscreen, vnc, ..."},
+    {"platformpluginpath", "path", "A folder to look for window system plugins in."},
+    {"platformtheme", "theme", "The platform theme (file dialogs, colours)."},
+    {"plugin", "plugin", "An additional generic plugin to load."},
+    {"display", "display", "The X display to open (xcb), instead of $DISPLAY."},
+    {"geometry", "geometry", "The main window's geometry (xcb), as WIDTHxHEIGHT+X+Y."},
+    {"qwindowgeometry", "geometry", "The main window's geometry, as WIDTHxHEIGHT+X+Y."},
+    {"qwindowtitle", "title", "The main window's title."},
+    {"qwindowicon", "icon", "The main window's icon."},
+    {"style", "style", "The widget style, as in -style fusion."},
+    {"stylesheet", "file", "A Qt style sheet to apply to the windows."},
+    {"session", "session", "The session to restore."},
+    {"name", "name", "The application's name (xcb)."},
+    {"title", "title", "The main window's title (xcb)."},
+    {"visual", "visual", "The X visual to use (xcb)."},
+    {"im", "server", "The X input method server (xcb)."},
+    {"inputstyle", "style", "The X input method's style (xcb)."},
+    {"reverse", "", "Lays the windows out from right to left."},
+    {"nograb", "", "Never grabs the mouse or the keyboard (xcb)."},
+    {"dograb", "", "Grabs the mouse and the keyboard even when run in a debugger (xcb)."},
+    {"sync", "", "Talks to the X server synchronously, for debugging (xcb)."},
+    {"widgetcount", "", "Prints how many widgets were left undestroyed at the end."},
+};
+const int toolkitOptionCount = int(sizeof toolkitOptions / sizeof toolkitOptions[0]);
 const QString commandLineConvert = QStringLiteral(
     "'zofograf convert INPUT OUTPUT' converts a list without a window: see "
     "'zofograf convert --help'.");

@@ -230,6 +230,16 @@ extern const QString commandLineDescription;
 extern const QString commandLineFileName;
 extern const QString commandLineFile;
 extern const QString commandLineTooManyFiles;
+// One of the toolkit's own options that the command line accepts and leaves to the toolkit:
+// its name, the name of its value (empty for an option without one) and what it does, as
+// --help-all lists it.
+struct ToolkitOption {
+    const char* name;
+    const char* valueName;
+    const char* description;
+};
+extern const ToolkitOption toolkitOptions[];
+extern const int toolkitOptionCount;
 // `zofograf convert`: its help (English, like the rest of the command line's help) and its
 // messages on standard error in the language of the environment.
 extern const QString commandLineConvert;

@@ -13,6 +13,11 @@ const char* const noDisplayMessage =
     "zofograf: cannot open a display (DISPLAY and WAYLAND_DISPLAY unset or unreachable); "
     "zofograf --help works without one\n";
 
+const char* const noWaylandPluginMessage =
+    "zofograf: cannot open a display: the toolkit's Wayland plugin is missing (package "
+    "qt6-wayland), and no X display (DISPLAY) could be reached either; zofograf --help works "
+    "without one\n";
+
 namespace {
 
 struct HeldReport {
@@ -31,12 +36,24 @@ QtMessageHandler usualHandler = nullptr;
 QByteArray askedPlatform;
 bool platformAsked = false;
 
+// The toolkit said, while it looked for its platform plugins, that it has none for Wayland.
+bool waylandPluginMissing() {
+    for (const HeldReport& report : heldReports()) {
+        if (report.category == QByteArrayLiteral("qt.qpa.plugin") &&
+            report.text.startsWith(
+                QLatin1String("Could not find the Qt platform plugin \"wayland\""))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void holdDuringStart(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         // Every platform failed: the toolkit would abort now. Nothing has been set up that an
         // exit would have to take down, and static destructors must not run halfway through
         // the toolkit's constructor.
-        std::fputs(noDisplayMessage, stderr);
+        std::fputs(waylandPluginMissing() ? noWaylandPluginMessage : noDisplayMessage, stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }

@@ -9,12 +9,15 @@
 
 // The message printed, on stderr, when no display can be reached.
 extern const char* const noDisplayMessage;
+// Printed instead when Wayland was tried and the toolkit has no plugin for it, and no X
+// display could be reached either: what is missing is the plugin's package.
+extern const char* const noWaylandPluginMessage;
 
 // Lets Wayland fall back to X: with no platform asked for, "wayland;xcb" on a Wayland session
 // and "xcb" elsewhere; a request of "wayland" alone becomes "wayland;xcb". Any other request
 // (offscreen, vnc, a list of one's own) stays as it is. Then holds back what the toolkit
 // reports while it starts, and ends the program with noDisplayMessage and exit code 1 where
-// it would abort.
+// it would abort (noWaylandPluginMessage when the Wayland plugin was the missing part).
 void beforeToolkitStart();
 
 // The toolkit has started: what it reported while starting is passed on (but for its search

@@ -201,6 +201,17 @@ TEST(CommandLine, VersionAndHelpPrintAndEnd) {
         EXPECT_TRUE(help.output.contains(texts::commandLineFile.left(20)));
         EXPECT_FALSE(help.output.contains(QStringLiteral("platform")));
     }
+    // --help-all adds the toolkit's options, with their values, to the same help.
+    const CommandLineRequest all = readCommandLine(
+        {QStringLiteral("/usr/bin/zofograf"), QStringLiteral("--help-all")}, "1.2.3");
+    EXPECT_TRUE(all.exit);
+    EXPECT_EQ(all.exitCode, 0);
+    for (const char* listed :
+         {"zofograf [options] [file]", "--version", "-platform <name[:options]>",
+          "-display <display>", "-style <style>", "-reverse ", "-qwindowgeometry <geometry>"}) {
+        EXPECT_TRUE(all.output.contains(QLatin1String(listed))) << listed << "\n"
+                                                                << all.output.toStdString();
+    }
 }
 
 TEST(CommandLine, UnknownOptionsAndSecondFilesEndWithAnError) {

@@ -123,6 +123,14 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
 first_release=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1)
 [ "$first_release" = "<release version=\"$version\"" ] ||
   fail "the newest release in the metainfo is not $version: $first_release"
+# The newest release says what it brings, and the description names what the program does.
+sed -n '/<release /,/<\/release>/p' "$metainfo" | grep -q '<li>' ||
+  fail "the release $version has no notes"
+description=$(sed -n '/^  <description>/,/^  <\/description>/p' "$metainfo" | tr -s ' \n' ' ')
+for text in "memo database" "step history" "Pictures in and out" "zofograf convert"; do
+  grep -qF "$text" <<<"$description" || fail "the metainfo's description does not name $text"
+done
+! grep -qi "one level of undo" "$metainfo" || fail "the metainfo still speaks of one undo"
 screenshot=$(grep -o '<image[^>]*>[^<]*</image>' "$metainfo" | sed 's/<[^>]*>//g')
 case $screenshot in
   https://*/docs/main-window.png) ;;
@@ -137,12 +145,26 @@ if have groff; then
   zcat "$man_page" | groff -man -Tutf8 -ww -z 2>"$work/groff.log" || fail "groff fails"
   [ ! -s "$work/groff.log" ] || fail "groff warns about the manual page: $(cat "$work/groff.log")"
   page=$(zcat "$man_page" | groff -man -rLL=200n -rHY=0 -Tutf8 -P-c -P-b -P-u 2>/dev/null)
-  for heading in NAME SYNOPSIS OPTIONS DESCRIPTION FILES "SEE ALSO"; do
+  for heading in NAME SYNOPSIS OPTIONS DESCRIPTION "EXIT STATUS" ENVIRONMENT FILES "SEE ALSO"; do
     grep -qx "$heading" <<<"$page" || fail "the manual page has no $heading section"
   done
   for text in "zofograf [FILE]" "--help" "--version" "lang.sel" "~/.config/Zofograf/" \
     "Zofograf $version"; do
     grep -qF -- "$text" <<<"$page" || fail "the manual page does not mention $text"
+  done
+  # The exit statuses of convert and the variables that change what the program does, each
+  # in its own section.
+  section() {
+    awk -v h="$1" '$0 == h { on = 1; next } /^[A-Z][A-Z ]+$/ { on = 0 } on' <<<"$page"
+  }
+  for status in 0 1 2 3; do
+    section "EXIT STATUS" | grep -qE "^ +$status( |$)" ||
+      fail "EXIT STATUS does not list the status $status"
+  done
+  for variable in LANG LC_ALL LC_MESSAGES XDG_CONFIG_HOME XDG_STATE_HOME QT_QPA_PLATFORM \
+    WAYLAND_DISPLAY DISPLAY QT_SCALE_FACTOR; do
+    section ENVIRONMENT | grep -qw -- "$variable" ||
+      fail "ENVIRONMENT does not name $variable"
   done
 fi
 
@@ -210,9 +232,11 @@ if have dpkg-deb && have dpkg-shlibdeps; then
         done
       fi
       if have lintian; then
-        lintian --pedantic --info --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
+        lintian -I --pedantic --info --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
         cat "$work/lintian.log"
-        ! grep -E '^[EW]: ' "$work/lintian.log" || fail "lintian reports errors or warnings"
+        # No tag at all, pedantic and informational ones included, and no override shipped
+        # (the file list above holds none).
+        ! grep -E '^[EWIPXCO]: ' "$work/lintian.log" || fail "lintian reports tags"
       fi
 
       # Reproducible: a second package of the same build, made elsewhere, has the same bytes.
