@@ -345,15 +345,20 @@ TEST(QtPlatformFileDialog, AMemoDatabaseAsksNoReplaceQuestionAndItsFilterComesFi
     const auto choose = [&](const QString& name, bool expectQuestion) {
         cdo.fileName = dir.filePath(name);
         bool asked = false;
+        // Qt's question, should it come, is answered Yes; the watch ends with this choice.
+        QTimer boxWatch;
+        boxWatch.setInterval(10);
+        QObject::connect(&boxWatch, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked = true;
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+        boxWatch.start();
         whenShown<QFileDialog>([&](QFileDialog* dialog) {
             auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
             ASSERT_NE(combo, nullptr);
             EXPECT_EQ(combo->currentText(), QStringLiteral("Palm memo database (*.pdb)"));
-            // Qt's question, should it come, is answered Yes.
-            whenShown<QMessageBox>([&](QMessageBox* box) {
-                asked = true;
-                box->button(QMessageBox::Yes)->click();
-            });
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         });
         EXPECT_TRUE(platform.showFileDialog(cdo, FileDialogMode::Save));
