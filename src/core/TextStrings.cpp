@@ -290,6 +290,9 @@ const Bilingual rotateAnticlockwiseCaption{QStringLiteral("&Gegen den Uhrzeigers
                                            QStringLiteral("Rotate &anticlockwise")};
 const Bilingual pixelName{QStringLiteral("Zeile %1, Spalte %2"),
                           QStringLiteral("Row %1, column %2")};
+const Bilingual gridName{QStringLiteral("Raster"), QStringLiteral("Grid")};
+const Bilingual browserListName{QStringLiteral("Icons der Liste"),
+                                QStringLiteral("Icons of the list")};
 const Bilingual thumbnailName{QStringLiteral("%1, Eintrag %2 von %3"),
                               QStringLiteral("%1, entry %2 of %3")};
 const Bilingual thumbnailUnnamed{QStringLiteral("Eintrag %1 von %2"),

@@ -205,6 +205,9 @@ extern const Bilingual rotateClockwiseCaption;
 extern const Bilingual rotateAnticlockwiseCaption;
 // A pixel of the grid: %1 the row counted from 1 at the top, %2 the column from 1 at the left.
 extern const Bilingual pixelName;
+// The grid of pixels and the browser's list of thumbnails, to assistive tools.
+extern const Bilingual gridName;
+extern const Bilingual browserListName;
 // A thumbnail of the browser to assistive tools: %1 its name, %2 its place counted from 1,
 // %3 the number of entries; without a name only its place.
 extern const Bilingual thumbnailName;

@@ -17,7 +17,7 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-from atspi_common import editor_application, fail, find
+from atspi_common import editor_application, fail, find, focus_gains
 
 language, window, x, y = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 name = {"de": "Zeile %d, Spalte %d", "en": "Row %d, column %d"}[language]
@@ -65,6 +65,18 @@ if [n.name for n in rows] != [preview_name % r for r in range(1, 9)]:
     fail("the preview's rows read %s" % [n.name for n in rows])
 print("ok: the row codes %s ... described as %r ..., and the preview rows %r ..."
       % (wanted_codes[0], code_description % 1, preview_name % 1))
+
+# Entering the grid leaves the focus on the pixel, after the grid's own: Tab out and Shift+Tab
+# back lands on the last pixel, Shift+Tab out and Tab back on the first.
+for keys, pixel in ((["Tab", "shift+Tab"], name % (8, 8)), (["shift+Tab", "Tab"], name % (1, 1))):
+    gained = focus_gains(keys, window)
+    if not gained or gained[-1] != pixel:
+        fail("after %s the focus went last to %r (all: %r)" % (" ".join(keys), gained[-1:], gained))
+    print("ok: after %s the focus went last to %r (%s)" % (" ".join(keys), pixel, " > ".join(gained)))
+grid_name = {"de": "Raster", "en": "Grid"}[language]
+if grid.name != grid_name:
+    fail("the grid is named %r instead of %r" % (grid.name, grid_name))
+print("ok: the grid is named %r" % grid.name)
 
 second = name % (1, 2)
 seen = set()
