@@ -78,6 +78,24 @@ if grid.name != grid_name:
     fail("the grid is named %r instead of %r" % (grid.name, grid_name))
 print("ok: the grid is named %r" % grid.name)
 
+# The grid is an 8 x 8 table of the check boxes, the row codes its row headers.
+try:
+    table = grid.queryTable()
+except NotImplementedError:
+    fail("the grid is no table")
+if (table.nRows, table.nColumns) != (8, 8):
+    fail("the table has %d rows and %d columns" % (table.nRows, table.nColumns))
+for r, c in ((0, 0), (0, 7), (3, 5), (7, 0), (7, 7)):
+    cell = table.getAccessibleAt(r, c)
+    if cell is None or cell.name != name % (r + 1, c + 1) or cell.getRole() != pyatspi.ROLE_CHECK_BOX:
+        fail("the table's cell %d, %d is %r" % (r, c, cell and cell.name))
+    if (table.getRowAtIndex(r * 8 + c), table.getColumnAtIndex(r * 8 + c)) != (r, c):
+        fail("child %d is not at row %d, column %d" % (r * 8 + c, r, c))
+headers = [table.getRowHeader(r) for r in range(8)]
+if [h and h.name for h in headers] != [c.name for c in codes]:
+    fail("the row headers read %s" % [h and h.name for h in headers])
+print("ok: the grid is a table of 8 x 8 check boxes, the row codes its row headers")
+
 second = name % (1, 2)
 seen = set()
 
