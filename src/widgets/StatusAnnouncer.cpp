@@ -85,13 +85,21 @@ StatusAnnouncer::StatusAnnouncer(QWidget* parent) : QWidget(parent) {
     setObjectName(controlName(Control::statusAnnouncer));
     setFocusPolicy(Qt::NoFocus);
     hide();
+    settle_.setSingleShot(true);
+    settle_.setInterval(SettleMs);
+    connect(&settle_, &QTimer::timeout, this, &StatusAnnouncer::tell);
 }
 
 void StatusAnnouncer::announce(const QString& text) {
     if (text.isEmpty()) {
         return;
     }
-    setAccessibleName(text);
+    pending_ = text;
+    settle_.start();
+}
+
+void StatusAnnouncer::tell() {
+    setAccessibleName(pending_);
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&event);

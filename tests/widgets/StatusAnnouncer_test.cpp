@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QTest>
 #include <functional>
 
 #include "commands/EditorState.h"
@@ -119,11 +120,15 @@ TEST(StatusAnnouncer, IsANotificationNamedByTheTextToldLast) {
     auto* announcer = new StatusAnnouncer(&window);
     EXPECT_EQ(announcer->objectName(), QStringLiteral("statusAnnouncer"));
     EXPECT_EQ(announcer->focusPolicy(), Qt::NoFocus);
-    announcer->announce(QStringLiteral("Codezeile 0102040810204080"));
-    announcer->announce(QString());  // nothing to tell: the last text stays
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(announcer);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->role(), QAccessible::Notification);
+    // Told a moment later, the last of the texts given meanwhile.
+    announcer->announce(QStringLiteral("Icon gelöscht"));
+    announcer->announce(QStringLiteral("Codezeile 0102040810204080"));
+    announcer->announce(QString());  // nothing to tell
+    EXPECT_EQ(face->text(QAccessible::Name), QString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !announcer->text().isEmpty(); }));
     EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Codezeile 0102040810204080"));
     window.show();
     EXPECT_FALSE(announcer->isVisible()) << "nothing to see";
