@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zofograf developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What the screen reader Orca says while the editor is used by keyboard alone, in German: the built editor and Orca (without a speech server, its debug log recording every
-# utterance as "SPEECH OUTPUT") under a private X server and a private session bus. The browser
+# What the screen reader Orca says while the editor is used by keyboard alone, in German: the
+# built editor and Orca (without a speech server, its debug log recording every utterance as
+# "SPEECH OUTPUT") under a private X server and a private session bus. The browser
 # opened names the framed entry; Shift+Tab into the grid names the pixel and its state, Space
 # says "checked"; a transform, a step back, the apply, the save, a pick in the browser and a
 # delete each say what they did.
