@@ -16,7 +16,7 @@ packages=(
   xvfb xauth xclip xdotool x11-utils openbox libpalm-perl strace e2fsprogs util-linux
   imagemagick python3-pil xfonts-utils zip unzip
   desktop-file-utils appstream dpkg-dev file shared-mime-info groff-base
-  lintian devscripts reuse dbus at-spi2-core python3-pyatspi
+  lintian devscripts reuse dbus at-spi2-core python3-pyatspi orca
 )
 
 install_missing "${packages[@]}"

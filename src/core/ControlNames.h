@@ -34,6 +34,7 @@
     X(lblCodezeilebezeichnung)                        \
     X(lblCodeZeile)                                   \
     X(pixelGrid)                                      \
+    X(statusAnnouncer)                                \
     X(mnuDatei)                                       \
     X(mnuDATEBK3IcondateiLaden)                       \
     X(mnuDATEBK3IcondateiSpeichern)                   \

@@ -310,6 +310,19 @@ const Bilingual rotateAnticlockwiseCaption{QStringLiteral("&Gegen den Uhrzeigers
                                            QStringLiteral("Rotate &anticlockwise")};
 const Bilingual pixelName{QStringLiteral("Zeile %1, Spalte %2"),
                           QStringLiteral("Row %1, column %2")};
+const Bilingual gridName{QStringLiteral("Raster"), QStringLiteral("Grid")};
+const Bilingual browserListName{QStringLiteral("Icons der Liste"),
+                                QStringLiteral("Icons of the list")};
+const Bilingual resultListOpened{QStringLiteral("Liste „%1“ geöffnet, %2 Einträge"),
+                                 QStringLiteral("Opened list %1, %2 entries")};
+const Bilingual resultListRead{QStringLiteral("Liste gelesen, %1 Einträge"),
+                               QStringLiteral("Read a list, %1 entries")};
+const Bilingual resultListSaved{QStringLiteral("„%1“ gespeichert"), QStringLiteral("Saved %1")};
+const Bilingual resultApplied{QStringLiteral("Icon %1 „%2“ übernommen"),
+                              QStringLiteral("Applied to entry %1, %2")};
+const Bilingual resultDeleted{QStringLiteral("Icon gelöscht"), QStringLiteral("Icon deleted")};
+const Bilingual resultLoaded{QStringLiteral("%1, %2"), QStringLiteral("%1, %2")};
+const Bilingual resultCodeLine{QStringLiteral("Codezeile %1"), QStringLiteral("Code line %1")};
 const Bilingual thumbnailName{QStringLiteral("%1, Eintrag %2 von %3"),
                               QStringLiteral("%1, entry %2 of %3")};
 const Bilingual thumbnailUnnamed{QStringLiteral("Eintrag %1 von %2"),

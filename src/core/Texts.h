@@ -216,6 +216,20 @@ extern const Bilingual rotateClockwiseCaption;
 extern const Bilingual rotateAnticlockwiseCaption;
 // A pixel of the grid: %1 the row counted from 1 at the top, %2 the column from 1 at the left.
 extern const Bilingual pixelName;
+// The grid of pixels and the browser's list of thumbnails, to assistive tools.
+extern const Bilingual gridName;
+extern const Bilingual browserListName;
+// What a command did, spoken by screen readers: the list opened (%1 its file's name, %2 the
+// number of entries; without a file only the number), the list saved (%1 its file's name),
+// the icon applied to its entry (%1 the entry's number, %2 its name), the icon deleted, an
+// icon loaded (%1 its name, %2 its code line), and the icon's new code line (%1).
+extern const Bilingual resultListOpened;
+extern const Bilingual resultListRead;
+extern const Bilingual resultListSaved;
+extern const Bilingual resultApplied;
+extern const Bilingual resultDeleted;
+extern const Bilingual resultLoaded;
+extern const Bilingual resultCodeLine;
 // A thumbnail of the browser to assistive tools: %1 its name, %2 its place counted from 1,
 // %3 the number of entries; without a name only its place.
 extern const Bilingual thumbnailName;

@@ -210,6 +210,7 @@ void BrowserWindow::retranslateUi() {
     // The thumbnails' names are German unless English is on, the menu's English unless German.
     const int names = sprache_ == 2 ? 2 : 1;
     grid_->setNamePatterns(texts::thumbnailName.pick(names), texts::thumbnailUnnamed.pick(names));
+    grid_->setAccessibleName(texts::browserListName.pick(sprache_));
     for (const texts::ControlText& entry : texts::browserMenuTexts()) {
         if (QAction* action = menuEntries_.value(entry.control)) {
             action->setText(entry.text.pick(sprache_));

@@ -330,6 +330,7 @@ void MainForm::retranslateNames(int sprache) {
         action(entry.control)->setText(entry.text.pick(sprache));
     }
     pixelGrid->setNamePattern(texts::pixelName.pick(sprache));
+    pixelGrid->setAccessibleName(texts::gridName.pick(sprache));
     preview->setNamePattern(texts::previewRowName.pick(sprache));
     pixelGrid->setRowCodeDescriptionPattern(texts::rowLabelDescription.pick(sprache));
 }

@@ -38,6 +38,7 @@
 #include "widgets/PixelGridAccessible.h"
 #include "widgets/Preview.h"
 #include "widgets/QtPlatform.h"
+#include "widgets/StatusAnnouncer.h"
 
 MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(editor) {
     // Before the form makes the grid, so that its cells are read from the first.
@@ -48,6 +49,7 @@ MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), e
         editor_.pictures = &library;
     }
     form_.setupUi(this);
+    announcer_ = new StatusAnnouncer(this);
     connectCommands();
     grid_ = new GridInput(
         editor_, form_, [this](const Command& command) { run(command); },
@@ -116,9 +118,11 @@ void MainWindow::connectCommands() {
 void MainWindow::run(const Command& command) {
     // One action, one step, however many questions it asked.
     editor_.history.checkpoint(editor_);
+    const EditorState before = editor_;
     guarded(editor_, [this, &command] { command(editor_); });
     editor_.history.checkpoint(editor_);
     refresh();
+    announcer_->announce(commandResult(before, editor_));
     // The result shows at once rather than after the rest of the key's or click's handling,
     // as a pixel's click does.
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);

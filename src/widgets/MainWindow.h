@@ -16,6 +16,7 @@ class QDropEvent;
 class QSessionManager;
 class QtPlatform;
 class QUrl;
+class StatusAnnouncer;
 
 // The main window `frmHaupt`: shows the editor's state and runs its commands.
 //
@@ -28,7 +29,8 @@ class QUrl;
 // menu's name (their menuAction() carries it too), entries and separators are QAction objects
 // with theirs.
 //
-// After every command, and whenever the platform is about to show a modal window, the window
+// After every command the window tells assistive tools what it did (StatusAnnouncer). After
+// every command, and whenever the platform is about to show a modal window, the window
 // refreshes what it shows from the editor's state; it repaints only what differs.
 //
 // The grid's clicks, strokes, keys and context menu are a GridInput's, which runs its commands
@@ -86,7 +88,8 @@ private:
     Editor& editor_;
     MainForm form_;  // the controls, their places, names and texts
 
-    bool settingName_ = false;        // the window itself is putting the editor's name in
-    bool questionsAnswered_ = false;  // the session end asked them; closing asks no more
-    GridInput* grid_ = nullptr;       // the pixels' keys, pointer and context menu
+    bool settingName_ = false;              // the window itself is putting the editor's name in
+    bool questionsAnswered_ = false;        // the session end asked them; closing asks no more
+    GridInput* grid_ = nullptr;             // the pixels' keys, pointer and context menu
+    StatusAnnouncer* announcer_ = nullptr;  // speaks what each command did
 };

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -367,7 +368,16 @@ void PixelGrid::focusInEvent(QFocusEvent* event) {
     keyPressed_ = false;
     // Only the focused cell changes; the base class would repaint the whole grid.
     update(cellRect(current_));
-    announceFocus(current_);
+    // Qt tells assistive tools of the grid's own focus once this returns, and the last focus
+    // is the one they read: the cell's comes after it, once the event loop is back.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) {
+                announceFocus(current_);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void PixelGrid::focusOutEvent(QFocusEvent*) {

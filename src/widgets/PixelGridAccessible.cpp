@@ -7,12 +7,17 @@
 #include <QPointer>
 #include <array>
 
+#include "widgets/PaintedParts.h"
+
 namespace {
 
 constexpr int CellCount = 64;
 
 // One cell, a check box without an object of its own: the grid paints it and takes its keys.
-class CellInterface : public QAccessibleInterface, public QAccessibleActionInterface {
+// In the grid's table it stands at its row and column, the row's code its row header.
+class CellInterface : public QAccessibleInterface,
+                      public QAccessibleActionInterface,
+                      public QAccessibleTableCellInterface {
 public:
     CellInterface(PixelGrid* grid, GridCell cell) : grid_(grid), cell_(cell) {}
 
@@ -55,8 +60,14 @@ public:
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
+        switch (type) {
+            case QAccessible::ActionInterface:
+                return static_cast<QAccessibleActionInterface*>(this);
+            case QAccessible::TableCellInterface:
+                return static_cast<QAccessibleTableCellInterface*>(this);
+            default:
+                return nullptr;
+        }
     }
     QStringList actionNames() const override { return {toggleAction(), setFocusAction()}; }
     void doAction(const QString& name) override {
@@ -72,16 +83,28 @@ public:
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override {
+        QAccessibleInterface* header = grid_ ? partInterface(grid_.data(), cell_.row) : nullptr;
+        return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
+    }
+    int columnIndex() const override { return 7 - cell_.index; }
+    int rowIndex() const override { return cell_.row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
 private:
     QPointer<PixelGrid> grid_;
     GridCell cell_;
 };
 
-// The grid: a group of 64 cells. The cells' interfaces are made when first asked for and
-// live as long as the grid's.
-class GridInterface : public QAccessibleWidget {
+// The grid: a table of 8 x 8 cells, nothing of it selectable. The cells' interfaces are made
+// when first asked for and live as long as the grid's.
+class GridInterface : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit GridInterface(PixelGrid* grid) : QAccessibleWidget(grid, QAccessible::Grouping) {}
+    explicit GridInterface(PixelGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
     ~GridInterface() override {
         for (const QAccessible::Id id : ids_) {
             if (id) {
@@ -118,6 +141,35 @@ public:
     QAccessibleInterface* focusChild() const override {
         return grid()->hasFocus() ? child(PixelGrid::readingIndex(grid()->current())) : nullptr;
     }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
+                                                   : QAccessibleWidget::interface_cast(type);
+    }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        return row >= 0 && row < 8 && column >= 0 && column < 8 ? child(row * 8 + column) : nullptr;
+    }
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QString columnDescription(int column) const override { return QString::number(column + 1); }
+    QString rowDescription(int row) const override {
+        return row >= 0 && row < 8 ? grid()->rowCodeDescription(row) : QString();
+    }
+    int columnCount() const override { return 8; }
+    int rowCount() const override { return 8; }
+    int selectedCellCount() const override { return 0; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
     mutable std::array<QAccessible::Id, CellCount> ids_{};

@@ -23,7 +23,7 @@ QString codeLineOf(const Thumbnail& thumbnail) {
 
 // One thumbnail. It reads the grid whenever asked, so that it always tells what is painted;
 // past the grid's last thumbnail it is no longer valid.
-class ThumbnailItem : public QAccessibleInterface {
+class ThumbnailItem : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     ThumbnailItem(ThumbnailGrid* grid, int index) : grid_(grid), index_(index) {}
 
@@ -84,6 +84,21 @@ public:
         }
         return state;
     }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    // Pressing an item picks it, as Return does on it.
+    QStringList actionNames() const override {
+        return isValid() ? QStringList{pressAction()} : QStringList();
+    }
+    void doAction(const QString& name) override {
+        if (isValid() && name == pressAction()) {
+            grid_->choose(index_);
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
     QPointer<ThumbnailGrid> grid_;

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -315,8 +316,22 @@ void ThumbnailGrid::keyPressEvent(QKeyEvent* event) {
 
 void ThumbnailGrid::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    // After the grid's own focus: assistive tools then go on to the thumbnail in the frame.
-    announceFocus();
+    // Qt tells assistive tools of the grid's own focus once this returns, and the last focus
+    // is the one they read: the thumbnail's comes after it, once the event loop is back.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) {
+                announceFocus();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void ThumbnailGrid::choose(int index) {
+    if (index >= 0 && index < static_cast<int>(thumbnails_.size())) {
+        emit chosen(thumbnails_[static_cast<std::size_t>(index)].slot);
+    }
 }
 
 void ThumbnailGrid::announceFocus() {

@@ -41,6 +41,8 @@ public:
     // The index of the keyboard's place; the focus frame shows it while the grid has the
     // focus.
     int currentIndex() const { return current_; }
+    // Chooses the thumbnail at `index` as a click or Return on it does; nothing outside them.
+    void choose(int index);
     // The names that assistive tools read for a thumbnail: `named` with its name, its place
     // counted from 1 and the number of thumbnails; `unnamed` with the place and the number.
     // The browser window sets them in its language.

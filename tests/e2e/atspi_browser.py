@@ -15,7 +15,7 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-from atspi_common import editor_application, fail, find
+from atspi_common import editor_application, fail, find, focus_gains
 
 language, window = sys.argv[1], sys.argv[2]
 names = {
@@ -25,10 +25,13 @@ names = {
 
 app = editor_application()
 
+list_name = {"de": "Icons der Liste", "en": "Icons of the list"}[language]
 grid = find(app, lambda n: n.getRole() == pyatspi.ROLE_LIST and n.childCount == 90)
 if grid is None:
     fail("no list of 90 items in the editor")
-print("ok: the browser is a list of %d items" % grid.childCount)
+if grid.name != list_name:
+    fail("the list is named %r instead of %r" % (grid.name, list_name))
+print("ok: the browser is a list %r of %d items" % (grid.name, grid.childCount))
 
 items = [grid.getChildAtIndex(i) for i in (0, 1, 2)]
 for item, name in zip(items, names):
@@ -44,6 +47,20 @@ if extents.width < 20 or extents.height < 20:
 if not items[0].getState().contains(pyatspi.STATE_FOCUSED):
     fail("the entry picked last does not have the focus")
 print("ok: names, code line, place and focus of the items: %s" % ", ".join(i.name for i in items))
+
+actions = items[0].queryAction()
+if [actions.getName(k) for k in range(actions.nActions)] != ["Press"]:
+    fail("the first item's actions are %r" % [actions.getName(k) for k in range(actions.nActions)])
+print("ok: an item offers the action Press")
+
+# The focus comes back from the context menu and from the delete question (answered No): the
+# framed entry gains it last, after the list.
+for keys in (["Menu", "Escape"], ["Delete", "Escape"]):
+    gained = focus_gains(keys, window)
+    if not gained or gained[-1] != names[0]:
+        fail("after %s the focus went last to %r (all: %r)" % (" ".join(keys), gained[-1:], gained))
+    print("ok: after %s the focus went last to %r (%s)" % (" ".join(keys), names[0],
+                                                          " > ".join(gained)))
 
 seen = []
 

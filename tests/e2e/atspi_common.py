@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the AT-SPI scripts share: failing with a message, walking the accessible tree, and
 finding the running editor on the accessibility bus."""
+import subprocess
 import sys
 
 import pyatspi
@@ -36,3 +37,27 @@ def editor_application():
             return app
         GLib.usleep(200000)
     fail("no application named zofograf on the accessibility bus")
+
+
+def focus_gains(keys, window, seconds=3):
+    """The names of the objects that gained the focus, in order, while xdotool pressed `keys`
+    (a list, half a second apart) in `window` and for `seconds` after."""
+    gained = []
+
+    def on_event(event):
+        if event.source is None:
+            return
+        if event.type.startswith("focus") or (event.type.endswith("focused") and event.detail1):
+            name = event.source.name or event.source.getRoleName()
+            if not gained or gained[-1] != name:
+                gained.append(name)
+
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "focus:")
+    for k, key in enumerate(keys):
+        GLib.timeout_add(300 + 500 * k, lambda key=key: subprocess.call(
+            ["xdotool", "key", "--window", window, key]) and False)
+    GLib.timeout_add(500 * len(keys) + int(seconds * 1000),
+                     lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_event, "object:state-changed:focused", "focus:")
+    return gained

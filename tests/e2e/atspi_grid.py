@@ -17,7 +17,7 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-from atspi_common import editor_application, fail, find
+from atspi_common import editor_application, fail, find, focus_gains
 
 language, window, x, y = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 name = {"de": "Zeile %d, Spalte %d", "en": "Row %d, column %d"}[language]
@@ -65,6 +65,36 @@ if [n.name for n in rows] != [preview_name % r for r in range(1, 9)]:
     fail("the preview's rows read %s" % [n.name for n in rows])
 print("ok: the row codes %s ... described as %r ..., and the preview rows %r ..."
       % (wanted_codes[0], code_description % 1, preview_name % 1))
+
+# Entering the grid leaves the focus on the pixel, after the grid's own: Tab out and Shift+Tab
+# back lands on the last pixel, Shift+Tab out and Tab back on the first.
+for keys, pixel in ((["Tab", "shift+Tab"], name % (8, 8)), (["shift+Tab", "Tab"], name % (1, 1))):
+    gained = focus_gains(keys, window)
+    if not gained or gained[-1] != pixel:
+        fail("after %s the focus went last to %r (all: %r)" % (" ".join(keys), gained[-1:], gained))
+    print("ok: after %s the focus went last to %r (%s)" % (" ".join(keys), pixel, " > ".join(gained)))
+grid_name = {"de": "Raster", "en": "Grid"}[language]
+if grid.name != grid_name:
+    fail("the grid is named %r instead of %r" % (grid.name, grid_name))
+print("ok: the grid is named %r" % grid.name)
+
+# The grid is an 8 x 8 table of the check boxes, the row codes its row headers.
+try:
+    table = grid.queryTable()
+except NotImplementedError:
+    fail("the grid is no table")
+if (table.nRows, table.nColumns) != (8, 8):
+    fail("the table has %d rows and %d columns" % (table.nRows, table.nColumns))
+for r, c in ((0, 0), (0, 7), (3, 5), (7, 0), (7, 7)):
+    cell = table.getAccessibleAt(r, c)
+    if cell is None or cell.name != name % (r + 1, c + 1) or cell.getRole() != pyatspi.ROLE_CHECK_BOX:
+        fail("the table's cell %d, %d is %r" % (r, c, cell and cell.name))
+    if (table.getRowAtIndex(r * 8 + c), table.getColumnAtIndex(r * 8 + c)) != (r, c):
+        fail("child %d is not at row %d, column %d" % (r * 8 + c, r, c))
+headers = [table.getRowHeader(r) for r in range(8)]
+if [h and h.name for h in headers] != [c.name for c in codes]:
+    fail("the row headers read %s" % [h and h.name for h in headers])
+print("ok: the grid is a table of 8 x 8 check boxes, the row codes its row headers")
 
 second = name % (1, 2)
 seen = set()

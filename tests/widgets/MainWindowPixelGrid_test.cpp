@@ -167,6 +167,48 @@ TEST_F(MainWindowPixelGrid, SixtyFourCheckBoxesNamedInTheLanguageAndPlacedOnTheS
     EXPECT_EQ(codeLine(), QStringLiteral("0102040814204080"));
 }
 
+// The grid is named in the interface language and is an 8 x 8 table of its check boxes, each
+// row's code the row header of its cells.
+TEST_F(MainWindowPixelGrid, TheGridIsANamedTableWithTheRowCodesAsRowHeaders) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(grid());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Raster"));
+    QAccessibleTableInterface* table = face->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Table);
+    EXPECT_EQ(table->rowCount(), 8);
+    EXPECT_EQ(table->columnCount(), 8);
+    for (int r = 0; r < 8; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            SCOPED_TRACE(testing::Message() << "row " << r << ", column " << c);
+            QAccessibleInterface* cell = table->cellAt(r, c);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell, pixel(r, 7 - c).accessible());
+            EXPECT_EQ(cell->role(), QAccessible::CheckBox);
+            QAccessibleTableCellInterface* place = cell->tableCellInterface();
+            ASSERT_NE(place, nullptr);
+            EXPECT_EQ(place->rowIndex(), r);
+            EXPECT_EQ(place->columnIndex(), c);
+            EXPECT_EQ(place->rowExtent(), 1);
+            EXPECT_EQ(place->columnExtent(), 1);
+            EXPECT_EQ(place->table(), face);
+            EXPECT_EQ(place->rowHeaderCells(),
+                      QList<QAccessibleInterface*>{rowCode(r).accessible()});
+            EXPECT_TRUE(place->columnHeaderCells().isEmpty());
+            // The check box stays one: its toggle is still there.
+            ASSERT_NE(cell->actionInterface(), nullptr);
+            EXPECT_TRUE(cell->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::toggleAction()));
+        }
+    }
+    for (const auto& [r, c] : {std::pair{-1, 0}, {0, -1}, {8, 0}, {0, 8}}) {
+        EXPECT_EQ(table->cellAt(r, c), nullptr) << r << "," << c;
+    }
+    EXPECT_EQ(table->selectedCellCount(), 0);
+    action(Control::mnuEnglish)->trigger();
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Grid"));
+}
+
 TEST_F(MainWindowPixelGrid, TheRowCodesAndPreviewRowsAreReadRightAfterTheirWidgets) {
     QWidget* client = grid()->parentWidget();
     QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(client);

@@ -61,6 +61,9 @@ TEST_F(ThumbnailAccessible, ListOfNamedItemsInBothLanguages) {
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(grid);
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->role(), QAccessible::List);
+        EXPECT_EQ(list->text(QAccessible::Name), c.sprache == 1
+                                                     ? QStringLiteral("Icons der Liste")
+                                                     : QStringLiteral("Icons of the list"));
         ASSERT_EQ(list->childCount(), 90);
         QAccessibleInterface* first = list->child(0);
         ASSERT_NE(first, nullptr);
@@ -113,6 +116,20 @@ TEST_F(ThumbnailAccessible, FocusedItemFollowsTheKeyboard) {
                       .arg(index + 1));
     }
     EXPECT_FALSE(list->child(0)->state().focused);
+}
+
+// An assistive tool picks an entry by pressing its item, as Return on it would.
+TEST_F(ThumbnailAccessible, PressingAnItemPicksItsEntry) {
+    BrowserWindow window(nullptr, listOf90(2, 15));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(gridOf(window));
+    QAccessibleActionInterface* actions = list->child(41)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window.chosenSlot(), std::optional<int>(42));
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(ThumbnailAccessible, ItemsPastAShorterListAreGone) {

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+struct EditorState;
+
+// What a command did, in the interface language of `after`, as a screen reader should say it:
+// the list opened or saved, the icon applied, deleted or loaded, or its new code line; empty
+// when nothing of that changed from `before`.
+QString commandResult(const EditorState& before, const EditorState& after);
+
+// Speaks short results through assistive tools: to them a notification ("statusAnnouncer")
+// that shows anew, named by the text, each time; to the eye nothing (it is never shown). The
+// text is told a moment later (SettleMs), once the windows that a command closed have gone: a
+// screen reader flooded with their events (or with a new picture's 64 pixels) drops a
+// notification among them.
+class StatusAnnouncer : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int SettleMs = 1000;
+
+    explicit StatusAnnouncer(QWidget* parent = nullptr);
+
+    // Tells assistive tools (when there are any) `text` after SettleMs, in place of a text not
+    // yet told; nothing for an empty text.
+    void announce(const QString& text);
+    // The text told last.
+    QString text() const { return accessibleName(); }
+
+private:
+    void tell();
+
+    QTimer settle_;
+    QString pending_;
+};
