@@ -54,10 +54,11 @@ struct DatabaseFile {
     DatabaseFile() { writeFileSafely(path, bytes); }
 };
 
-void ReadMemoDatabase(benchmark::State& state) {
-    DatabaseFile file;
+// Opens the file and reads the 299-entry list out of it with its thumbnails, as the list's
+// open command does, once for each round.
+void readAsTheEditorDoes(benchmark::State& state, const QString& path) {
     for (auto _ : state) {
-        QFile device(file.path);
+        QFile device(path);
         openForReading(device);
         IconList list;
         std::vector<Thumbnail> thumbnails;
@@ -67,6 +68,11 @@ void ReadMemoDatabase(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(thumbnails.data());
     }
+}
+
+void ReadMemoDatabase(benchmark::State& state) {
+    DatabaseFile file;
+    readAsTheEditorDoes(state, file.path);
     state.counters["bytes"] = double(file.bytes.size());
 }
 
@@ -133,17 +139,7 @@ struct BackupZipFile {
 
 void ReadBackupZip(benchmark::State& state) {
     BackupZipFile file;
-    for (auto _ : state) {
-        QFile device(file.path);
-        openForReading(device);
-        IconList list;
-        std::vector<Thumbnail> thumbnails;
-        if (readListOrMemoDatabase(list, device, thumbnails) != ListSource::MemoDatabase ||
-            list.count() != IconList::MaxEntries) {
-            std::abort();
-        }
-        benchmark::DoNotOptimize(thumbnails.data());
-    }
+    readAsTheEditorDoes(state, file.path);
     state.counters["bytes"] = double(QFileInfo(file.path).size());
 }
 

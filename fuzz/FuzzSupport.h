@@ -8,6 +8,8 @@
 // and text.
 
 #include <QByteArray>
+#include <QFile>
+#include <QString>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +27,13 @@ inline void check(bool condition, const char* what) {
 }
 
 // Every walk of the list must find an end marker within slot 300.
+// The whole of a file that a target wrote; a file that cannot be read breaks the target.
+inline QByteArray contents(const QString& path) {
+    QFile file(path);
+    check(file.open(QIODevice::ReadOnly), "a written file cannot be read");
+    return file.readAll();
+}
+
 inline void checkEnded(const IconList& list) {
     const int n = list.count();
     check(n <= IconList::MaxEntries, "list without an end marker within slot 300");

@@ -12,16 +12,6 @@
 #include "core/FileDigest.h"
 #include "core/InPlaceWrite.h"
 
-namespace {
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    fuzz::check(file.open(QIODevice::ReadOnly), "a written file cannot be read");
-    return file.readAll();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static QTemporaryDir dir;
     const QByteArray raw(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -47,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "the old file cannot be made");
     old.close();
     writeInPlace(path, input.text, copyFolder, path);
-    fuzz::check(contents(path) == input.text, "the file does not hold the new bytes");
+    fuzz::check(fuzz::contents(path) == input.text, "the file does not hold the new bytes");
     fuzz::check(QDir(copyFolder).isEmpty(), "a copy stayed after a save that ended");
     return 0;
 }

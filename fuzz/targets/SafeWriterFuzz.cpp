@@ -28,12 +28,6 @@ struct Folder {
     }
 };
 
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    fuzz::check(file.open(QIODevice::ReadOnly), "a written file cannot be read");
-    return file.readAll();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -48,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         writeFileSafely(path, input.text);
         fuzz::check(target < 2, "a pipe or a folder was written");
-        fuzz::check(contents(path) == input.text, "the file does not read back as written");
+        fuzz::check(fuzz::contents(path) == input.text, "the file does not read back as written");
     } catch (const Failure& failure) {
         fuzz::check(target >= 2, "a plain file was not written");
         const QString reason =

@@ -34,14 +34,6 @@ const auto* const qtApp = addCoreTestApp();
 using palmtest::memo;
 using palmtest::withRecords;
 
-QByteArray iconMemoOf(int count) {
-    QByteArray text = "DATEBK3\n";
-    for (int k = 1; k <= count; ++k) {
-        text += iconEntry(k).toLatin1() + '\n';
-    }
-    return text;
-}
-
 QByteArray memoDb(int icons = 3) {
     return withRecords({memo("Einkaufen", 0x00A00001), memo(iconMemoOf(icons), 0x00A00002)})
         .bytes();

@@ -40,14 +40,6 @@ protected:
     QTemporaryDir dir;
 };
 
-QByteArray iconMemoOf(int count) {
-    QByteArray text = "DATEBK3\n";
-    for (int k = 1; k <= count; ++k) {
-        text += iconEntry(k).toLatin1() + '\n';
-    }
-    return text;
-}
-
 TEST(ConvertCommandLine, UsageErrorsHelpAndTheCommandsName) {
     for (const QStringList& arguments :
          {QStringList{}, QStringList{"a"}, QStringList{"a", "b", "c"}}) {

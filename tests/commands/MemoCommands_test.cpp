@@ -38,15 +38,6 @@ using palmtest::memo;
 using palmtest::Record;
 using palmtest::withRecords;
 
-// The icon memo of `count` entries (iconEntry), LF line ends.
-QByteArray iconMemoOf(int count) {
-    QByteArray text = "DATEBK3\n";
-    for (int k = 1; k <= count; ++k) {
-        text += iconEntry(k).toLatin1() + '\n';
-    }
-    return text;
-}
-
 // A user's MemoDB: two memos of their own, the icon memo (private, in category 2) with a
 // note after its list, and a deleted one.
 Database usersDatabase(const QByteArray& iconMemo = iconMemoOf(3) + "\nNicht anfassen!") {

@@ -133,30 +133,27 @@ export_session
 copy_program "$exe" 2
 export XDG_STATE_HOME=$state
 
+# next_start N KEY WANT WHAT: starts the editor after a killed save, answers its question with
+# KEY, waits for the main window, and requires the list file to be WANT and the copy gone.
+next_start() {
+    start_app "$1" "$prog/zofograf"
+    wait_window '^Z\.O\.F\.$' "the question about the cut-off save"
+    focus "$win"
+    press "$2"
+    wait_window '^Z\.O\.F\. - Zofograf$' "the main window"
+    cmp -s "$mnt/locked/list.txt" "$3" || fail "$4 left the wrong file"
+    [ -z "$(ls -A "$state/zofograf")" ] || fail "$4 kept the copy"
+    kill "$app_pid"
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=
+}
+
 kill_save
-start_app 1 "$prog/zofograf"
-wait_window '^Z\.O\.F\.$' "the question about the cut-off save"
-focus "$win"
-press Return # Yes, the default
-wait_window '^Z\.O\.F\. - Zofograf$' "the main window"
-cmp -s "$mnt/locked/list.txt" "$work/list.before" || fail "Yes did not write the file back"
-[ -z "$(ls -A "$state/zofograf")" ] || fail "the copy stayed after Yes"
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
-app_pid=
+next_start 1 Return "$work/list.before" "Yes (Return, the default)"
 echo "ok: the next start offers the copy, and Yes writes the file back"
 
 kill_save
 cp "$mnt/locked/list.txt" "$work/torn.txt"
-start_app 2 "$prog/zofograf"
-wait_window '^Z\.O\.F\.$' "the question about the cut-off save"
-focus "$win"
-press Escape # No
-wait_window '^Z\.O\.F\. - Zofograf$' "the main window"
-cmp -s "$mnt/locked/list.txt" "$work/torn.txt" || fail "No changed the file"
-[ -z "$(ls -A "$state/zofograf")" ] || fail "No kept the copy"
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
-app_pid=
+next_start 2 Escape "$work/torn.txt" "No (Escape)"
 echo "ok: No drops the copy"
 echo "PASS"

@@ -46,6 +46,15 @@ inline QString iconEntry(int k) {
            QStringLiteral("%1").arg(k % 256, 2, 16, QLatin1Char('0')).toUpper().repeated(8);
 }
 
+// The text of a DATEBK3 memo of the entries 1 to `count`: "DATEBK3", then each, LF line ends.
+inline QByteArray iconMemoOf(int count) {
+    QByteArray text = "DATEBK3\n";
+    for (int k = 1; k <= count; ++k) {
+        text += iconEntry(k).toLatin1() + '\n';
+    }
+    return text;
+}
+
 // The bytes of a list file without a header: the entries 1 to `count`, each ended by CR LF.
 inline QByteArray listBytes(int count) {
     QByteArray bytes;
