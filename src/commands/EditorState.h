@@ -9,7 +9,7 @@
 #include "commands/KnownFile.h"
 #include "commands/PictureFormats.h"
 #include "commands/Platform.h"
-#include "core/ControlNames.h"
+#include "core/Control.h"
 #include "core/Icon.h"
 #include "core/IconList.h"
 #include "core/Texts.h"

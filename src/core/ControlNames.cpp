@@ -9,7 +9,7 @@ namespace {
 // The enumerators spelt out, in their order: the source is UTF-8, as the names are.
 constexpr std::array Names = {
 #define ZOF_CONTROL_NAME(name) #name,
-    ZOF_MAIN_WINDOW_CONTROLS(ZOF_CONTROL_NAME) ZOF_BROWSER_CONTROLS(ZOF_CONTROL_NAME)
+    ZOF_CONTROLS(ZOF_CONTROL_NAME)
 #undef ZOF_CONTROL_NAME
 };
 

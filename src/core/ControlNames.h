@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QHashFunctions>
 #include <QString>
+
+#include "core/Control.h"
 
 // The names of the windows' controls, one typed name each: the text tables, the windows and
 // the tests say Control::cmdUndo where the control's objectName is "cmdUndo", so that a
@@ -107,9 +108,35 @@
     X(browserStepBackShortcut)  \
     X(browserStepForwardShortcut)
 
-enum class Control {
+// The language window of the first start: its two prompts and two buttons.
+#define ZOF_LANGUAGE_CONTROLS(X) \
+    X(frmSprache)                \
+    X(lblSprache1)               \
+    X(lblSprache2)               \
+    X(cmdDeutsch)                \
+    X(cmdEnglish)
+
+// The About window: the program's icon, its title, version, description and notice, the
+// etched line and the two buttons.
+#define ZOF_ABOUT_CONTROLS(X) \
+    X(frmAbout)               \
+    X(picIcon)                \
+    X(lblTitle)               \
+    X(lblVersion)             \
+    X(lblDescription)         \
+    X(lblTamrik)              \
+    X(Line1)                  \
+    X(cmdOK)                  \
+    X(cmdSysInfo)
+
+// Every control of every window, in that order.
+#define ZOF_CONTROLS(X)         \
+    ZOF_MAIN_WINDOW_CONTROLS(X) \
+    ZOF_BROWSER_CONTROLS(X) ZOF_LANGUAGE_CONTROLS(X) ZOF_ABOUT_CONTROLS(X)
+
+enum class Control : int {
 #define ZOF_CONTROL_ENUMERATOR(name) name,
-    ZOF_MAIN_WINDOW_CONTROLS(ZOF_CONTROL_ENUMERATOR) ZOF_BROWSER_CONTROLS(ZOF_CONTROL_ENUMERATOR)
+    ZOF_CONTROLS(ZOF_CONTROL_ENUMERATOR)
 #undef ZOF_CONTROL_ENUMERATOR
 };
 
@@ -124,7 +151,3 @@ enum class ControlRow { lblZeile, picVorschauZeile };
 QString controlName(Control control);
 // The objectName of the control of row `row` (0 at the top).
 QString controlName(ControlRow control, int row);
-
-inline size_t qHash(Control control, size_t seed = 0) noexcept {
-    return ::qHash(static_cast<int>(control), seed);
-}

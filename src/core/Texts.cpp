@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Texts.h"
 
+#include "core/ControlNames.h"
+
 QString numberWithSignPlace(int number) {
     return number < 0 ? QString::number(number) : QLatin1Char(' ') + QString::number(number);
 }
@@ -101,44 +103,6 @@ const std::vector<ControlText>& switchedTexts() {
          K::ToolTip,
          {"Code für die DATEBK3 Datei.", "Code for DATEBK3 file."}},
         {Control::txtName, K::ToolTip, {"Icon-Name.", "Icon name."}},
-    };
-    return table;
-}
-
-const std::vector<ControlText>& gridMenuTexts() {
-    using K = TextKind;
-    static const std::vector<ControlText> table = {
-        {Control::mnuRasterSchrittZurueck, K::Caption, stepBackCaption},
-        {Control::mnuRasterSchrittVor, K::Caption, stepForwardCaption},
-        {Control::mnuRasterInvertieren, K::Caption, invertCaption},
-        {Control::mnuRasterNachLinks, K::Caption, shiftLeftCaption},
-        {Control::mnuRasterNachRechts, K::Caption, shiftRightCaption},
-        {Control::mnuRasterNachOben, K::Caption, shiftUpCaption},
-        {Control::mnuRasterNachUnten, K::Caption, shiftDownCaption},
-        {Control::mnuRasterLinksRechts, K::Caption, mirrorLeftRightCaption},
-        {Control::mnuRasterObenUnten, K::Caption, mirrorTopBottomCaption},
-        {Control::mnuRasterRechtsDrehen, K::Caption, rotateClockwiseCaption},
-        {Control::mnuRasterLinksDrehen, K::Caption, rotateAnticlockwiseCaption},
-        {Control::mnuRasterAlsBildKopieren, K::Caption, copyAsImageCaption},
-        {Control::mnuRasterBildEinfuegen, K::Caption, pasteImageCaption},
-        {Control::mnuRasterBildLaden, K::Caption, loadImageCaption},
-        {Control::mnuRasterAlsBildSpeichern, K::Caption, saveAsImageCaption},
-    };
-    return table;
-}
-
-const std::vector<ControlText>& browserMenuTexts() {
-    using K = TextKind;
-    static const std::vector<ControlText> table = {
-        {Control::browserStepBack, K::Caption, stepBackCaption},
-        {Control::browserStepForward, K::Caption, stepForwardCaption},
-        {Control::browserInsert, K::Caption, menuInsertBefore},
-        {Control::browserAppend, K::Caption, menuAppend},
-        {Control::browserDelete, K::Caption, menuDelete},
-        {Control::browserMoveEarlier, K::Caption, menuMoveEarlier},
-        {Control::browserMoveLater, K::Caption, menuMoveLater},
-        {Control::browserAppendFromImage, K::Caption, appendFromImageCaption},
-        {Control::browserExportList, K::Caption, exportListCaption},
     };
     return table;
 }

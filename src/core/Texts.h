@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "core/ControlNames.h"
+#include "core/Control.h"
 
 // Every interface text of both languages, named by purpose, so that German and English can
 // be read side by side. Language 1 is German, 2 English; texts that other language numbers
@@ -365,11 +365,6 @@ struct ControlText {
 // The texts that the two language switches set, in the order they set them: 23 menu
 // captions, then 11 tool tips.
 const std::vector<ControlText>& switchedTexts();
-
-// The captions of the grid's context menu, in its order; they always follow the language.
-const std::vector<ControlText>& gridMenuTexts();
-// The captions of the browser's context menu, in its order.
-const std::vector<ControlText>& browserMenuTexts();
 
 // The main window's own captions and tool tips, as it shows them before any language switch.
 struct FormText {

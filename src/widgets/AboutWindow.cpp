@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "core/ControlNames.h"
 #include "core/Texts.h"
 #include "core/Version.h"
 #include "widgets/Contrast.h"
@@ -19,10 +20,10 @@ namespace {
 
 const char* const iconResource = ":/icons/zofograf.svg";
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+QLabel* label(QWidget* parent, Control name, const QString& text, int left, int top, int width,
               int height) {
     auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromUtf8(name));
+    l->setObjectName(controlName(name));
     l->setGeometry(twips(left), twips(top), twips(width), twips(height));
     // The window's places are fixed; a text wider than its label is set smaller rather than
     // cut off.
@@ -55,7 +56,7 @@ public:
         : QWidget(parent),
           dark_(fixedColours ? QColor(0x80, 0x80, 0x80) : palette().color(QPalette::Mid)),
           light_(fixedColours ? QColor(Qt::white) : palette().color(QPalette::Light)) {
-        setObjectName(QStringLiteral("Line1"));
+        setObjectName(controlName(Control::Line1));
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
@@ -83,7 +84,7 @@ AboutWindow::AboutWindow(QWidget* parent, int sprache, std::function<void()> run
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       sysInfo_(std::move(runSysInfo)) {
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(controlName(Control::frmAbout));
     // Before the labels, which take it over and are fitted to it.
     setFont(formFont());
     setFixedSize(twips(5730), twips(3555));
@@ -91,29 +92,31 @@ AboutWindow::AboutWindow(QWidget* parent, int sprache, std::function<void()> run
     const QIcon programIcon = pictureIcon(QString::fromUtf8(iconResource));
     setWindowIcon(programIcon);
 
-    auto* picIcon = label(this, "picIcon", QString(), 240, 240, 540, 540);
+    auto* picIcon = label(this, Control::picIcon, QString(), 240, 240, 540, 540);
     picIcon->setAlignment(Qt::AlignCenter);
     picIcon->setPixmap(programIcon.pixmap(QSize(32, 32)));
 
     const bool black = blackIsReadable(this);
-    blackText(label(this, "lblTitle", texts::appTitle, 1050, 210, 3885, 315), black);
-    label(this, "lblVersion", QStringLiteral("Version ") + programVersion(), 1050, 510, 3885, 225);
+    blackText(label(this, Control::lblTitle, texts::appTitle, 1050, 210, 3885, 315), black);
+    label(this, Control::lblVersion, QStringLiteral("Version ") + programVersion(), 1050, 510, 3885,
+          225);
     const QString description =
         sprache == 2 ? texts::aboutDescription.en : texts::aboutDescription.de;
-    blackText(label(this, "lblDescription", description, 1050, 840, 4575, 255), black);
-    label(this, "lblTamrik", texts::aboutNotice.pick(sprache == 2 ? 2 : 1), 1050, 1110, 3885, 225);
+    blackText(label(this, Control::lblDescription, description, 1050, 840, 4575, 255), black);
+    label(this, Control::lblTamrik, texts::aboutNotice.pick(sprache == 2 ? 2 : 1), 1050, 1110, 3885,
+          225);
 
     auto* line = new EtchedLine(this, black);
     line->setGeometry(twips(105), twips(2100), twips(5669) - twips(105), 3);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setObjectName(controlName(Control::cmdOK));
     ok->setGeometry(twips(4245), twips(2220), twips(1260), twips(345));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* sysInfo = new QPushButton(QStringLiteral("&Systeminfo..."), this);
-    sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    sysInfo->setObjectName(controlName(Control::cmdSysInfo));
     sysInfo->setGeometry(twips(4260), twips(3075), twips(1260), twips(345));
     connect(sysInfo, &QPushButton::clicked, this, [this] {
         if (sysInfo_) {
@@ -126,7 +129,7 @@ AboutWindow::AboutWindow(QWidget* parent, int sprache, std::function<void()> run
 }
 
 void AboutWindow::reject() {
-    if (auto* ok = findChild<QPushButton*>(QStringLiteral("cmdOK"))) {
+    if (auto* ok = findChild<QPushButton*>(controlName(Control::cmdOK))) {
         ok->click();
     } else {
         QDialog::reject();

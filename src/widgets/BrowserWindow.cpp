@@ -10,8 +10,11 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <variant>
 
+#include "core/ControlNames.h"
 #include "core/Texts.h"
+#include "widgets/EntryTable.h"
 #include "widgets/FirstFrame.h"
 #include "widgets/Geometry.h"
 #include "widgets/ThumbnailAccessible.h"
@@ -81,22 +84,17 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
         });
         connect(grid_, &ThumbnailGrid::dragMovedTo, this, &BrowserWindow::dragAt);
         connect(grid_, &ThumbnailGrid::dragEnded, autoScroll_, &QTimer::stop);
-        // The history's keys, as in the main window; here they step through list edits.
-        const auto addStepKeys = [this](BrowserEdit::Kind kind, const QList<QKeySequence>& keys,
-                                        Control name) {
+        for (const Entry* entry : entriesAt(Where::BrowserKeys)) {
             auto* action = new QAction(this);
-            action->setObjectName(controlName(name));
-            action->setShortcuts(keys);
+            action->setObjectName(controlName(entry->control));
+            action->setShortcuts(entry->keys);
             action->setShortcutContext(Qt::WindowShortcut);
-            connect(action, &QAction::triggered, this, [this, kind] { perform({kind, 0, 0}); });
+            if (const auto* edit = std::get_if<BrowserAction>(&entry->command)) {
+                connect(action, &QAction::triggered, this,
+                        [this, edit = (*edit)(0)] { perform(edit); });
+            }
             addAction(action);
-        };
-        addStepKeys(BrowserEdit::Kind::StepBack, {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-                    Control::browserStepBackShortcut);
-        addStepKeys(
-            BrowserEdit::Kind::StepForward,
-            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-            Control::browserStepForwardShortcut);
+        }
     }
     // The main window's icon comes once the first frame is shown (showEvent), not as part of
     // it: until then the window has an empty icon of its own rather than inheriting it.
@@ -211,9 +209,9 @@ void BrowserWindow::retranslateUi() {
     const int names = sprache_ == 2 ? 2 : 1;
     grid_->setNamePatterns(texts::thumbnailName.pick(names), texts::thumbnailUnnamed.pick(names));
     grid_->setAccessibleName(texts::browserListName.pick(sprache_));
-    for (const texts::ControlText& entry : texts::browserMenuTexts()) {
-        if (QAction* action = menuEntries_.value(entry.control)) {
-            action->setText(entry.text.pick(sprache_));
+    for (const Entry* entry : entriesAt(Where::BrowserMenu)) {
+        if (QAction* action = menuEntries_.value(entry->control)) {
+            action->setText(entry->caption->pick(sprache_));
         }
     }
 }
@@ -224,43 +222,51 @@ void BrowserWindow::showMenu(int index, QPoint globalPos) {
     const int count = static_cast<int>(grid_->thumbnails().size());
     const bool onThumbnail = index >= 0 && index < count;
     const int slot = index + 1;
-    auto add = [this](Control name, const BrowserEdit& edit) {
-        QAction* action = menu_->addAction(QString());
-        action->setObjectName(controlName(name));
-        menuEntries_.insert(name, action);
-        connect(action, &QAction::triggered, this, [this, edit] { perform(edit); });
-        return action;
+    // Whether an entry of the menu is shown here, and whether it can be chosen.
+    const auto shownHere = [onThumbnail](When when) {
+        return onThumbnail || (when != When::OnThumbnail && when != When::OnThumbnailNotFirst &&
+                               when != When::OnThumbnailNotLast);
     };
-    QAction* back = add(Control::browserStepBack, BrowserEdit{BrowserEdit::Kind::StepBack, 0, 0});
-    back->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    back->setShortcutVisibleInContextMenu(true);
-    back->setEnabled(canStepBack_);
-    QAction* forward =
-        add(Control::browserStepForward, BrowserEdit{BrowserEdit::Kind::StepForward, 0, 0});
-    forward->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
-    forward->setShortcutVisibleInContextMenu(true);
-    forward->setEnabled(canStepForward_);
-    // Shown in the menu only: the window's own actions take the keys.
-    back->setShortcutContext(Qt::WidgetShortcut);
-    forward->setShortcutContext(Qt::WidgetShortcut);
-    menu_->addSeparator();
-    if (onThumbnail) {
-        add(Control::browserInsert, BrowserEdit{BrowserEdit::Kind::Insert, slot, 0});
+    const auto enabledHere = [this, slot, count](When when) {
+        switch (when) {
+            case When::CanStepBack:
+                return canStepBack_;
+            case When::CanStepForward:
+                return canStepForward_;
+            case When::OnThumbnailNotFirst:
+                return slot > 1;
+            case When::OnThumbnailNotLast:
+                return slot < count;
+            case When::WithThumbnails:
+                return count > 0;
+            default:
+                return true;
+        }
+    };
+    ContextMenuLines lines;
+    for (const Entry* entry : entriesAt(Where::BrowserMenu)) {
+        const bool shown = shownHere(entry->when);
+        if (lines.lineBefore(*entry, shown)) {
+            menu_->addSeparator();
+        }
+        if (!shown) {
+            continue;
+        }
+        QAction* action = menu_->addAction(QString());
+        action->setObjectName(controlName(entry->control));
+        menuEntries_.insert(entry->control, action);
+        if (const auto* edit = std::get_if<BrowserAction>(&entry->command)) {
+            connect(action, &QAction::triggered, this,
+                    [this, edit = (*edit)(slot)] { perform(edit); });
+        }
+        if (!entry->keys.isEmpty()) {
+            // Shown in the menu only: the window's own actions take the keys.
+            action->setShortcut(entry->keys.first());
+            action->setShortcutVisibleInContextMenu(true);
+            action->setShortcutContext(Qt::WidgetShortcut);
+        }
+        action->setEnabled(enabledHere(entry->when));
     }
-    add(Control::browserAppend, BrowserEdit{BrowserEdit::Kind::Append, 0, 0});
-    if (onThumbnail) {
-        menu_->addSeparator();
-        add(Control::browserDelete, BrowserEdit{BrowserEdit::Kind::Delete, slot, 0});
-        menu_->addSeparator();
-        add(Control::browserMoveEarlier, BrowserEdit{BrowserEdit::Kind::Move, slot, slot - 1})
-            ->setEnabled(slot > 1);
-        add(Control::browserMoveLater, BrowserEdit{BrowserEdit::Kind::Move, slot, slot + 1})
-            ->setEnabled(slot < count);
-    }
-    menu_->addSeparator();
-    add(Control::browserAppendFromImage, BrowserEdit{BrowserEdit::Kind::AppendFromImage, 0, 0});
-    add(Control::browserExportList, BrowserEdit{BrowserEdit::Kind::ExportList, 0, 0})
-        ->setEnabled(count > 0);
     retranslateUi();
     menu_->popup(globalPos);
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commands/Platform.h"
-#include "core/ControlNames.h"
+#include "core/Control.h"
 
 class QAction;
 class QLabel;

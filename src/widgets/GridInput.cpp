@@ -13,13 +13,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <variant>
 
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
-#include "commands/HistoryCommands.h"
-#include "commands/PictureCommands.h"
 #include "commands/Report.h"
-#include "commands/TransformCommands.h"
+#include "widgets/EntryTable.h"
 #include "widgets/MainForm.h"
 #include "widgets/PixelGrid.h"
 
@@ -54,39 +53,23 @@ bool GridInput::eventFilter(QObject* watched, QEvent* event) {
 
 void GridInput::connectMenu(const MainForm& form) {
     menu_ = form.gridMenu;
-    stepBackEntry_ = form.action(Control::mnuRasterSchrittZurueck);
-    stepForwardEntry_ = form.action(Control::mnuRasterSchrittVor);
-    // The command that applies one whole-picture operation to the icon.
-    const auto transforming = [](IconRows (*operation)(const IconRows&)) -> Command {
-        return [operation](Editor& editor) { transformIcon(editor, operation); };
-    };
-    const std::pair<Control, Command> entries[] = {
-        {Control::mnuRasterSchrittZurueck, stepBack},
-        {Control::mnuRasterSchrittVor, stepForward},
-        {Control::mnuRasterInvertieren, transforming(inverted)},
-        {Control::mnuRasterNachLinks, transforming(shiftedLeft)},
-        {Control::mnuRasterNachRechts, transforming(shiftedRight)},
-        {Control::mnuRasterNachOben, transforming(shiftedUp)},
-        {Control::mnuRasterNachUnten, transforming(shiftedDown)},
-        {Control::mnuRasterLinksRechts, transforming(mirroredLeftRight)},
-        {Control::mnuRasterObenUnten, transforming(mirroredTopBottom)},
-        {Control::mnuRasterRechtsDrehen, transforming(rotatedClockwise)},
-        {Control::mnuRasterLinksDrehen, transforming(rotatedAnticlockwise)},
-        {Control::mnuRasterAlsBildKopieren, copyIconAsImage},
-        {Control::mnuRasterBildEinfuegen, pasteIconImage},
-        {Control::mnuRasterBildLaden, loadIconImage},
-        {Control::mnuRasterAlsBildSpeichern, saveIconAsImage},
-    };
-    for (const auto& [name, command] : entries) {
-        connect(form.action(name), &QAction::triggered, this,
-                [this, command = command] { run_(command); });
+    for (const Entry* entry : entriesAt(Where::GridMenu)) {
+        QAction* action = form.action(entry->control);
+        if (const Command* command = std::get_if<Command>(&entry->command)) {
+            connect(action, &QAction::triggered, this,
+                    [this, command = *command] { run_(command); });
+        }
+        if (entry->when == When::CanStepBack || entry->when == When::CanStepForward) {
+            historyEntries_.push_back({action, entry->when == When::CanStepBack});
+        }
     }
 }
 
 void GridInput::showMenu(const QPoint& globalPos) {
     editor_.history.checkpoint(editor_);
-    stepBackEntry_->setEnabled(editor_.history.canStepBack());
-    stepForwardEntry_->setEnabled(editor_.history.canStepForward());
+    for (const auto& [entry, back] : historyEntries_) {
+        entry->setEnabled(back ? editor_.history.canStepBack() : editor_.history.canStepForward());
+    }
     grid_->setFocus(Qt::PopupFocusReason);
     menu_->popup(globalPos);
 }

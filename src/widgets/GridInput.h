@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "commands/Command.h"
 #include "widgets/PixelGrid.h"
@@ -39,6 +41,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Connects the grid menu's rows of the entry table to their commands.
     void connectMenu(const MainForm& form);
     // The pixel of row `row` and bit `index` turned over, as one step.
     void click(int row, int index);
@@ -58,8 +61,9 @@ private:
     std::function<void()> refresh_;
 
     QMenu* menu_ = nullptr;
-    QAction* stepBackEntry_ = nullptr;
-    QAction* stepForwardEntry_ = nullptr;
+    // The menu's steps through the history, each with whether it steps back: enabled as the
+    // history allows when the menu opens.
+    std::vector<std::pair<QAction*, bool>> historyEntries_;
 
     // The stroke of a drag with the left button: the pixel pressed, whether the pointer has
     // left it (then the stroke draws), its state, and the last pointer position in the grid.

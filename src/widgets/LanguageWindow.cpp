@@ -6,15 +6,16 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/ControlNames.h"
 #include "core/Texts.h"
 #include "widgets/Fonts.h"
 #include "widgets/Geometry.h"
 
 namespace {
 
-QLabel* prompt(QWidget* parent, const char* name, const QString& text, int top) {
+QLabel* prompt(QWidget* parent, Control name, const QString& text, int top) {
     auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromUtf8(name));
+    label->setObjectName(controlName(name));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
     label->setGeometry(twips(60), twips(top), twips(1785), twips(465));
@@ -25,22 +26,22 @@ QLabel* prompt(QWidget* parent, const char* name, const QString& text, int top) 
 
 LanguageWindow::LanguageWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setObjectName(QStringLiteral("frmSprache"));
+    setObjectName(controlName(Control::frmSprache));
     setFont(formFont());
     setWindowTitle(texts::zof);
     setFixedSize(twips(1920), twips(1980));
 
-    prompt(this, "lblSprache1", texts::languagePromptDe, 90);
-    prompt(this, "lblSprache2", texts::languagePromptEn, 600);
+    prompt(this, Control::lblSprache1, texts::languagePromptDe, 90);
+    prompt(this, Control::lblSprache2, texts::languagePromptEn, 600);
 
     auto* deutsch = new QPushButton(QStringLiteral("&Deutsch"), this);
-    deutsch->setObjectName(QStringLiteral("cmdDeutsch"));
+    deutsch->setObjectName(controlName(Control::cmdDeutsch));
     deutsch->setGeometry(twips(60), twips(1140), twips(1785), twips(345));
     deutsch->setDefault(true);
     connect(deutsch, &QPushButton::clicked, this, [this] { pick(1); });
 
     auto* english = new QPushButton(QStringLiteral("&English"), this);
-    english->setObjectName(QStringLiteral("cmdEnglish"));
+    english->setObjectName(controlName(Control::cmdEnglish));
     english->setGeometry(twips(60), twips(1560), twips(1785), twips(345));
     connect(english, &QPushButton::clicked, this, [this] { pick(2); });
 

@@ -12,8 +12,10 @@
 #include <QPainter>
 
 #include "commands/Editor.h"
+#include "core/ControlNames.h"
 #include "core/Texts.h"
 #include "widgets/Contrast.h"
+#include "widgets/EntryTable.h"
 #include "widgets/Fonts.h"
 #include "widgets/Geometry.h"
 #include "widgets/PaintedLabel.h"
@@ -86,26 +88,13 @@ void MainForm::addWidget(Control name, QWidget* widget) {
 }
 
 void MainForm::setupToolbar(QWidget* client) {
-    struct Button {
-        Control name;
-        int left;
-        const char* picture;
-    };
-    const Button buttons[] = {
-        {Control::cmdÄnderungenÜbernehmen, 120, ":/icons/apply.svg"},
-        {Control::cmdUndo, 600, ":/icons/undo.svg"},
-        {Control::cmdAusschneiden, 1140, ":/icons/cut.svg"},
-        {Control::cmdInClipBoard, 1590, ":/icons/copy.svg"},
-        {Control::cmdEinfügen, 2070, ":/icons/paste.svg"},
-        {Control::cmdAllesLöschen, 2550, ":/icons/delete.svg"},
-        {Control::cmdBrowser, 3090, ":/icons/browser.svg"},
-        {Control::cmdDATEBK3inZwischenablageKopieren, 3570, ":/icons/list-to-clipboard.svg"},
-        {Control::cmdDATEBK3AusZwischenablageEinfügen, 4050, ":/icons/list-from-clipboard.svg"},
-    };
-    for (const Button& b : buttons) {
-        auto* button = new ToolbarButton(QString::fromLatin1(b.picture), client);
-        addWidget(b.name, button);
-        button->setGeometry(twipsRect(b.left, 60, 465, 465));
+    for (const Entry* entry : entriesAt(Where::Toolbar)) {
+        auto* button = new ToolbarButton(QString::fromLatin1(entry->place.picture), client);
+        addWidget(entry->control, button);
+        button->setGeometry(twipsRect(entry->place.left, 60, 465, 465));
+        if (entry->when == When::WithList) {
+            listWidgets_.push_back(button);
+        }
     }
 }
 
@@ -148,70 +137,68 @@ void MainForm::setupGrid(QWidget* client) {
     pixelGrid->setFont(courierNew(15.75));
 }
 
-QMenu* MainForm::addMenu(QMainWindow* window, QMenu* parent, Control name) {
-    QMenu* menu = parent ? parent->addMenu(QString()) : window->menuBar()->addMenu(QString());
-    menu->setObjectName(controlName(name));
-    menu->menuAction()->setObjectName(controlName(name));
-    menus_.insert(name, menu);
+QMenu* MainForm::addMenu(QMainWindow* window, const Entry& entry) {
+    QMenu* menu = entry.place.where == Where::Submenu
+                      ? menus_.value(entry.place.menu)->addMenu(QString())
+                      : window->menuBar()->addMenu(QString());
+    menu->setObjectName(controlName(entry.control));
+    menu->menuAction()->setObjectName(controlName(entry.control));
+    menu->menuAction()->setVisible(entry.when != When::Hidden);
+    menus_.insert(entry.control, menu);
     return menu;
 }
 
-QAction* MainForm::addEntry(QMenu* menu, Control name) {
+QAction* MainForm::addEntry(const Entry& entry) {
+    QMenu* menu = menus_.value(entry.place.menu);
+    if (entry.lineBefore.named) {
+        QAction* line = menu->addSeparator();
+        line->setObjectName(controlName(entry.lineBefore.name));
+        actions_.insert(entry.lineBefore.name, line);
+    } else if (entry.lineBefore.drawn) {
+        menu->addSeparator();
+    }
     QAction* action = menu->addAction(QString());
-    action->setObjectName(controlName(name));
-    actions_.insert(name, action);
+    action->setObjectName(controlName(entry.control));
+    if (!entry.keys.isEmpty()) {
+        action->setShortcut(entry.keys.first());
+    }
+    switch (entry.when) {
+        case When::Hidden:
+            // An entry the form has always kept out of sight (their rows say why).
+            action->setVisible(false);
+            break;
+        case When::Checkable:
+            action->setCheckable(true);
+            break;
+        case When::WithList:
+            listActions_.push_back(action);
+            break;
+        case When::WithListFile:
+            listFileActions_.push_back(action);
+            break;
+        default:
+            break;
+    }
+    actions_.insert(entry.control, action);
     menuBarEntries_.push_back(action);
     return action;
 }
 
 void MainForm::setupMenus(QMainWindow* window) {
     window->menuBar()->setObjectName(controlName(Control::menuBar));
-    const auto separator = [this](QMenu* menu, Control name) {
-        QAction* line = menu->addSeparator();
-        line->setObjectName(controlName(name));
-        actions_.insert(name, line);
-    };
-
-    QMenu* datei = addMenu(window, nullptr, Control::mnuDatei);
-    addEntry(datei, Control::mnuDATEBK3IcondateiLaden)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    addEntry(datei, Control::mnuDATEBK3IcondateiSpeichern)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    addEntry(datei, Control::mnuDATEBK3IcondateiSchließen);
-    addEntry(datei, Control::mnuIconLaden);
-    addEntry(datei, Control::mnuIconSpeichern);
-    separator(datei, Control::mnuTrennstrich2);
-    addEntry(datei, Control::mnuQuit);
-
-    QMenu* bearbeiten = addMenu(window, nullptr, Control::mnuBearbeiten);
-    addEntry(bearbeiten, Control::mnuUndo);
-    addEntry(bearbeiten, Control::mnuÄnderungenÜbernehmen)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
-    addEntry(bearbeiten, Control::mnuDATEBK3DateiAusDerZwischenablageEinlesen);
-    addEntry(bearbeiten, Control::mnuDATEBK3IcondateiInDieZwischenablageKopieren);
-    separator(bearbeiten, Control::mnuTrennstrich1);
-    addEntry(bearbeiten, Control::mnuAusschneiden)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    addEntry(bearbeiten, Control::mnuKopieren)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    addEntry(bearbeiten, Control::mnuEinfügen)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-
-    QMenu* tools = addMenu(window, nullptr, Control::mnuTools);
-    addEntry(tools, Control::mnuIconsDerDATEBK3DateiAnzeigen);
-    addEntry(tools, Control::mnuAllesSchwarz);
-    addEntry(tools, Control::mnuAlleslöschen);
-    addEntry(tools, Control::mnuInvertieren)->setVisible(false);
-    QMenu* verschieben = addMenu(window, tools, Control::mnuVerschieben);
-    verschieben->menuAction()->setVisible(false);
-    addEntry(verschieben, Control::mnuNachLinks);
-    addEntry(verschieben, Control::mnuNachRechts);
-    addEntry(verschieben, Control::mnuNachOben);
-    addEntry(verschieben, Control::mnuNachUnten);
-
-    QMenu* extras = addMenu(window, nullptr, Control::mnuExtras);
-    addEntry(extras, Control::mnuDeutsch)->setCheckable(true);
-    addEntry(extras, Control::mnuEnglish)->setCheckable(true);
-
-    QMenu* info = addMenu(window, nullptr, Control::mnuFragezeichen);
-    addEntry(info, Control::mnuInfo);
+    for (const Entry& entry : entryTable()) {
+        switch (entry.place.where) {
+            case Where::MenuBar:
+            case Where::Submenu:
+                addMenu(window, entry);
+                break;
+            case Where::Menu:
+                addEntry(entry);
+                break;
+            default:
+                break;
+        }
+    }
 }
 
 void MainForm::setupGridMenu(QMainWindow* window) {
@@ -219,62 +206,50 @@ void MainForm::setupGridMenu(QMainWindow* window) {
     gridMenu = new QMenu(window);
     gridMenu->setObjectName(controlName(Control::mnuRaster));
     menus_.insert(Control::mnuRaster, gridMenu);
-    struct Entry {
-        Control name;
-        QKeySequence shortcut;
-        bool separatorBefore;
-    };
-    const Entry entries[] = {
-        {Control::mnuRasterSchrittZurueck, QKeySequence(Qt::CTRL | Qt::Key_Z), false},
-        {Control::mnuRasterSchrittVor, QKeySequence(Qt::CTRL | Qt::Key_Y), false},
-        {Control::mnuRasterInvertieren, QKeySequence(Qt::Key_I), true},
-        {Control::mnuRasterNachLinks, QKeySequence(Qt::SHIFT | Qt::Key_Left), true},
-        {Control::mnuRasterNachRechts, QKeySequence(Qt::SHIFT | Qt::Key_Right), false},
-        {Control::mnuRasterNachOben, QKeySequence(Qt::SHIFT | Qt::Key_Up), false},
-        {Control::mnuRasterNachUnten, QKeySequence(Qt::SHIFT | Qt::Key_Down), false},
-        {Control::mnuRasterLinksRechts, QKeySequence(Qt::Key_H), true},
-        {Control::mnuRasterObenUnten, QKeySequence(Qt::Key_V), false},
-        {Control::mnuRasterRechtsDrehen, QKeySequence(Qt::Key_R), true},
-        {Control::mnuRasterLinksDrehen, QKeySequence(Qt::SHIFT | Qt::Key_R), false},
-        {Control::mnuRasterAlsBildKopieren, QKeySequence(), true},
-        {Control::mnuRasterBildEinfuegen, QKeySequence(), false},
-        {Control::mnuRasterBildLaden, QKeySequence(), true},
-        {Control::mnuRasterAlsBildSpeichern, QKeySequence(), false},
-    };
-    for (const Entry& entry : entries) {
-        if (entry.separatorBefore) {
+    // The keys that the window's own shortcuts take: the menu only shows them.
+    QList<QKeySequence> windowKeys;
+    for (const Entry* entry : entriesAt(Where::WindowKeys)) {
+        windowKeys += entry->keys;
+    }
+    ContextMenuLines lines;
+    for (const Entry* entry : entriesAt(Where::GridMenu)) {
+        if (lines.lineBefore(*entry, true)) {
             gridMenu->addSeparator();
         }
         QAction* action = gridMenu->addAction(QString());
-        action->setObjectName(controlName(entry.name));
-        action->setShortcut(entry.shortcut);
+        action->setObjectName(controlName(entry->control));
+        action->setShortcut(entry->keys.value(0));
         action->setShortcutVisibleInContextMenu(true);
         // Only while the grid has the focus: the name field keeps its letters and arrows.
         action->setShortcutContext(Qt::WidgetShortcut);
-        // The window's own shortcuts run the two steps; the menu only shows their keys.
-        if (entry.name != Control::mnuRasterSchrittZurueck &&
-            entry.name != Control::mnuRasterSchrittVor) {
+        if (entry->keys.isEmpty() || !windowKeys.contains(entry->keys.first())) {
             pixelGrid->addAction(action);
         }
-        actions_.insert(entry.name, action);
+        actions_.insert(entry->control, action);
     }
 }
 
 void MainForm::setupShortcuts(QMainWindow* window) {
-    // The step history as every editor has it: Ctrl+Z back, Ctrl+Y or Ctrl+Shift+Z forward,
-    // and appending the icon to the list: shortcuts of the window, shown in no menu bar entry.
-    const auto add = [this, window](Control name, const QList<QKeySequence>& keys) {
+    for (const Entry* entry : entriesAt(Where::WindowKeys)) {
         auto* action = new QAction(window);
-        action->setObjectName(controlName(name));
-        action->setShortcuts(keys);
+        action->setObjectName(controlName(entry->control));
+        action->setShortcuts(entry->keys);
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
-        actions_.insert(name, action);
-    };
-    add(Control::stepBackShortcut, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    add(Control::stepForwardShortcut,
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    add(Control::appendIconShortcut, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)});
+        actions_.insert(entry->control, action);
+    }
+}
+
+void MainForm::enableListEntries(bool listLoaded, bool listFileOpened) {
+    for (QWidget* control : listWidgets_) {
+        control->setEnabled(listLoaded);
+    }
+    for (QAction* action : listActions_) {
+        action->setEnabled(listLoaded);
+    }
+    for (QAction* action : listFileActions_) {
+        action->setEnabled(listFileOpened);
+    }
 }
 
 // ---- Texts ------------------------------------------------------------------------------------
@@ -326,8 +301,8 @@ void MainForm::retranslateTables(const Editor& editor) {
 
 void MainForm::retranslateNames(int sprache) {
     namesLanguage_ = sprache;
-    for (const texts::ControlText& entry : texts::gridMenuTexts()) {
-        action(entry.control)->setText(entry.text.pick(sprache));
+    for (const Entry* entry : entriesAt(Where::GridMenu)) {
+        action(entry->control)->setText(entry->caption->pick(sprache));
     }
     pixelGrid->setNamePattern(texts::pixelName.pick(sprache));
     pixelGrid->setAccessibleName(texts::gridName.pick(sprache));

@@ -7,9 +7,10 @@
 #include <array>
 #include <vector>
 
-#include "core/ControlNames.h"
+#include "core/Control.h"
 
 class Editor;
+struct Entry;
 class PaintedLabel;
 class PixelGrid;
 class Preview;
@@ -21,8 +22,10 @@ class QMenu;
 class QWidget;
 
 // The main window's form, as a form designer's part would be: setupUi creates, places (in
-// twips) and names every control, menu, entry and shortcut, and retranslateUi gives each one
-// its texts. It connects nothing; MainWindow runs the commands behind the controls.
+// twips) and names every control, and builds every toolbar button, menu, entry, shortcut and
+// the grid's context menu from the rows of the entry table (widgets/EntryTable.h);
+// retranslateUi gives each one its texts. It connects nothing; MainWindow and GridInput run
+// the commands that the rows name.
 //
 // Every text reaches the window by retranslateUi, from one source: the editor's captions and
 // tool tips, which the language switch fills from the text table by typed name, and for every
@@ -43,6 +46,9 @@ public:
     QWidget* widget(Control name) const { return widgets_.value(name); }
     // The entries of the menu bar's menus (not the grid's menu, not the window's shortcuts).
     const std::vector<QAction*>& menuBarEntries() const { return menuBarEntries_; }
+    // Enables the entries that follow the list: those of a loaded list, and those of a list
+    // file opened.
+    void enableListEntries(bool listLoaded, bool listFileOpened);
 
     PixelGrid* pixelGrid = nullptr;
     Preview* preview = nullptr;
@@ -60,8 +66,8 @@ private:
     void setupMenus(QMainWindow* window);
     void setupGridMenu(QMainWindow* window);
     void setupShortcuts(QMainWindow* window);
-    QMenu* addMenu(QMainWindow* window, QMenu* parent, Control name);
-    QAction* addEntry(QMenu* menu, Control name);
+    QMenu* addMenu(QMainWindow* window, const Entry& entry);
+    QAction* addEntry(const Entry& entry);
     void addWidget(Control name, QWidget* widget);
     // The texts that only a language change alters: accessible names and the grid's menu.
     void retranslateNames(int sprache);
@@ -72,6 +78,9 @@ private:
     QHash<Control, QMenu*> menus_;
     QHash<Control, QWidget*> widgets_;
     std::vector<QAction*> menuBarEntries_;
+    std::vector<QWidget*> listWidgets_;
+    std::vector<QAction*> listActions_;
+    std::vector<QAction*> listFileActions_;
     int namesLanguage_ = -1;  // the language of the accessible names shown
     // The editor's tables as last applied; they stay shared with the editor's until a language
     // switch changes them, so a refresh after a click need not walk them.

@@ -14,19 +14,17 @@
 #include <QSessionManager>
 #include <QTimer>
 #include <utility>
+#include <variant>
 
 #include "commands/ClosingQuestions.h"
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
-#include "commands/HistoryCommands.h"
-#include "commands/IconClipboardCommands.h"
-#include "commands/IconFileCommands.h"
 #include "commands/LanguageCommands.h"
-#include "commands/ListCommands.h"
-#include "commands/ListEditCommands.h"
 #include "commands/OutsideFiles.h"
 #include "commands/Report.h"
+#include "core/ControlNames.h"
 #include "images/ImageLibrary.h"
+#include "widgets/EntryTable.h"
 #include "widgets/FirstFrame.h"
 #include "widgets/FrameSettle.h"
 #include "widgets/Geometry.h"
@@ -62,52 +60,23 @@ MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), e
 MainWindow::~MainWindow() = default;
 
 void MainWindow::connectCommands() {
-    // What each button, menu entry and shortcut of the form runs.
-    const std::pair<Control, Command> commands[] = {
-        {Control::cmdÄnderungenÜbernehmen, applyChanges},
-        {Control::cmdUndo, undo},
-        {Control::cmdAusschneiden, cutIcon},
-        {Control::cmdInClipBoard, copyIcon},
-        {Control::cmdEinfügen, pasteIcon},
-        {Control::cmdAllesLöschen, deleteIcon},
-        {Control::cmdBrowser, showBrowser},
-        {Control::cmdDATEBK3inZwischenablageKopieren, copyList},
-        {Control::cmdDATEBK3AusZwischenablageEinfügen, readListFromClipboard},
-        {Control::mnuDATEBK3IcondateiLaden, openList},
-        {Control::mnuDATEBK3IcondateiSpeichern, saveList},
-        {Control::mnuDATEBK3IcondateiSchließen, closeList},
-        {Control::mnuIconLaden, loadIcon},
-        {Control::mnuIconSpeichern, saveIcon},
-        {Control::mnuUndo, undo},
-        {Control::mnuÄnderungenÜbernehmen, applyChanges},
-        {Control::mnuDATEBK3DateiAusDerZwischenablageEinlesen, readListFromClipboard},
-        {Control::mnuDATEBK3IcondateiInDieZwischenablageKopieren, copyList},
-        {Control::mnuAusschneiden, cutIcon},
-        {Control::mnuKopieren, copyIcon},
-        {Control::mnuEinfügen, pasteIcon},
-        // Runs the browser command like cmdBrowser, so that the entry does what it says.
-        {Control::mnuIconsDerDATEBK3DateiAnzeigen, showBrowser},
-        {Control::mnuAllesSchwarz, allBlack},
-        {Control::mnuAlleslöschen, deleteIcon},
-        {Control::mnuNachRechts, sorry},
-        {Control::mnuNachUnten, sorry},
-        {Control::mnuDeutsch, switchToGerman},
-        {Control::mnuEnglish, switchToEnglish},
-        {Control::mnuInfo, about},
-        {Control::stepBackShortcut, stepBack},
-        {Control::stepForwardShortcut, stepForward},
-        {Control::appendIconShortcut, appendIcon},
-    };
-    for (const auto& [name, command] : commands) {
-        const auto runIt = [this, command = command] { run(command); };
-        if (QAction* action = form_.action(name)) {
-            connect(action, &QAction::triggered, this, runIt);
-        } else {
-            connect(qobject_cast<QAbstractButton*>(form_.widget(name)), &QAbstractButton::clicked,
-                    this, runIt);
+    // What each button, menu entry and shortcut of the form runs; the grid's menu is GridInput's.
+    for (const Entry& entry : entryTable()) {
+        if (entry.place.where == Where::GridMenu) {
+            continue;
+        }
+        if (const Command* command = std::get_if<Command>(&entry.command)) {
+            const auto runIt = [this, command = *command] { run(command); };
+            if (QAction* action = form_.action(entry.control)) {
+                connect(action, &QAction::triggered, this, runIt);
+            } else {
+                connect(qobject_cast<QAbstractButton*>(form_.widget(entry.control)),
+                        &QAbstractButton::clicked, this, runIt);
+            }
+        } else if (std::holds_alternative<CloseWindow>(entry.command)) {
+            connect(form_.action(entry.control), &QAction::triggered, this, &QWidget::close);
         }
     }
-    connect(form_.action(Control::mnuQuit), &QAction::triggered, this, &QWidget::close);
 
     form_.txtName->installEventFilter(this);
     connect(form_.txtName, &QLineEdit::textChanged, this, &MainWindow::nameEdited);
@@ -324,18 +293,7 @@ void MainWindow::refresh() {
         setWindowTitle(editor_.windowTitle);
     }
 
-    const bool list = editor_.listControlsEnabled;
-    for (const Control name : {Control::cmdBrowser, Control::cmdÄnderungenÜbernehmen,
-                               Control::cmdDATEBK3inZwischenablageKopieren}) {
-        form_.widget(name)->setEnabled(list);
-    }
-    for (const Control name :
-         {Control::mnuDATEBK3IcondateiSpeichern, Control::mnuDATEBK3IcondateiSchließen,
-          Control::mnuDATEBK3IcondateiInDieZwischenablageKopieren}) {
-        form_.action(name)->setEnabled(list);
-    }
-    form_.action(Control::mnuIconsDerDATEBK3DateiAnzeigen)
-        ->setEnabled(editor_.showIconsEntryEnabled);
+    form_.enableListEntries(editor_.listControlsEnabled, editor_.showIconsEntryEnabled);
     form_.action(Control::mnuDeutsch)->setChecked(editor_.deutschChecked);
     form_.action(Control::mnuEnglish)->setChecked(editor_.englishChecked);
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ControlNames.h"
 #include "widgets/Geometry.h"
 
 const QColor ThumbnailGrid::Background = QColor(192, 255, 192);

@@ -10,10 +10,12 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "core/ControlNames.h"
 #include "core/Texts.h"
 #include "support/MainWindowFixture.h"
 #include "support/QStringPrinter.h"
 #include "support/QtTestApp.h"
+#include "widgets/EntryTable.h"
 #include "widgets/ToolbarButton.h"
 
 namespace {
@@ -68,9 +70,10 @@ TEST_F(MainWindowTexts, EachSwitchShowsEveryTextOfItsLanguage) {
                 << controlName(entry.control).toStdString() << " in language " << language;
         }
         // The grid's context menu follows the language with the rest.
-        for (const texts::ControlText& entry : texts::gridMenuTexts()) {
-            EXPECT_EQ(shown(entry.control, entry.kind), entry.text.pick(language))
-                << controlName(entry.control).toStdString() << " in language " << language;
+        for (const Entry* entry : entriesAt(Where::GridMenu)) {
+            EXPECT_EQ(shown(entry->control, texts::TextKind::Caption),
+                      entry->caption->pick(language))
+                << controlName(entry->control).toStdString() << " in language " << language;
         }
         for (ToolbarButton* button : window->findChildren<ToolbarButton*>()) {
             EXPECT_EQ(button->accessibleName(), button->toolTip())
