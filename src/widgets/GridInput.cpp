@@ -63,15 +63,6 @@ void GridInput::connectMenu(const MainForm& form) {
     const std::pair<Control, Command> entries[] = {
         {Control::mnuRasterSchrittZurueck, stepBack},
         {Control::mnuRasterSchrittVor, stepForward},
-        {Control::mnuRasterInvertieren, transforming(inverted)},
-        {Control::mnuRasterNachLinks, transforming(shiftedLeft)},
-        {Control::mnuRasterNachRechts, transforming(shiftedRight)},
-        {Control::mnuRasterNachOben, transforming(shiftedUp)},
-        {Control::mnuRasterNachUnten, transforming(shiftedDown)},
-        {Control::mnuRasterLinksRechts, transforming(mirroredLeftRight)},
-        {Control::mnuRasterObenUnten, transforming(mirroredTopBottom)},
-        {Control::mnuRasterRechtsDrehen, transforming(rotatedClockwise)},
-        {Control::mnuRasterLinksDrehen, transforming(rotatedAnticlockwise)},
         {Control::mnuRasterAlsBildKopieren, copyIconAsImage},
         {Control::mnuRasterBildEinfuegen, pasteIconImage},
         {Control::mnuRasterBildLaden, loadIconImage},
@@ -80,6 +71,10 @@ void GridInput::connectMenu(const MainForm& form) {
     for (const auto& [name, command] : entries) {
         connect(form.action(name), &QAction::triggered, this,
                 [this, command = command] { run_(command); });
+    }
+    for (const IconTransform& transform : iconTransforms) {
+        connect(form.action(transform.control), &QAction::triggered, this,
+                [this, command = transforming(transform.apply)] { run_(command); });
     }
 }
 
