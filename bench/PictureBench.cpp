@@ -35,7 +35,7 @@ void WriteSheetPng(benchmark::State& state) {
     const auto entries = fullList();
     qsizetype bytes = 0;
     for (auto _ : state) {
-        bytes = library.writePicture(entries, PictureKind::Png, "sheet", atScale16()).size();
+        bytes = library.writePicture(entries, library.named("png"), "sheet", atScale16()).size();
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["png_kB"] = double(bytes) / 1024;
@@ -43,16 +43,18 @@ void WriteSheetPng(benchmark::State& state) {
 
 void ReadSheetPng(benchmark::State& state) {
     const ImageLibrary library;
-    const QByteArray png = library.writePicture(fullList(), PictureKind::Png, "sheet", atScale16());
+    const QByteArray png =
+        library.writePicture(fullList(), library.named("png"), "sheet", atScale16());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(library.readPicture(png, false, "sheet", {}));
+        benchmark::DoNotOptimize(library.readPicture(png, nullptr, "sheet", {}));
     }
 }
 
 // A sheet without the layout text: every cell scaled down by area from 128 x 128 pixels.
 void ReadForeignSheet(benchmark::State& state) {
     const ImageLibrary library;
-    const QByteArray png = library.writePicture(fullList(), PictureKind::Png, "sheet", atScale16());
+    const QByteArray png =
+        library.writePicture(fullList(), library.named("png"), "sheet", atScale16());
     QImage image = QImage::fromData(png);
     image.setText(QStringLiteral("Zofograf"), QString());
     QByteArray foreign;
@@ -62,7 +64,7 @@ void ReadForeignSheet(benchmark::State& state) {
     PictureReadOptions options;
     options.scale = EditorPictureScale;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(library.readPicture(foreign, false, "sheet", options));
+        benchmark::DoNotOptimize(library.readPicture(foreign, nullptr, "sheet", options));
     }
 }
 
@@ -70,8 +72,8 @@ void WriteHeaderAndFont(benchmark::State& state) {
     const ImageLibrary library;
     const auto entries = fullList();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(library.writePicture(entries, PictureKind::CHeader, "s", {}));
-        benchmark::DoNotOptimize(library.writePicture(entries, PictureKind::Bdf, "s", {}));
+        benchmark::DoNotOptimize(library.writePicture(entries, library.named("h"), "s", {}));
+        benchmark::DoNotOptimize(library.writePicture(entries, library.named("bdf"), "s", {}));
     }
 }
 

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ImageLibrary library;
     std::vector<PictureEntry> icons;
     try {
-        icons = library.readPicture(bytes, header, QStringLiteral("f"), options);
+        icons = library.readPicture(bytes, header ? &library.named("h") : nullptr,
+                                    QStringLiteral("f"), options);
     } catch (const Failure& failure) {
         fuzz::check(failure.number == Failure::BadFileFormat ||
                         failure.number == Failure::SubscriptOutOfRange,
@@ -42,10 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                      [](QChar c) { return c.category() == QChar::Other_Control; }),
                     "a name that the entry would not keep");
     }
-    const QByteArray png = library.writePicture(icons, PictureKind::Png, "f", {});
-    fuzz::check(library.readPicture(png, false, "f", {}) == icons, "a PNG read back differs");
-    const QByteArray h = library.writePicture(icons, PictureKind::CHeader, "f", {});
-    const std::vector<PictureEntry> back = library.readPicture(h, true, "f", {});
+    const QByteArray png = library.writePicture(icons, library.named("png"), "f", {});
+    fuzz::check(library.readPicture(png, nullptr, "f", {}) == icons, "a PNG read back differs");
+    const QByteArray h = library.writePicture(icons, library.named("h"), "f", {});
+    const std::vector<PictureEntry> back = library.readPicture(h, &library.named("h"), "f", {});
     for (std::size_t k = 0; k < icons.size(); ++k) {
         fuzz::check(back[k].rows == icons[k].rows, "a header read back differs");
     }

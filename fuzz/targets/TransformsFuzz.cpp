@@ -13,7 +13,6 @@
 #include <QString>
 #include <array>
 #include <bit>
-#include <functional>
 #include <utility>
 
 #include "../FuzzSupport.h"
@@ -40,42 +39,55 @@ Grid gridOf(const IconRows& rows) {
     return grid;
 }
 
-// Where the pixel at (row, column) goes.
+using Operation = IconRows (*)(const IconRows&);
+
+// Where the pixel at (row, column) goes, for every operation but inverting.
 using Destination = std::pair<int, int> (*)(int, int);
-const std::array<std::pair<IconTransform, Destination>, 8> destinations{{
-    {IconTransform::ShiftLeft,
+const std::array<std::pair<Operation, Destination>, 8> destinations{{
+    {shiftedLeft,
      [](int r, int c) {
          return std::pair{r, (c + 7) % 8};
      }},
-    {IconTransform::ShiftRight,
+    {shiftedRight,
      [](int r, int c) {
          return std::pair{r, (c + 1) % 8};
      }},
-    {IconTransform::ShiftUp,
+    {shiftedUp,
      [](int r, int c) {
          return std::pair{(r + 7) % 8, c};
      }},
-    {IconTransform::ShiftDown,
+    {shiftedDown,
      [](int r, int c) {
          return std::pair{(r + 1) % 8, c};
      }},
-    {IconTransform::MirrorLeftRight,
+    {mirroredLeftRight,
      [](int r, int c) {
          return std::pair{r, 7 - c};
      }},
-    {IconTransform::MirrorTopBottom,
+    {mirroredTopBottom,
      [](int r, int c) {
          return std::pair{7 - r, c};
      }},
-    {IconTransform::RotateClockwise,
+    {rotatedClockwise,
      [](int r, int c) {
          return std::pair{c, 7 - r};
      }},
-    {IconTransform::RotateAnticlockwise,
+    {rotatedAnticlockwise,
      [](int r, int c) {
          return std::pair{7 - c, r};
      }},
 }};
+
+// How often each operation is repeated to give the picture back.
+const std::array<std::pair<Operation, int>, 9> identities{{{inverted, 2},
+                                                           {mirroredLeftRight, 2},
+                                                           {mirroredTopBottom, 2},
+                                                           {rotatedClockwise, 4},
+                                                           {rotatedAnticlockwise, 4},
+                                                           {shiftedLeft, 8},
+                                                           {shiftedRight, 8},
+                                                           {shiftedUp, 8},
+                                                           {shiftedDown, 8}}};
 
 int pixels(const IconRows& rows) {
     int n = 0;
@@ -85,66 +97,56 @@ int pixels(const IconRows& rows) {
     return n;
 }
 
-// Every operation by its name and as the function that the grid's commands apply.
-const std::array<std::pair<IconTransform, IconRows (*)(const IconRows&)>, 9> named{{
-    {IconTransform::Invert, inverted},
-    {IconTransform::ShiftLeft, shiftedLeft},
-    {IconTransform::ShiftRight, shiftedRight},
-    {IconTransform::ShiftUp, shiftedUp},
-    {IconTransform::ShiftDown, shiftedDown},
-    {IconTransform::MirrorLeftRight, mirroredLeftRight},
-    {IconTransform::MirrorTopBottom, mirroredTopBottom},
-    {IconTransform::RotateClockwise, rotatedClockwise},
-    {IconTransform::RotateAnticlockwise, rotatedAnticlockwise},
-}};
-
-IconRows repeated(IconRows rows, IconTransform transform, int times) {
+IconRows repeated(IconRows rows, Operation transform, int times) {
     for (int k = 0; k < times; ++k) {
-        rows = transformed(rows, transform);
+        rows = transform(rows);
     }
     return rows;
 }
 
+// Whether a table of (operation, what is known of it) holds `transform`.
+template <typename Table>
+bool holds(const Table& table, Operation transform) {
+    for (const auto& row : table) {
+        if (row.first == transform) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void checkTransforms(const IconRows& rows) {
-    using T = IconTransform;
+    // Every operation the program offers is checked below: a new one without its destinations
+    // and its repetition fails here rather than passing unchecked.
+    for (const IconTransform& t : iconTransforms) {
+        fuzz::check(t.apply == inverted || holds(destinations, t.apply),
+                    "an operation has no destinations");
+        fuzz::check(holds(identities, t.apply), "an operation has no repetition");
+    }
     const Grid before = gridOf(rows);
     for (const auto& [transform, destination] : destinations) {
-        const Grid after = gridOf(transformed(rows, transform));
+        const Grid after = gridOf(transform(rows));
         for (int r = 0; r < 8; ++r) {
             for (int c = 0; c < 8; ++c) {
                 const auto [toRow, toColumn] = destination(r, c);
                 fuzz::check(after[toRow][toColumn] == before[r][c], "a pixel went elsewhere");
             }
         }
-        fuzz::check(pixels(transformed(rows, transform)) == pixels(rows), "pixels lost");
+        fuzz::check(pixels(transform(rows)) == pixels(rows), "pixels lost");
     }
     fuzz::check(pixels(inverted(rows)) == 64 - pixels(rows), "invert missed pixels");
-    const std::pair<T, int> identities[] = {{T::Invert, 2},
-                                            {T::MirrorLeftRight, 2},
-                                            {T::MirrorTopBottom, 2},
-                                            {T::RotateClockwise, 4},
-                                            {T::RotateAnticlockwise, 4},
-                                            {T::ShiftLeft, 8},
-                                            {T::ShiftRight, 8},
-                                            {T::ShiftUp, 8},
-                                            {T::ShiftDown, 8}};
     for (const auto& [transform, times] : identities) {
         fuzz::check(repeated(rows, transform, times) == rows, "repeating gives another picture");
     }
-    const std::pair<T, T> inverses[] = {{T::RotateClockwise, T::RotateAnticlockwise},
-                                        {T::ShiftLeft, T::ShiftRight},
-                                        {T::ShiftUp, T::ShiftDown}};
+    const std::pair<Operation, Operation> inverses[] = {{rotatedClockwise, rotatedAnticlockwise},
+                                                        {shiftedLeft, shiftedRight},
+                                                        {shiftedUp, shiftedDown}};
     for (const auto& [there, back] : inverses) {
-        fuzz::check(transformed(transformed(rows, there), back) == rows &&
-                        transformed(transformed(rows, back), there) == rows,
+        fuzz::check(back(there(rows)) == rows && there(back(rows)) == rows,
                     "an operation and its opposite give another picture");
     }
-    fuzz::check(mirroredLeftRight(mirroredTopBottom(rows)) == repeated(rows, T::RotateClockwise, 2),
+    fuzz::check(mirroredLeftRight(mirroredTopBottom(rows)) == repeated(rows, rotatedClockwise, 2),
                 "both mirrors are no half turn");
-    for (const auto& [transform, function] : named) {
-        fuzz::check(transformed(rows, transform) == function(rows),
-                    "the operation by name differs");
-    }
 }
 
 // The code line shows exactly these rows, in sixteen upper-case digits, and so does the icon.
@@ -208,11 +210,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     editor.name = code.left(25);
     const QStringList list = allSlots(editor.zeilen);
     for (qsizetype k = 8; k < input.steering.size(); ++k) {
-        const auto& [transform, function] =
-            named[static_cast<unsigned char>(input.steering[k]) % named.size()];
+        const IconTransform& transform =
+            iconTransforms[static_cast<unsigned char>(input.steering[k]) % iconTransforms.size()];
         const IconRows shown = editor.icon.rows();
-        transformIcon(editor, function);
-        checkShows(editor.icon, transformed(shown, transform));
+        transformIcon(editor, transform.apply);
+        checkShows(editor.icon, transform.apply(shown));
     }
     fuzz::check(editor.altcode == code.left(16) && editor.name == code.left(25),
                 "a picture command changed the undo source or the name");

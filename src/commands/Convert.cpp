@@ -156,8 +156,7 @@ bool readsAsPicture(const QString& input, const PictureFormats& pictures) {
     if (!QFileInfo(input).isFile() || !file.open(QIODevice::ReadOnly)) {
         return false;  // the list reader names why
     }
-    return pictures.isPicture(file.read(512)) ||
-           QFileInfo(input).suffix().compare(QLatin1String("h"), Qt::CaseInsensitive) == 0;
+    return pictures.toRead(input, file.read(512)) != nullptr;
 }
 
 // Reads INPUT as a picture into `list`, all or nothing.
@@ -170,39 +169,19 @@ void readPictureInto(IconList& list, const QString& input, const PictureFormats&
     list.assign(entries);
 }
 
-// What is written to OUTPUT, as a kind of file.
-FileKind kindWritten(PictureKind picture, bool intoDatabase) {
-    switch (picture) {
-        case PictureKind::Png:
-            return FileKind::Png;
-        case PictureKind::Xbm:
-            return FileKind::Xbm;
-        case PictureKind::CHeader:
-            return FileKind::CHeader;
-        case PictureKind::Bdf:
-            return FileKind::Bdf;
-        case PictureKind::None:
-            break;
+// What is written to OUTPUT, as a kind of file, and what a file of another kind is not.
+struct KindWritten {
+    FileKind kind;
+    const Bilingual& notIt;
+};
+KindWritten kindWritten(const PictureFormat* picture, bool intoDatabase) {
+    if (picture) {
+        return {picture->kind, *picture->notThisKind};
     }
-    return intoDatabase ? FileKind::MemoDatabase : FileKind::ListFile;
-}
-
-// "not a ..." of the kind written.
-const Bilingual& notTheKind(FileKind written) {
-    switch (written) {
-        case FileKind::Png:
-            return texts::convertNotPng;
-        case FileKind::Xbm:
-            return texts::convertNotXbm;
-        case FileKind::CHeader:
-            return texts::convertNotCHeader;
-        case FileKind::Bdf:
-            return texts::convertNotBdf;
-        case FileKind::MemoDatabase:
-            return texts::convertNotMemoDatabase;
-        default:
-            return texts::convertNotList;
+    if (intoDatabase) {
+        return {FileKind::MemoDatabase, texts::convertNotMemoDatabase};
     }
+    return {FileKind::ListFile, texts::convertNotList};
 }
 
 // What is at OUTPUT before it is written.
@@ -215,7 +194,8 @@ struct OutputThere {
 // file (the writer says what is wrong with anything else), when it is empty (nothing is
 // lost) or when it is of that kind. A Palm database is told that it is no memo database:
 // the only one that is written into.
-OutputThere outputThere(const QString& output, FileKind written, int sprache) {
+OutputThere outputThere(const QString& output, const KindWritten& writing, int sprache) {
+    const FileKind written = writing.kind;
     if (!QFileInfo(output).isFile()) {
         return {};
     }
@@ -237,7 +217,7 @@ OutputThere outputThere(const QString& output, FileKind written, int sprache) {
         return {};
     }
     const Bilingual& notIt =
-        found.kind == FileKind::PalmDatabase ? texts::convertNotMemoDatabase : notTheKind(written);
+        found.kind == FileKind::PalmDatabase ? texts::convertNotMemoDatabase : writing.notIt;
     return {texts::convertOtherKind.pick(sprache).arg(describedFileKind(found, sprache),
                                                       notIt.pick(sprache)) +
                 hint,
@@ -287,10 +267,8 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache,
 
     // The input, read as the editor's open command reads it.
     IconList list;
-    const PictureKind outputKind = pictureKindOfName(output);
-    if (!pictures && outputKind != PictureKind::None) {
-        return failed(UsageError, texts::convertUsage.pick(sprache));
-    }
+    // Without the image library no name is a picture's.
+    const PictureFormat* outputFormat = pictures ? pictures->toWrite(output) : nullptr;
     try {
         if (pictures && readsAsPicture(input, *pictures)) {
             readPictureInto(list, input, *pictures, options.read);
@@ -329,18 +307,18 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache,
 
     // The output, written as the editor's save command writes it, over a file of another
     // kind only when asked to.
-    const bool intoDatabase = outputKind == PictureKind::None && savesAsMemoDatabase(output);
-    const OutputThere there = outputThere(output, kindWritten(outputKind, intoDatabase), sprache);
+    const bool intoDatabase = !outputFormat && savesAsMemoDatabase(output);
+    const OutputThere there = outputThere(output, kindWritten(outputFormat, intoDatabase), sprache);
     if (there.otherKind && !options.force) {
         return failed(OutputFailed, texts::convertCannotWrite.pick(sprache).arg(
                                         terminalSafe(output), *there.otherKind));
     }
     QString warnings;
     try {
-        if (outputKind != PictureKind::None) {
-            writeFileSafely(output, pictures->writePicture(pictureEntriesOfList(list), outputKind,
-                                                           QFileInfo(output).completeBaseName(),
-                                                           options.write));
+        if (outputFormat) {
+            writeFileSafely(output, pictures->writePicture(
+                                        pictureEntriesOfList(list), *outputFormat,
+                                        QFileInfo(output).completeBaseName(), options.write));
         } else if (intoDatabase) {
             const MemoDatabaseSave save = prepareMemoDatabaseSave(
                 list, output, palmTime(QDateTime::currentDateTime()), !there.keepsNothing);

@@ -24,8 +24,8 @@ enum ConvertExit : int { Written = 0, UsageError = 1, InputFailed = 2, OutputFai
 bool isConvertCommand(const QStringList& arguments);
 
 // Runs the command on the arguments after "convert"; messages in `sprache` (1 German,
-// 2 English). Pictures go through `pictures`; without it they are refused. On any failure
-// OUTPUT is left as it was.
+// 2 English). Pictures go through the formats of `pictures`; without it no file is read or
+// written as one. On any failure OUTPUT is left as it was.
 ConvertOutcome runConvert(const QStringList& arguments, int sprache,
                           const PictureFormats* pictures = nullptr);
 

@@ -3,6 +3,7 @@
 #include "commands/PictureCommands.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
@@ -33,11 +34,12 @@ const PictureFormats& pictures(const Editor& editor) {
 
 // The picture chosen in an open dialog of `title`; nothing when cancelled.
 std::optional<QString> choosePicture(Editor& editor, const Bilingual& title) {
-    const std::optional<ImageDialogChoice> choice = editor.platform().showImageDialog(
-        {title.pick(editor.sprache),
-         FileDialogMode::Open,
-         {texts::imagesFilter.pick(editor.sprache), texts::allFilesFilter.pick(editor.sprache)},
-         QString()});
+    const std::optional<ImageDialogChoice> choice =
+        editor.platform().showImageDialog({title.pick(editor.sprache),
+                                           FileDialogMode::Open,
+                                           {openPictureFilter(pictures(editor), editor.sprache),
+                                            texts::allFilesFilter.pick(editor.sprache)},
+                                           QString()});
     return choice ? std::optional<QString>(choice->path) : std::nullopt;
 }
 
@@ -53,40 +55,39 @@ std::optional<std::vector<PictureEntry>> readChosen(Editor& editor, const QStrin
     }
 }
 
-// A file to write, chosen in a save dialog among `kinds` (one filter each), proposed as
-// `baseName` made a plain file name; the kind by a picture extension the user typed, else by
-// the filter, whose extension is then appended.
+// A file to write, chosen in a save dialog among the formats of `use` (one filter each),
+// proposed as `baseName` made a plain file name; the format by a suffix of one of them that
+// the user typed, else by the filter, whose suffix is then appended.
 struct WriteChoice {
     QString path;
-    PictureKind kind;
+    const PictureFormat* format;
 };
-std::optional<WriteChoice> chooseTarget(
-    Editor& editor, const Bilingual& title, const QString& baseName,
-    const std::vector<std::pair<PictureKind, Bilingual>>& kinds) {
-    static const QHash<PictureKind, QString> extensions = {
-        {PictureKind::Png, QStringLiteral(".png")},
-        {PictureKind::Xbm, QStringLiteral(".xbm")},
-        {PictureKind::CHeader, QStringLiteral(".h")},
-        {PictureKind::Bdf, QStringLiteral(".bdf")}};
+std::optional<WriteChoice> chooseTarget(Editor& editor, const Bilingual& title,
+                                        const QString& baseName, PictureUse use) {
+    const std::vector<const PictureFormat*> formats = pictures(editor).offered(use);
+    if (formats.empty()) {
+        throw Failure::of(Failure::Internal);
+    }
+    const auto suffixOf = [](const PictureFormat* format) {
+        return QLatin1Char('.') + format->suffixes.front();
+    };
     QStringList filters;
-    for (const auto& kind : kinds) {
-        filters << kind.second.pick(editor.sprache);
+    for (const PictureFormat* format : formats) {
+        filters << format->saveFilter->pick(editor.sprache);
     }
     const std::optional<ImageDialogChoice> choice = editor.platform().showImageDialog(
         {title.pick(editor.sprache), FileDialogMode::Save, filters,
-         plainFileName(baseName) + extensions.value(kinds.front().first)});
+         plainFileName(baseName) + suffixOf(formats.front())});
     if (!choice) {
         return std::nullopt;
     }
-    const PictureKind typed = pictureKindOfName(choice->path);
-    for (const auto& kind : kinds) {
-        if (kind.first == typed) {
-            return WriteChoice{choice->path, typed};
-        }
+    const PictureFormat* typed = pictures(editor).toWrite(choice->path);
+    if (std::find(formats.begin(), formats.end(), typed) != formats.end()) {
+        return WriteChoice{choice->path, typed};
     }
-    const PictureKind chosen =
-        kinds[std::clamp<std::size_t>(choice->filter, 0, kinds.size() - 1)].first;
-    return WriteChoice{choice->path + extensions.value(chosen), chosen};
+    const PictureFormat* chosen =
+        formats[std::clamp<std::size_t>(choice->filter, 0, formats.size() - 1)];
+    return WriteChoice{choice->path + suffixOf(chosen), chosen};
 }
 
 void writeChosen(Editor& editor, const WriteChoice& target,
@@ -94,9 +95,9 @@ void writeChosen(Editor& editor, const WriteChoice& target,
     try {
         PictureWriteOptions options;
         // A PNG shows the icons at a size a page can show; an X bitmap is the bitmap itself.
-        options.layout.scale = target.kind == PictureKind::Png ? EditorPictureScale : 1;
+        options.layout.scale = target.format->editorScale;
         writeFileSafely(target.path, pictures(editor).writePicture(
-                                         entries, target.kind,
+                                         entries, *target.format,
                                          QFileInfo(target.path).completeBaseName(), options));
     } catch (const Failure& failure) {
         editor.message(
@@ -116,8 +117,10 @@ void copyIconAsImage(Editor& editor) {
     try {
         PictureWriteOptions options;
         options.layout.scale = EditorPictureScale;
+        // The clipboard carries a picture as a PNG.
+        const PictureFormats& formats = pictures(editor);
         const QByteArray png =
-            pictures(editor).writePicture({currentIcon(editor)}, PictureKind::Png, {}, options);
+            formats.writePicture({currentIcon(editor)}, formats.named("png"), {}, options);
         editor.platform().setClipboardImage(png, editor.icon.codezeile);
     } catch (const Failure& failure) {
         editor.message(failure.describedIn(editor.sprache), MsgIcon::Critical);
@@ -141,8 +144,7 @@ void loadIconImage(Editor& editor) {
 void saveIconAsImage(Editor& editor) {
     const QString base = editor.name.isEmpty() ? QStringLiteral("ZOF_Icon") : editor.name;
     const std::optional<WriteChoice> target =
-        chooseTarget(editor, texts::saveImageTitle, base,
-                     {{PictureKind::Png, texts::pngFilter}, {PictureKind::Xbm, texts::xbmFilter}});
+        chooseTarget(editor, texts::saveImageTitle, base, PictureUse::ForIcon);
     if (target) {
         writeChosen(editor, *target, {currentIcon(editor)});
     }
@@ -163,7 +165,7 @@ void pasteIconImage(Editor& editor) {
     }
     std::vector<PictureEntry> icons;
     try {
-        icons = pictures(editor).readPicture(bytes, false, QString(), {});
+        icons = pictures(editor).readPicture(bytes, nullptr, QString(), {});
     } catch (const Failure& failure) {
         editor.message(texts::imageNotRead.pick(editor.sprache)
                            .arg(texts::clipboardName.pick(editor.sprache),
@@ -227,11 +229,7 @@ void exportListAsPicture(Editor& editor) {
                              ? QStringLiteral("NoName")
                              : QFileInfo(editor.cdo.fileTitle).completeBaseName();
     const std::optional<WriteChoice> target =
-        chooseTarget(editor, texts::exportListTitle, base,
-                     {{PictureKind::Png, texts::pngFilter},
-                      {PictureKind::Xbm, texts::xbmFilter},
-                      {PictureKind::CHeader, texts::headerFilter},
-                      {PictureKind::Bdf, texts::bdfFilter}});
+        chooseTarget(editor, texts::exportListTitle, base, PictureUse::ForList);
     if (target) {
         writeChosen(editor, *target, entries);
     }

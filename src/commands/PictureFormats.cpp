@@ -4,27 +4,110 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <utility>
 
 #include "core/Failure.h"
 #include "core/Icon.h"
 #include "core/TextFile.h"
 #include "core/Texts.h"
 
-PictureKind pictureKindOfName(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png")) {
-        return PictureKind::Png;
+PictureFormats::PictureFormats(std::vector<const PictureFormat*> formats)
+    : formats_(std::move(formats)) {}
+
+const PictureFormat& PictureFormats::named(const char* name) const {
+    for (const PictureFormat* format : formats_) {
+        if (qstrcmp(format->name, name) == 0) {
+            return *format;
+        }
     }
-    if (suffix == QLatin1String("xbm")) {
-        return PictureKind::Xbm;
+    throw Failure::of(Failure::Internal);
+}
+
+std::vector<const PictureFormat*> PictureFormats::offered(PictureUse use) const {
+    std::vector<const PictureFormat*> offered;
+    for (const PictureFormat* format : formats_) {
+        if (format->write && (format->offered & use)) {
+            offered.push_back(format);
+        }
     }
-    if (suffix == QLatin1String("h")) {
-        return PictureKind::CHeader;
+    return offered;
+}
+
+const PictureFormat* PictureFormats::ofContent(QByteArrayView head) const {
+    for (const PictureFormat* format : formats_) {
+        if (format->read && format->recognises && format->recognises(head)) {
+            return format;
+        }
     }
-    if (suffix == QLatin1String("bdf")) {
-        return PictureKind::Bdf;
+    return nullptr;
+}
+
+namespace {
+
+bool hasSuffix(const PictureFormat& format, const QString& path) {
+    return format.suffixes.contains(QFileInfo(path).suffix().toLower());
+}
+
+}  // namespace
+
+const PictureFormat* PictureFormats::toRead(const QString& path, QByteArrayView head) const {
+    if (const PictureFormat* format = ofContent(head)) {
+        return format;
     }
-    return PictureKind::None;
+    for (const PictureFormat* format : formats_) {
+        if (format->read && !format->recognises && hasSuffix(*format, path)) {
+            return format;
+        }
+    }
+    return nullptr;
+}
+
+const PictureFormat* PictureFormats::toWrite(const QString& path) const {
+    for (const PictureFormat* format : formats_) {
+        if (format->write && hasSuffix(*format, path)) {
+            return format;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<PictureEntry> PictureFormats::readPicture(const QByteArray& bytes,
+                                                      const PictureFormat* format,
+                                                      const QString& baseName,
+                                                      const PictureReadOptions& options) const {
+    if (!format) {
+        format = ofContent(bytes);
+    }
+    if (!format || !format->read) {
+        throw Failure::of(Failure::BadFileFormat, texts::pictureDamaged);
+    }
+    return format->read(bytes, baseName, options);
+}
+
+QByteArray PictureFormats::writePicture(const std::vector<PictureEntry>& entries,
+                                        const PictureFormat& format, const QString& baseName,
+                                        const PictureWriteOptions& options) const {
+    if (entries.empty()) {
+        throw Failure::of(Failure::InvalidArgument, texts::emptyListNotSaved);
+    }
+    if (!format.write) {
+        throw Failure::of(Failure::Internal);
+    }
+    return format.write(entries, baseName, options);
+}
+
+QString openPictureFilter(const PictureFormats& formats, int sprache) {
+    QStringList patterns;
+    for (const PictureFormat* format : formats.all()) {
+        if (format->inOpenFilter) {
+            for (const QString& suffix : format->suffixes) {
+                patterns << QStringLiteral("*.") + suffix;
+            }
+        }
+    }
+    return texts::imagesFilterName.pick(sprache) + QStringLiteral(" (") +
+           patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 std::vector<PictureEntry> pictureEntriesOfList(const IconList& list) {
@@ -75,8 +158,8 @@ std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, const Q
         throw Failure::of(Failure::BadFileFormat, texts::pictureTooLarge);
     }
     const QByteArray bytes = file.readAll();
-    const bool header =
-        QFileInfo(path).suffix().compare(QLatin1String("h"), Qt::CaseInsensitive) == 0 &&
-        !formats.isPicture(bytes.left(512));
-    return formats.readPicture(bytes, header, QFileInfo(path).completeBaseName(), options);
+    return formats.readPicture(
+        bytes,
+        formats.toRead(path, QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), 512))),
+        QFileInfo(path).completeBaseName(), options);
 }

@@ -4,50 +4,14 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <vector>
 
+#include "commands/PictureFormat.h"
 #include "core/IconList.h"
-#include "core/IconTransforms.h"
 
-// Icons as pictures and as source code: the kinds of file, their options and the one
-// interface through which the commands reach the image library (src/images), which alone
-// decodes and encodes images.
-
-// One icon of a picture: its name and its eight rows.
-struct PictureEntry {
-    QString name;
-    IconRows rows{};
-
-    friend bool operator==(const PictureEntry&, const PictureEntry&) = default;
-};
-
-// What a file written by name becomes, by its extension in any case.
-enum class PictureKind { None, Png, Xbm, CHeader, Bdf };
-PictureKind pictureKindOfName(const QString& path);
-
-// How icons are laid out as a picture: entries left to right, top to bottom.
-struct SheetLayout {
-    int columns = 16;          // cells in a row of a sheet, 1 to 299
-    int scale = 1;             // pixels of a picture per icon pixel, 1 to 64
-    bool gap = false;          // one pixel between the cells
-    bool transparent = false;  // black on transparent rather than on white
-};
-
-struct PictureWriteOptions {
-    SheetLayout layout;
-    bool uint64 = false;  // a C header of 64-bit constants rather than arrays of bytes
-    int first = 32;       // the encoding of a font's first glyph
-};
-
-struct PictureReadOptions {
-    int scale = 1;      // used when a picture carries no layout of its own
-    bool gap = false;   // likewise
-    int cellWidth = 0;  // a cell's size in pixels, scaled down to 8 x 8; 0: 8 x scale
-    int cellHeight = 0;
-    int threshold = 128;  // a pixel is dark when its grey is below this
-    bool invert = false;  // light pixels are on rather than dark ones
-};
+// Icons as pictures and as source code: the formats the image library (src/images) registers,
+// which alone decodes and encodes images, and the one interface through which the commands
+// reach them.
 
 // The largest picture read, in either direction.
 inline constexpr int MaxPictureSide = 4096;
@@ -63,33 +27,49 @@ QString listEntryOfPicture(const PictureEntry& entry);
 // at most 25 characters, with no "=" that would end it early.
 QString cellName(const QString& baseName, int number);
 
-class PictureFormats;
+// The formats of the image library, given to the commands by the program (and by the tests),
+// in the order the dialogs list them.
+class PictureFormats {
+public:
+    explicit PictureFormats(std::vector<const PictureFormat*> formats);
+
+    const std::vector<const PictureFormat*>& all() const { return formats_; }
+    // The format of that short name; throws Failure 51 when there is none.
+    const PictureFormat& named(const char* name) const;
+    // The formats that the save dialogs of `use` offer.
+    std::vector<const PictureFormat*> offered(PictureUse use) const;
+
+    // Whether the first bytes of a file are those of a picture a format reads by its content:
+    // PNG, GIF, BMP, PBM/PGM/PPM by their signatures, XBM by its "#define NAME_width".
+    const PictureFormat* ofContent(QByteArrayView head) const;
+    bool isPicture(QByteArrayView head) const { return ofContent(head) != nullptr; }
+    // The format a file at `path` that starts with `head` is read as: the one its content
+    // shows, else one told by its suffix alone (a C header by ".h"); null for neither.
+    const PictureFormat* toRead(const QString& path, QByteArrayView head) const;
+    // The format a file written by name becomes, by its suffix in any case; null for none.
+    const PictureFormat* toWrite(const QString& path) const;
+
+    // The icons of a picture given as bytes, read as `format`, or by their content when it
+    // is null; names from the picture or else from `baseName`. All or nothing: throws
+    // Failure 321 naming why a picture is refused (damaged, too large, not a multiple of its
+    // cell, more than 299 cells), 9 for more entries than a list holds.
+    std::vector<PictureEntry> readPicture(const QByteArray& bytes, const PictureFormat* format,
+                                          const QString& baseName,
+                                          const PictureReadOptions& options) const;
+    // The bytes of the entries as a file of `format`; `baseName` gives a header's identifier
+    // and a font's name. Throws Failure 5 for no entries or a layout outside its bounds.
+    QByteArray writePicture(const std::vector<PictureEntry>& entries, const PictureFormat& format,
+                            const QString& baseName, const PictureWriteOptions& options) const;
+
+private:
+    std::vector<const PictureFormat*> formats_;
+};
+
 // The icons of the picture file at `path` (a C header by ".h" unless it starts like a
 // picture), names from its base name; throws what openForReading and readPicture throw, and
 // Failure 321 for a file larger than any picture read.
 std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, const QString& path,
                                           const PictureReadOptions& options);
 
-// The image library, given to the commands by the program (and by the tests).
-class PictureFormats {
-public:
-    virtual ~PictureFormats() = default;
-
-    // Whether the first bytes of a file are those of a picture the library reads: PNG, GIF,
-    // BMP, PBM/PGM/PPM by their signatures, XBM by its "#define NAME_width".
-    virtual bool isPicture(const QByteArray& head) const = 0;
-
-    // The icons of a picture (or of a C header, by `isHeader`) given as bytes; names from
-    // the picture or else from `baseName`. All or nothing: throws Failure 321 naming why a
-    // picture is refused (damaged, too large, not a multiple of its cell, more than 299
-    // cells), 9 for more entries than a list holds.
-    virtual std::vector<PictureEntry> readPicture(const QByteArray& bytes, bool isHeader,
-                                                  const QString& baseName,
-                                                  const PictureReadOptions& options) const = 0;
-
-    // The bytes of the entries as a file of `kind`; `baseName` gives a header's identifier
-    // and a font's name. Throws Failure 5 for a layout outside its bounds.
-    virtual QByteArray writePicture(const std::vector<PictureEntry>& entries, PictureKind kind,
-                                    const QString& baseName,
-                                    const PictureWriteOptions& options) const = 0;
-};
+// The filter of the editor's dialog that opens a picture: "Bilder (*.png *.gif ...)".
+QString openPictureFilter(const PictureFormats& formats, int sprache);

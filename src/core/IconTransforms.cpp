@@ -4,6 +4,9 @@
 
 #include <utility>
 
+#include "core/ControlNames.h"
+#include "core/Texts.h"
+
 namespace {
 
 constexpr int Size = 8;
@@ -76,26 +79,22 @@ IconRows rotatedAnticlockwise(const IconRows& rows) {
     return remapped(rows, [](int r, int c) { return std::pair{c, Size - 1 - r}; });
 }
 
-IconRows transformed(const IconRows& rows, IconTransform transform) {
-    switch (transform) {
-        case IconTransform::Invert:
-            return inverted(rows);
-        case IconTransform::ShiftLeft:
-            return shiftedLeft(rows);
-        case IconTransform::ShiftRight:
-            return shiftedRight(rows);
-        case IconTransform::ShiftUp:
-            return shiftedUp(rows);
-        case IconTransform::ShiftDown:
-            return shiftedDown(rows);
-        case IconTransform::MirrorLeftRight:
-            return mirroredLeftRight(rows);
-        case IconTransform::MirrorTopBottom:
-            return mirroredTopBottom(rows);
-        case IconTransform::RotateClockwise:
-            return rotatedClockwise(rows);
-        case IconTransform::RotateAnticlockwise:
-            return rotatedAnticlockwise(rows);
-    }
-    return rows;
-}
+const std::array<IconTransform, 9> iconTransforms{{
+    {"invert", inverted, Control::mnuRasterInvertieren, Qt::Key_I, texts::invertCaption},
+    {"shiftLeft", shiftedLeft, Control::mnuRasterNachLinks, Qt::SHIFT | Qt::Key_Left,
+     texts::shiftLeftCaption},
+    {"shiftRight", shiftedRight, Control::mnuRasterNachRechts, Qt::SHIFT | Qt::Key_Right,
+     texts::shiftRightCaption},
+    {"shiftUp", shiftedUp, Control::mnuRasterNachOben, Qt::SHIFT | Qt::Key_Up,
+     texts::shiftUpCaption},
+    {"shiftDown", shiftedDown, Control::mnuRasterNachUnten, Qt::SHIFT | Qt::Key_Down,
+     texts::shiftDownCaption},
+    {"mirrorLeftRight", mirroredLeftRight, Control::mnuRasterLinksRechts, Qt::Key_H,
+     texts::mirrorLeftRightCaption},
+    {"mirrorTopBottom", mirroredTopBottom, Control::mnuRasterObenUnten, Qt::Key_V,
+     texts::mirrorTopBottomCaption},
+    {"rotateClockwise", rotatedClockwise, Control::mnuRasterRechtsDrehen, Qt::Key_R,
+     texts::rotateClockwiseCaption},
+    {"rotateAnticlockwise", rotatedAnticlockwise, Control::mnuRasterLinksDrehen,
+     Qt::SHIFT | Qt::Key_R, texts::rotateAnticlockwiseCaption},
+}};

@@ -2,25 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtCore/qnamespace.h>
 #include <array>
 #include <cstdint>
+
+enum class Control;
+struct Bilingual;
 
 // Whole-picture operations on the eight row bytes of an icon. Row 0 is the top row; bit i of
 // a row byte is pixel index i, and index 0 is the rightmost pixel, so bit 7 is the left
 // edge. Every operation keeps all 64 pixels: the shifts wrap round at the edges.
 using IconRows = std::array<std::uint8_t, 8>;
-
-enum class IconTransform {
-    Invert,
-    ShiftLeft,
-    ShiftRight,
-    ShiftUp,
-    ShiftDown,
-    MirrorLeftRight,
-    MirrorTopBottom,
-    RotateClockwise,
-    RotateAnticlockwise,
-};
 
 // Every pixel turned over.
 IconRows inverted(const IconRows& rows);
@@ -41,4 +33,16 @@ IconRows rotatedClockwise(const IconRows& rows);
 // A quarter turn anticlockwise: the top-left pixel goes to the bottom-left corner.
 IconRows rotatedAnticlockwise(const IconRows& rows);
 
-IconRows transformed(const IconRows& rows, IconTransform transform);
+// One operation as the program offers it: its name (for tests and messages), the function,
+// the grid menu's entry that runs it, that entry's key and its caption.
+struct IconTransform {
+    const char* name;
+    IconRows (*apply)(const IconRows&);
+    Control control;
+    QKeyCombination key;
+    const Bilingual& caption;
+};
+
+// Every operation, in the order of the grid's menu. A new operation is one row here; the
+// grid's commands, the tests and the fuzz target walk this table.
+extern const std::array<IconTransform, 9> iconTransforms;

@@ -545,8 +545,7 @@ const Bilingual appendImageTitle{QStringLiteral("Z.O.F. Icons aus einem Bild anh
                                  QStringLiteral("Z.O.F. Append icons from an image")};
 const Bilingual exportListTitle{QStringLiteral("Z.O.F. Liste exportieren"),
                                 QStringLiteral("Z.O.F. Export the list")};
-const Bilingual imagesFilter{QStringLiteral("Bilder (*.png *.gif *.bmp *.pbm *.pgm *.ppm *.xbm)"),
-                             QStringLiteral("Images (*.png *.gif *.bmp *.pbm *.pgm *.ppm *.xbm)")};
+const Bilingual imagesFilterName{QStringLiteral("Bilder"), QStringLiteral("Images")};
 const Bilingual allFilesFilter{QStringLiteral("Alle Dateien (*)"), QStringLiteral("All files (*)")};
 const Bilingual pngFilter{QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("PNG image (*.png)")};
 const Bilingual xbmFilter{QStringLiteral("X-Bitmap (*.xbm)"), QStringLiteral("X bitmap (*.xbm)")};

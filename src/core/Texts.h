@@ -338,7 +338,8 @@ extern const Bilingual loadImageTitle;
 extern const Bilingual saveImageTitle;
 extern const Bilingual appendImageTitle;
 extern const Bilingual exportListTitle;
-extern const Bilingual imagesFilter;
+// The name in front of the patterns of the formats that the open dialog lists.
+extern const Bilingual imagesFilterName;
 extern const Bilingual allFilesFilter;
 extern const Bilingual pngFilter;
 extern const Bilingual xbmFilter;

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <array>
 
+#include "core/Failure.h"
+#include "core/Texts.h"
+
 namespace {
 
 int columnsOf(int count, const SheetLayout& layout) {
@@ -204,4 +207,15 @@ std::vector<IconRows> cutSheet(const QImage& picture, int cellWidth, int cellHei
         }
     }
     return cells;
+}
+
+void checkSheetLayout(const std::vector<PictureEntry>& entries, const SheetLayout& layout) {
+    if (layout.columns < 1 || layout.columns > IconList::MaxEntries || layout.scale < 1 ||
+        layout.scale > 64) {
+        throw Failure::of(Failure::InvalidArgument);
+    }
+    const QSize size = sheetSize(int(entries.size()), layout);
+    if (size.width() > MaxPictureSide || size.height() > MaxPictureSide) {
+        throw Failure::of(Failure::InvalidArgument, texts::pictureSheetTooLarge);
+    }
 }

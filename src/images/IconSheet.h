@@ -16,6 +16,10 @@
 // The size of the sheet of `count` icons.
 QSize sheetSize(int count, const SheetLayout& layout);
 
+// A sheet is written only in a layout it can be read back in: throws Failure 5 for columns
+// or a scale outside their bounds and for a sheet larger than any picture read.
+void checkSheetLayout(const std::vector<PictureEntry>& entries, const SheetLayout& layout);
+
 // The icons as a two-colour picture: black on white, or on transparent. The count, the
 // layout and the names go into its text "Zofograf", so a PNG of it can be read back whole.
 QImage sheetImage(const std::vector<PictureEntry>& entries, const SheetLayout& layout);

@@ -2,173 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "images/ImageLibrary.h"
 
-#include <QBuffer>
-#include <QImageReader>
-#include <QImageWriter>
-
-#include "core/Failure.h"
 #include "core/FileKind.h"
-#include "core/Icon.h"
-#include "core/Texts.h"
-#include "images/IconSheet.h"
-#include "images/SourceFormats.h"
 
-namespace {
+// The formats, one file each in src/images/formats. A new format is its file, one line here
+// and one in the list below.
+const PictureFormat& pngFormat();
+const PictureFormat& gifFormat();
+const PictureFormat& bmpFormat();
+const PictureFormat& pnmFormat();
+const PictureFormat& xbmFormat();
+const PictureFormat& cHeaderFormat();
+const PictureFormat& bdfFormat();
 
-Failure refused(const Bilingual& why) {
-    return Failure::of(Failure::BadFileFormat, why);
-}
-
-// A sheet is written only in a layout it can be read back in.
-void checkLayout(const std::vector<PictureEntry>& entries, const SheetLayout& layout) {
-    if (layout.columns < 1 || layout.columns > IconList::MaxEntries || layout.scale < 1 ||
-        layout.scale > 64) {
-        throw Failure::of(Failure::InvalidArgument);
-    }
-    const QSize size = sheetSize(int(entries.size()), layout);
-    if (size.width() > MaxPictureSide || size.height() > MaxPictureSide) {
-        throw Failure::of(Failure::InvalidArgument, texts::pictureSheetTooLarge);
-    }
-}
-
-// The cells of a decoded picture, its empty cells after the last one of the last row that
-// is not empty dropped (a sheet's unused places).
-std::vector<IconRows> cellsOf(const QImage& image, int cellWidth, int cellHeight, int gap,
-                              const PictureReadOptions& options) {
-    if (cellWidth < 1 || cellHeight < 1 || (image.width() + gap) % (cellWidth + gap) != 0 ||
-        (image.height() + gap) % (cellHeight + gap) != 0) {
-        throw refused(texts::pictureNotMultiple);
-    }
-    std::vector<IconRows> cells =
-        cutSheet(image, cellWidth, cellHeight, gap, options.threshold, options.invert);
-    const std::size_t columns = (image.width() + gap) / (cellWidth + gap);
-    const std::size_t lastRowStart = cells.size() - columns;
-    while (cells.size() > lastRowStart && cells.size() > 1 && cells.back() == IconRows{}) {
-        cells.pop_back();
-    }
-    return cells;
-}
-
-// Whether a PNG's chunks run whole up to its end chunk: a cut file is refused before the
-// decoder meets its end (and before libpng writes its complaint to standard error).
-bool pngComplete(const QByteArray& bytes) {
-    qsizetype pos = 8;
-    while (pos + 12 <= bytes.size()) {
-        const auto* p = reinterpret_cast<const uchar*>(bytes.constData() + pos);
-        const quint32 length =
-            (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
-        if (length > quint32(bytes.size()) || pos + 12 + qsizetype(length) > bytes.size()) {
-            return false;
-        }
-        if (QByteArrayView(bytes.constData() + pos + 4, 4) == "IEND") {
-            return true;
-        }
-        pos += 12 + qsizetype(length);
-    }
-    return false;
-}
-
-}  // namespace
+ImageLibrary::ImageLibrary()
+    : PictureFormats({&pngFormat(), &gifFormat(), &bmpFormat(), &pnmFormat(), &xbmFormat(),
+                      &cHeaderFormat(), &bdfFormat()}) {}
 
 QByteArray pictureFormatOf(const QByteArray& head) {
     // The same signatures by which a file is told as a picture everywhere else.
     return pictureFormatOfHead(head);
-}
-
-QByteArray pngBytes(const std::vector<PictureEntry>& entries, const SheetLayout& layout) {
-    checkLayout(entries, layout);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(sheetImage(entries, layout))) {
-        throw Failure::of(Failure::Internal, writer.errorString());
-    }
-    return bytes;
-}
-
-bool ImageLibrary::isPicture(const QByteArray& head) const {
-    return !pictureFormatOf(head).isEmpty();
-}
-
-std::vector<PictureEntry> ImageLibrary::readPicture(const QByteArray& bytes, bool isHeader,
-                                                    const QString& baseName,
-                                                    const PictureReadOptions& options) const {
-    if (isHeader) {
-        return readCHeader(bytes, baseName);
-    }
-    const QByteArray format = pictureFormatOf(bytes);
-    if (format.isEmpty() || (format == "png" && !pngComplete(bytes))) {
-        throw refused(texts::pictureDamaged);
-    }
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setAutoTransform(false);
-    // The size from the header, before any pixel is decoded: a picture that claims more
-    // than it may hold is refused without its memory ever being taken.
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty()) {
-        throw refused(texts::pictureDamaged);
-    }
-    if (size.width() > MaxPictureSide || size.height() > MaxPictureSide) {
-        throw refused(texts::pictureTooLarge);
-    }
-    const QString text = reader.text(SheetTextKey);
-    QImage image;
-    if (!reader.read(&image) || image.size() != size) {
-        throw refused(texts::pictureDamaged);
-    }
-    std::vector<IconRows> cells;
-    QStringList names;
-    if (const std::optional<SheetText> sheet = readSheetText(text, size)) {
-        const int side = Icon::Size * sheet->layout.scale;
-        cells = cutSheet(image, side, side, sheet->layout.gap ? 1 : 0, options.threshold,
-                         options.invert);
-        cells.resize(sheet->count);
-        names = sheet->names;
-    } else {
-        const int scale = std::clamp(options.scale, 1, 64);
-        const int width = options.cellWidth > 0 ? options.cellWidth : Icon::Size * scale;
-        const int height = options.cellHeight > 0 ? options.cellHeight : Icon::Size * scale;
-        cells = cellsOf(image, width, height, options.gap ? 1 : 0, options);
-    }
-    if (cells.size() > std::size_t(IconList::MaxEntries)) {
-        throw Failure::of(Failure::SubscriptOutOfRange, texts::pictureTooManyCells);
-    }
-    std::vector<PictureEntry> entries;
-    entries.reserve(cells.size());
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        const QString name = k < std::size_t(names.size())
-                                 ? cellName(names[k], 0)
-                                 : cellName(baseName, cells.size() == 1 ? 0 : int(k) + 1);
-        entries.push_back(PictureEntry{name, cells[k]});
-    }
-    return entries;
-}
-
-QByteArray ImageLibrary::writePicture(const std::vector<PictureEntry>& entries, PictureKind kind,
-                                      const QString& baseName,
-                                      const PictureWriteOptions& options) const {
-    if (entries.empty()) {
-        throw Failure::of(Failure::InvalidArgument, texts::emptyListNotSaved);
-    }
-    switch (kind) {
-        case PictureKind::Png:
-            return pngBytes(entries, options.layout);
-        case PictureKind::Xbm:
-            checkLayout(entries, options.layout);
-            return xbmBytes(entries, options.layout, cIdentifier(baseName));
-        case PictureKind::CHeader:
-            return cHeaderBytes(entries, cIdentifier(baseName), options.uint64);
-        case PictureKind::Bdf:
-            if (options.first < 0 || options.first + qsizetype(entries.size()) - 1 > 0x10FFFF) {
-                throw Failure::of(Failure::InvalidArgument);
-            }
-            return bdfBytes(entries, baseName, options.first);
-        case PictureKind::None:
-            break;
-    }
-    throw Failure::of(Failure::Internal);
 }

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/EntryTable.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
 #include "commands/HistoryCommands.h"
@@ -13,6 +16,7 @@
 #include "commands/PictureCommands.h"
 #include "commands/TransformCommands.h"
 #include "core/ControlNames.h"
+#include "core/IconTransforms.h"
 #include "core/Texts.h"
 
 Place toolbarAt(int left, const char* picture) {
@@ -45,6 +49,16 @@ namespace {
 // The command that applies one whole-picture operation to the icon.
 Command transforming(IconRows (*operation)(const IconRows&)) {
     return [operation](Editor& editor) { transformIcon(editor, operation); };
+}
+
+// The grid menu's row of the operation called `name`, with the line above it.
+Entry transformEntry(const char* name, Line line) {
+    const auto found =
+        std::find_if(iconTransforms.begin(), iconTransforms.end(),
+                     [name](const IconTransform& t) { return std::strcmp(t.name, name) == 0; });
+    Q_ASSERT(found != iconTransforms.end());
+    return {found->control, gridMenuEntry(), line, {QKeySequence(found->key)}, &found->caption,
+            transforming(found->apply)};
 }
 
 // The browser's edits, at the thumbnail `slot` where the menu opened.
@@ -179,24 +193,16 @@ const std::vector<Entry>& entryTable() {
          &texts::stepBackCaption, stepBack, When::CanStepBack},
         {C::mnuRasterSchrittVor, gridMenuEntry(), noLine, keys(Qt::CTRL | Qt::Key_Y),
          &texts::stepForwardCaption, stepForward, When::CanStepForward},
-        {C::mnuRasterInvertieren, gridMenuEntry(), withLine, keys(Qt::Key_I), &texts::invertCaption,
-         transforming(inverted)},
-        {C::mnuRasterNachLinks, gridMenuEntry(), withLine, keys(Qt::SHIFT | Qt::Key_Left),
-         &texts::shiftLeftCaption, transforming(shiftedLeft)},
-        {C::mnuRasterNachRechts, gridMenuEntry(), noLine, keys(Qt::SHIFT | Qt::Key_Right),
-         &texts::shiftRightCaption, transforming(shiftedRight)},
-        {C::mnuRasterNachOben, gridMenuEntry(), noLine, keys(Qt::SHIFT | Qt::Key_Up),
-         &texts::shiftUpCaption, transforming(shiftedUp)},
-        {C::mnuRasterNachUnten, gridMenuEntry(), noLine, keys(Qt::SHIFT | Qt::Key_Down),
-         &texts::shiftDownCaption, transforming(shiftedDown)},
-        {C::mnuRasterLinksRechts, gridMenuEntry(), withLine, keys(Qt::Key_H),
-         &texts::mirrorLeftRightCaption, transforming(mirroredLeftRight)},
-        {C::mnuRasterObenUnten, gridMenuEntry(), noLine, keys(Qt::Key_V),
-         &texts::mirrorTopBottomCaption, transforming(mirroredTopBottom)},
-        {C::mnuRasterRechtsDrehen, gridMenuEntry(), withLine, keys(Qt::Key_R),
-         &texts::rotateClockwiseCaption, transforming(rotatedClockwise)},
-        {C::mnuRasterLinksDrehen, gridMenuEntry(), noLine, keys(Qt::SHIFT | Qt::Key_R),
-         &texts::rotateAnticlockwiseCaption, transforming(rotatedAnticlockwise)},
+        // The whole-picture operations carry their entry, key and caption themselves.
+        transformEntry("invert", withLine),
+        transformEntry("shiftLeft", withLine),
+        transformEntry("shiftRight", noLine),
+        transformEntry("shiftUp", noLine),
+        transformEntry("shiftDown", noLine),
+        transformEntry("mirrorLeftRight", withLine),
+        transformEntry("mirrorTopBottom", noLine),
+        transformEntry("rotateClockwise", withLine),
+        transformEntry("rotateAnticlockwise", noLine),
         {C::mnuRasterAlsBildKopieren, gridMenuEntry(), withLine, none, &texts::copyAsImageCaption,
          copyIconAsImage},
         {C::mnuRasterBildEinfuegen, gridMenuEntry(), noLine, none, &texts::pasteImageCaption,

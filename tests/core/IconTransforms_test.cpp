@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <string>
 
+#include "core/ControlNames.h"
 #include "core/Icon.h"
 #include "core/IconTransforms.h"
+#include "core/Texts.h"
 #include "support/QStringPrinter.h"
 
 namespace {
@@ -26,14 +32,33 @@ QString codeOf(const IconRows& rows) {
     return code;
 }
 
-QString through(const QString& code, IconTransform transform) {
-    return codeOf(transformed(rowsOf(code), transform));
+using Operation = IconRows (*)(const IconRows&);
+
+QString through(const QString& code, Operation transform) {
+    return codeOf(transform(rowsOf(code)));
 }
 
-using T = IconTransform;
-const IconTransform All[] = {T::Invert,          T::ShiftLeft,       T::ShiftRight,
-                             T::ShiftUp,         T::ShiftDown,       T::MirrorLeftRight,
-                             T::MirrorTopBottom, T::RotateClockwise, T::RotateAnticlockwise};
+// The operations by the names the cases below use.
+namespace T {
+const Operation Invert = inverted;
+const Operation ShiftLeft = shiftedLeft;
+const Operation ShiftRight = shiftedRight;
+const Operation ShiftUp = shiftedUp;
+const Operation ShiftDown = shiftedDown;
+const Operation MirrorLeftRight = mirroredLeftRight;
+const Operation MirrorTopBottom = mirroredTopBottom;
+const Operation RotateClockwise = rotatedClockwise;
+const Operation RotateAnticlockwise = rotatedAnticlockwise;
+}  // namespace T
+
+const char* nameOf(Operation transform) {
+    for (const IconTransform& t : iconTransforms) {
+        if (t.apply == transform) {
+            return t.name;
+        }
+    }
+    return "(not in the table)";
+}
 
 // An arrow pointing right, the top row full, the top-left corner pixel.
 const QString Arrow = QStringLiteral("080C7E7F7E0C0800");
@@ -45,7 +70,7 @@ const QString Corner = QStringLiteral("8000000000000000");
 TEST(IconTransforms, KnownPicturesThroughEveryOperation) {
     struct Case {
         const char* start;
-        IconTransform transform;
+        Operation transform;
         const char* result;
     };
     const Case cases[] = {
@@ -88,7 +113,13 @@ TEST(IconTransforms, KnownPicturesThroughEveryOperation) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(through(QString::fromLatin1(c.start), c.transform), QString::fromLatin1(c.result))
-            << c.start << " operation " << int(c.transform);
+            << c.start << " operation " << nameOf(c.transform);
+    }
+    // An operation added to the table without a known picture through it is noticed here.
+    for (const IconTransform& t : iconTransforms) {
+        EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases),
+                                [&](const Case& c) { return c.transform == t.apply; }))
+            << t.name << " has no case";
     }
 }
 
@@ -113,12 +144,12 @@ TEST(IconTransforms, RoundTripsGiveTheStart) {
         EXPECT_EQ(rotatedAnticlockwise(rotatedClockwise(rows)), rows);
         EXPECT_EQ(shiftedRight(shiftedLeft(rows)), rows);
         EXPECT_EQ(shiftedDown(shiftedUp(rows)), rows);
-        for (IconTransform shift : {T::ShiftLeft, T::ShiftRight, T::ShiftUp, T::ShiftDown}) {
+        for (Operation shift : {T::ShiftLeft, T::ShiftRight, T::ShiftUp, T::ShiftDown}) {
             IconRows moved = rows;
             for (int k = 0; k < 8; ++k) {
-                moved = transformed(moved, shift);
+                moved = shift(moved);
             }
-            EXPECT_EQ(moved, rows) << start.toStdString() << " shift " << int(shift);
+            EXPECT_EQ(moved, rows) << start.toStdString() << " shift " << nameOf(shift);
         }
     }
 }
@@ -132,9 +163,29 @@ TEST(IconTransforms, NoOperationLosesOrAddsPixelsExceptInvert) {
         }
         return n;
     };
-    for (IconTransform t : All) {
-        EXPECT_EQ(count(transformed(rows, t)), t == T::Invert ? 64 - count(rows) : count(rows))
-            << int(t);
+    for (const IconTransform& t : iconTransforms) {
+        EXPECT_EQ(count(t.apply(rows)), t.apply == T::Invert ? 64 - count(rows) : count(rows))
+            << t.name;
+    }
+}
+
+// The grid's menu finds an operation by its entry, and the grid runs it by its key: no two
+// rows may share either, or a name, a function or a caption.
+TEST(IconTransforms, TheTableNamesEveryOperationOnce) {
+    std::set<std::string> names;
+    std::set<Operation> functions;
+    std::set<Control> controls;
+    std::set<int> keys;
+    std::set<QString> captions;
+    for (const IconTransform& t : iconTransforms) {
+        SCOPED_TRACE(t.name);
+        EXPECT_TRUE(names.insert(t.name).second);
+        EXPECT_TRUE(functions.insert(t.apply).second);
+        EXPECT_TRUE(controls.insert(t.control).second);
+        EXPECT_TRUE(keys.insert(t.key.toCombined()).second);
+        EXPECT_TRUE(captions.insert(t.caption.de).second);
+        EXPECT_TRUE(captions.insert(t.caption.en).second);
+        EXPECT_TRUE(controlName(t.control).startsWith(QStringLiteral("mnuRaster")));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QRandomGenerator>
+#include <string>
 
 #include "commands/PictureFormats.h"
 #include "core/Failure.h"
@@ -71,6 +72,7 @@ std::vector<std::pair<int, IconRows>> bdfGlyphs(const QByteArray& font) {
 }
 
 const ImageLibrary library;
+const PictureFormat* const cHeader = &library.named("h");
 
 }  // namespace
 
@@ -78,46 +80,46 @@ TEST(PictureFormats, EveryIconOfAFullListRoundTripsThroughEveryFormat) {
     const std::vector<PictureEntry> entries = sampleEntries(IconList::MaxEntries);
     struct Case {
         const char* what;
-        PictureKind kind;
+        const char* format;
         SheetLayout layout;
         bool namesKept;
     };
     const Case cases[] = {
-        {"PNG scale 1", PictureKind::Png, {16, 1, false, false}, true},
-        {"PNG scale 16", PictureKind::Png, {16, 16, false, false}, true},
-        {"PNG scale 16 with gap, transparent, 20 columns",
-         PictureKind::Png,
-         {20, 16, true, true},
-         true},
-        {"XBM scale 1", PictureKind::Xbm, {16, 1, false, false}, false},
-        {"XBM scale 16 with gap", PictureKind::Xbm, {16, 16, true, false}, false},
-        {"C header of bytes", PictureKind::CHeader, {}, true},
+        {"PNG scale 1", "png", {16, 1, false, false}, true},
+        {"PNG scale 16", "png", {16, 16, false, false}, true},
+        {"PNG scale 16 with gap, transparent, 20 columns", "png", {20, 16, true, true}, true},
+        {"XBM scale 1", "xbm", {16, 1, false, false}, false},
+        {"XBM scale 16 with gap", "xbm", {16, 16, true, false}, false},
+        {"C header of bytes", "h", {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PictureWriteOptions options;
         options.layout = c.layout;
-        const QByteArray bytes = library.writePicture(entries, c.kind, "sheet", options);
+        const QByteArray bytes =
+            library.writePicture(entries, library.named(c.format), "sheet", options);
         PictureReadOptions read;
         read.scale = c.layout.scale;
         read.gap = c.layout.gap;
         std::vector<PictureEntry> back;
         try {
-            back = library.readPicture(bytes, c.kind == PictureKind::CHeader, "sheet", read);
+            back = library.readPicture(bytes, std::string(c.format) == "h" ? cHeader : nullptr,
+                                       "sheet", read);
         } catch (const Failure& failure) {
             FAIL() << failure.number << " " << failure.description.toStdString();
         }
         ASSERT_EQ(back.size(), entries.size());
         EXPECT_EQ(rowsOf(back), rowsOf(entries));
         EXPECT_EQ(back[5].name, c.namesKept ? QStringLiteral("Icon6") : QStringLiteral("sheet6"));
+        EXPECT_EQ(library.named(c.format).keepsNames, c.namesKept);
     }
     PictureWriteOptions wide;
     wide.uint64 = true;
-    const QByteArray header = library.writePicture(entries, PictureKind::CHeader, "sheet", wide);
-    EXPECT_EQ(library.readPicture(header, true, "sheet", {}), entries);
+    const QByteArray header = library.writePicture(entries, *cHeader, "sheet", wide);
+    EXPECT_EQ(library.readPicture(header, cHeader, "sheet", {}), entries);
 
     const std::vector<std::pair<int, IconRows>> glyphs =
-        bdfGlyphs(library.writePicture(entries, PictureKind::Bdf, "sheet", {}));
+        bdfGlyphs(library.writePicture(entries, library.named("bdf"), "sheet", {}));
     ASSERT_EQ(glyphs.size(), entries.size());
     for (std::size_t k = 0; k < entries.size(); ++k) {
         EXPECT_EQ(glyphs[k].first, 32 + int(k));
@@ -135,7 +137,7 @@ TEST(PictureFormats, APngKeepsItsLayoutAndNamesWhateverTheReadingOptionsSay) {
     EXPECT_EQ(image.size(), QSize(2 * 24 + 1, 3 * 24 + 2));
     PictureReadOptions misleading;
     misleading.scale = 5;
-    const std::vector<PictureEntry> back = library.readPicture(png, false, "x", misleading);
+    const std::vector<PictureEntry> back = library.readPicture(png, nullptr, "x", misleading);
     ASSERT_EQ(back.size(), 5u);
     EXPECT_EQ(rowsOf(back), rowsOf(entries));
     EXPECT_EQ(back[2].name, QStringLiteral("Süß *_/"));  // no "=" in a name
@@ -159,7 +161,7 @@ TEST(PictureFormats, ASheetOfAnotherProgramIsCutByTheOptionsAndLosesItsTrailingE
     options.scale = 2;
     options.gap = true;
     const std::vector<PictureEntry> cells =
-        library.readPicture(encoded(sheet, "bmp"), false, "sprites", options);
+        library.readPicture(encoded(sheet, "bmp"), nullptr, "sprites", options);
     ASSERT_EQ(cells.size(), 5u);  // the empty sixth cell is dropped, the empty 2 to 4 kept
     EXPECT_EQ(cells[0].rows, (IconRows{0x80, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(cells[1].rows, IconRows{});
@@ -193,7 +195,7 @@ TEST(PictureFormats, APixelIsOnWhenDarkAndOpaque) {
         PictureReadOptions options;
         options.threshold = c.threshold;
         options.invert = c.invert;
-        const auto cells = library.readPicture(encoded(image, "png"), false, "one", options);
+        const auto cells = library.readPicture(encoded(image, "png"), nullptr, "one", options);
         ASSERT_EQ(cells.size(), 1u);
         const bool on = cells[0].rows[0] & 0x01;
         EXPECT_EQ(on, c.on);
@@ -212,7 +214,7 @@ TEST(PictureFormats, ACellOfAnotherSizeIsScaledDownByArea) {
     PictureReadOptions options;
     options.cellWidth = 12;
     options.cellHeight = 12;
-    const auto cells = library.readPicture(encoded(image, "pgm"), false, "big", options);
+    const auto cells = library.readPicture(encoded(image, "pgm"), nullptr, "big", options);
     ASSERT_EQ(cells.size(), 1u);
     EXPECT_EQ(cells[0].rows, (IconRows{0x80, 0, 0, 0, 0, 0, 0, 0}));
 }
@@ -251,7 +253,7 @@ TEST(PictureFormats, PicturesThatCannotBeIconsAreRefusedWithTheirReason) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         try {
-            library.readPicture(c.bytes, false, "x", {});
+            library.readPicture(c.bytes, nullptr, "x", {});
             ADD_FAILURE() << "not refused";
         } catch (const Failure& failure) {
             EXPECT_EQ(failure.number, c.number);
@@ -276,17 +278,18 @@ TEST(PictureFormats, ASheetIsWrittenOnlyWhereItCanBeReadBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.layout.columns << " columns, scale " << c.layout.scale);
-        for (const PictureKind kind : {PictureKind::Png, PictureKind::Xbm}) {
+        for (const char* kind : {"png", "xbm"}) {
             PictureWriteOptions options;
             options.layout = c.layout;
             if (c.written) {
-                EXPECT_NO_THROW(library.writePicture(entries, kind, "x", options));
+                EXPECT_NO_THROW(library.writePicture(entries, library.named(kind), "x", options));
             } else {
-                EXPECT_THROW(library.writePicture(entries, kind, "x", options), Failure);
+                EXPECT_THROW(library.writePicture(entries, library.named(kind), "x", options),
+                             Failure);
             }
         }
     }
-    EXPECT_THROW(library.writePicture({}, PictureKind::CHeader, "x", {}), Failure);
+    EXPECT_THROW(library.writePicture({}, *cHeader, "x", {}), Failure);
 }
 
 TEST(PictureFormats, PicturesAreKnownByTheirFirstBytes) {

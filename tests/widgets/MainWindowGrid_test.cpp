@@ -21,6 +21,8 @@
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
 #include "commands/LanguageCommands.h"
+#include "core/Icon.h"
+#include "core/IconTransforms.h"
 #include "core/Texts.h"
 #include "support/FakePlatform.h"
 #include "support/Files.h"
@@ -220,6 +222,45 @@ TEST_F(MainWindowGrid, OnlyAMenuEntrysOwnKeyRunsItFromTheGrid) {
     action(Control::mnuRasterInvertieren)->setEnabled(true);
     pixel(3, 3).key(Qt::Key_I);
     EXPECT_EQ(codeLine(), Icon::EmptyCode);
+}
+
+// Every operation of the transforms' table as the grid's menu offers it: its entry with the
+// table's key and caption, run by the key on a pixel and by the entry itself, each time
+// changing the picture as the table's function does.
+TEST_F(MainWindowGrid, EveryTransformRunsFromItsEntryAndItsKey) {
+    const QString arrow = QStringLiteral("080C7E7F7E0C0800");  // no symmetry: every result differs
+    const auto codeOf = [](const IconRows& rows) {
+        QString code;
+        for (std::uint8_t byte : rows) {
+            code += hexPair(byte);
+        }
+        return code;
+    };
+    for (const IconTransform& t : iconTransforms) {
+        SCOPED_TRACE(t.name);
+        QAction* entry = action(t.control);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(find<QMenu>(Control::mnuRaster)->actions().contains(entry));
+        EXPECT_TRUE(entry->isEnabled());
+        EXPECT_EQ(entry->shortcut(), QKeySequence(t.key));
+        EXPECT_EQ(entry->text(), t.caption.de);
+
+        IconAnzeigen(editor, arrow);
+        window->refresh();
+        const IconRows start = editor.icon.rows();
+        pixel(3, 3).key(t.key.key(), t.key.keyboardModifiers());
+        const QString once = codeOf(t.apply(start));
+        ASSERT_NE(once, arrow);
+        EXPECT_EQ(codeLine(), once);
+        entry->trigger();
+        EXPECT_EQ(codeLine(), codeOf(t.apply(t.apply(start))));
+        EXPECT_TRUE(editor.icon.icongeaendert);
+    }
+    find<QAction>(Control::mnuEnglish)->trigger();
+    for (const IconTransform& t : iconTransforms) {
+        EXPECT_EQ(action(t.control)->text(), t.caption.en) << t.name;
+    }
+    EXPECT_TRUE(platform.boxes.empty());
 }
 
 TEST_F(MainWindowGrid, TheMenuCaptionsFollowTheLanguage) {

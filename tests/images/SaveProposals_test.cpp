@@ -13,6 +13,7 @@
 #include "commands/Editor.h"
 #include "commands/IconFileCommands.h"
 #include "commands/PictureCommands.h"
+#include "images/ImageLibrary.h"
 #include "support/CoreTestApp.h"
 #include "support/FakePlatform.h"
 #include "support/QStringPrinter.h"
@@ -26,9 +27,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         platform.directory = dir.path();
+        editor.pictures = &library;
     }
 
     QTemporaryDir dir;
+    const ImageLibrary library;
     FakePlatform platform;
     Editor editor{platform};
 };

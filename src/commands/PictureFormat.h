@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "core/FileKind.h"
+#include "core/IconTransforms.h"
+
+struct Bilingual;
+
+// One icon of a picture: its name and its eight rows.
+struct PictureEntry {
+    QString name;
+    IconRows rows{};
+
+    friend bool operator==(const PictureEntry&, const PictureEntry&) = default;
+};
+
+// How icons are laid out as a picture: entries left to right, top to bottom.
+struct SheetLayout {
+    int columns = 16;          // cells in a row of a sheet, 1 to 299
+    int scale = 1;             // pixels of a picture per icon pixel, 1 to 64
+    bool gap = false;          // one pixel between the cells
+    bool transparent = false;  // black on transparent rather than on white
+};
+
+struct PictureWriteOptions {
+    SheetLayout layout;
+    bool uint64 = false;  // a C header of 64-bit constants rather than arrays of bytes
+    int first = 32;       // the encoding of a font's first glyph
+};
+
+struct PictureReadOptions {
+    int scale = 1;      // used when a picture carries no layout of its own
+    bool gap = false;   // likewise
+    int cellWidth = 0;  // a cell's size in pixels, scaled down to 8 x 8; 0: 8 x scale
+    int cellHeight = 0;
+    int threshold = 128;  // a pixel is dark when its grey is below this
+    bool invert = false;  // light pixels are on rather than dark ones
+};
+
+// The save dialogs that offer a format.
+enum PictureUse : unsigned { ForIcon = 1, ForList = 2 };
+
+// One kind of picture file, described once: the image library (src/images) gives one per
+// file of src/images/formats and registers them; the commands, `convert` and the dialogs
+// take their lists, filters, suffixes and recognition from these.
+struct PictureFormat {
+    // Its short name: "png", "pnm", "h".
+    const char* name;
+    // Lower-case suffixes of its files; the first is the one a save appends.
+    QStringList suffixes;
+    // What a file of it is, told by its content (fileKindOf).
+    FileKind kind;
+    // Whether a file's first bytes are of this format; null for one told by its suffix alone
+    // (a C header), which is read so only when no format knows the content.
+    bool (*recognises)(QByteArrayView head);
+    // Listed in the filter of the editor's dialog that opens a picture.
+    bool inOpenFilter;
+    // The icons of a file's bytes, names from the file or else from `baseName`; all or
+    // nothing, throwing Failure 321 naming why a file is refused. Null: not read.
+    std::vector<PictureEntry> (*read)(const QByteArray& bytes, const QString& baseName,
+                                      const PictureReadOptions& options);
+    // The bytes of (at least one) entries; `baseName` gives an identifier or a font's name.
+    // Throws Failure 5 for options outside its bounds. Null: not written.
+    QByteArray (*write)(const std::vector<PictureEntry>& entries, const QString& baseName,
+                        const PictureWriteOptions& options);
+    // For a written format: its filter in a save dialog, the dialogs that offer it (PictureUse),
+    // the scale the editor writes it at, and what `convert` says a file of another kind is
+    // not ("not a PNG picture").
+    const Bilingual* saveFilter;
+    unsigned offered;
+    int editorScale;
+    const Bilingual* notThisKind;
+    // What a file written and read back keeps beside the rows: the entries' names.
+    bool keepsNames;
+};

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Zofograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// PBM, PGM and PPM (plain and raw): read through Qt's image reader.
+#include "core/FileKind.h"
+#include "images/ImageLibrary.h"
+#include "images/ImageReading.h"
+
+namespace {
+
+std::vector<PictureEntry> read(const QByteArray& bytes, const QString& baseName,
+                               const PictureReadOptions& options) {
+    // Qt's reader takes each of the three by its own name.
+    const QByteArray format = pictureFormatOfHead(bytes);
+    if (format != "pbm" && format != "pgm" && format != "ppm") {
+        throw pictureDamaged();
+    }
+    return readImage(bytes, format.constData(), baseName, options);
+}
+
+}  // namespace
+
+const PictureFormat& pnmFormat() {
+    static const PictureFormat format{
+        "pnm",
+        {QStringLiteral("pbm"), QStringLiteral("pgm"), QStringLiteral("ppm")},
+        FileKind::Pnm,
+        [](QByteArrayView head) {
+            const QByteArray format = pictureFormatOfHead(head);
+            return format == "pbm" || format == "pgm" || format == "ppm";
+        },
+        true,
+        read,
+        nullptr,
+        nullptr,
+        0,
+        1,
+        nullptr,
+        false,
+    };
+    return format;
+}
