@@ -11,6 +11,7 @@
 #include "commands/PictureFormats.h"
 #include "core/Failure.h"
 #include "core/FileKind.h"
+#include "core/FileRead.h"
 #include "core/IconList.h"
 #include "core/MemoDatabase.h"
 #include "core/SafeNames.h"
@@ -151,13 +152,13 @@ std::optional<QString> takeOption(const QStringList& arguments, qsizetype& k,
 
 // Whether INPUT is read as a picture or a C header: by its first bytes or its ".h".
 bool readsAsPicture(const QString& input, const PictureFormats& pictures) {
-    QFile file(input);
-    // Only a plain file is looked into: opening a pipe would wait for a writer.
-    if (!QFileInfo(input).isFile() || !file.open(QIODevice::ReadOnly)) {
+    try {
+        FileForReading file(input);
+        return pictures.isPicture(readAtMost(file, 512)) ||
+               QFileInfo(input).suffix().compare(QLatin1String("h"), Qt::CaseInsensitive) == 0;
+    } catch (const Failure&) {
         return false;  // the list reader names why
     }
-    return pictures.isPicture(file.read(512)) ||
-           QFileInfo(input).suffix().compare(QLatin1String("h"), Qt::CaseInsensitive) == 0;
 }
 
 // Reads INPUT as a picture into `list`, all or nothing.
@@ -295,8 +296,7 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache,
         if (pictures && readsAsPicture(input, *pictures)) {
             readPictureInto(list, input, *pictures, options.read);
         } else {
-            QFile file(input);
-            openForReading(file);
+            FileForReading file(input);
             const FileKindFound kind = fileKindOf(file.peek(FileKindHeadSize), file.size());
             if (kind.kind == FileKind::PalmDatabase) {
                 return failed(InputFailed, texts::convertCannotRead.pick(sprache).arg(
