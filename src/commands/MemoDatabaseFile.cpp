@@ -37,8 +37,8 @@ Failure badFormat(const Bilingual& reason, const QString& path) {
 
 // The whole of an open file, refused beyond `max` bytes with `tooLarge` (%1 the limit in
 // MiB).
-QByteArray readAll(QFile& file, qint64 max = MaxMemoDatabaseBytes,
-                   const Bilingual& tooLarge = texts::memoDatabaseTooLarge) {
+QByteArray readLimited(QFile& file, qint64 max = MaxMemoDatabaseBytes,
+                       const Bilingual& tooLarge = texts::memoDatabaseTooLarge) {
     std::optional<QByteArray> bytes = readWhole(file, max);
     if (!bytes) {
         const QString limit = QString::number(max / (1024 * 1024));
@@ -80,7 +80,8 @@ std::optional<bool> zipHolds(const QString& path) {
         if (!hasZipSignature(file.peek(4))) {
             return std::nullopt;
         }
-        return memoDatabaseInZip(readAll(file, MaxBackupZipBytes, texts::zipTooLarge)).has_value();
+        return memoDatabaseInZip(readLimited(file, MaxBackupZipBytes, texts::zipTooLarge))
+            .has_value();
     } catch (const Failure&) {
         return std::nullopt;  // a save into it says what is wrong with it
     }
@@ -130,13 +131,13 @@ ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumb
     QString entryName;
     QByteArray digest;
     if (zip) {
-        const QByteArray bytes = readAll(file, MaxBackupZipBytes, texts::zipTooLarge);
+        const QByteArray bytes = readLimited(file, MaxBackupZipBytes, texts::zipTooLarge);
         digest = digestOfBytes(bytes);
         ZipMemoDatabase found = zipMemoDatabase(bytes, file.fileName());
         database = std::move(found.bytes);
         entryName = found.entryName;
     } else {
-        database = readAll(file);
+        database = readLimited(file);
         digest = digestOfBytes(database);
     }
     std::optional<QStringList> entries;
@@ -179,7 +180,7 @@ MemoDatabaseSave prepareMemoDatabaseSave(const IconList& list, const QString& pa
         FileForReading file(path);
         const bool zip = hasZipSignature(file.peek(4));
         QByteArray bytes =
-            zip ? readAll(file, MaxBackupZipBytes, texts::zipTooLarge) : readAll(file);
+            zip ? readLimited(file, MaxBackupZipBytes, texts::zipTooLarge) : readLimited(file);
         QByteArray database = bytes;
         if (zip) {
             inZip = zipMemoDatabase(bytes, path);

@@ -15,7 +15,9 @@
 #include <optional>
 
 #include "core/Failure.h"
+#include "core/FileDigest.h"
 #include "core/FileRead.h"
+#include "core/LineReader.h"
 #include "support/FailureOf.h"
 #include "support/GeneratedDevice.h"
 #include "support/QStringPrinter.h"
@@ -147,4 +149,40 @@ TEST(ReadAtMost, GathersShortReadsUpToTheCount) {
     EXPECT_EQ(readAtMost(slow, 10), QByteArray());
     FailingDevice failing(100);
     EXPECT_EQ(failureOf([&] { readAtMost(failing, 512); }), Failure::PathFileAccess);
+}
+
+// A reader that reads a file to its end through DigestingDevice leaves the file's digest, so
+// that the file need not be read again for it.
+TEST(DigestingDevice, TakesTheDigestOfEveryByteRead) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Liste.txt");
+    QByteArray bytes;
+    for (int k = 0; k < 3000; ++k) {  // beyond one chunk of the line reader
+        bytes += "#aIcon" + QByteArray::number(k) + "=0102030405060708\r\n";
+    }
+    put(path, bytes);
+    FileForReading file(path);
+    ASSERT_EQ(file.peek(6), QByteArray("#aIcon"));  // a look at the head first, as the open does
+    DigestingDevice read(file);
+    LineReader reader(read);
+    QByteArray line;
+    int lines = 0;
+    while (reader.next(line)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 3000);
+    EXPECT_EQ(read.digest(), digestOfBytes(bytes));
+    EXPECT_EQ(read.digest(), digestOfFile(path));
+    EXPECT_FALSE(read.failure());
+}
+
+TEST(DigestingDevice, KeepsTheFailureOfAFailedRead) {
+    FailingDevice device(100);
+    DigestingDevice read(device);
+    LineReader reader(read);
+    QByteArray line;
+    EXPECT_THROW(reader.next(line), Failure);
+    ASSERT_TRUE(read.failure());
+    EXPECT_EQ(read.failure()->number, Failure::PathFileAccess);
+    EXPECT_EQ(read.failure()->description, QStringLiteral("Sector not found"));
 }
