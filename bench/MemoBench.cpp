@@ -17,6 +17,7 @@
 #include "BenchList.h"
 #include "commands/MemoDatabaseFile.h"
 #include "core/BackupZip.h"
+#include "core/FileRead.h"
 #include "core/IconMemo.h"
 #include "core/MemoDatabase.h"
 #include "core/SafeWriter.h"
@@ -58,8 +59,7 @@ struct DatabaseFile {
 // open command does, once for each round.
 void readAsTheEditorDoes(benchmark::State& state, const QString& path) {
     for (auto _ : state) {
-        QFile device(path);
-        openForReading(device);
+        FileForReading device(path);
         IconList list;
         std::vector<Thumbnail> thumbnails;
         if (readListOrMemoDatabase(list, device, thumbnails) != ListSource::MemoDatabase ||

@@ -11,6 +11,7 @@
 #include "commands/PictureFormats.h"
 #include "core/Failure.h"
 #include "core/FileKind.h"
+#include "core/FileRead.h"
 #include "core/IconList.h"
 #include "core/MemoDatabase.h"
 #include "core/SafeNames.h"
@@ -151,12 +152,12 @@ std::optional<QString> takeOption(const QStringList& arguments, qsizetype& k,
 
 // Whether INPUT is read as a picture or a C header: by its first bytes or its ".h".
 bool readsAsPicture(const QString& input, const PictureFormats& pictures) {
-    QFile file(input);
-    // Only a plain file is looked into: opening a pipe would wait for a writer.
-    if (!QFileInfo(input).isFile() || !file.open(QIODevice::ReadOnly)) {
+    try {
+        FileForReading file(input);
+        return pictures.toRead(input, readAtMost(file, 512)) != nullptr;
+    } catch (const Failure&) {
         return false;  // the list reader names why
     }
-    return pictures.toRead(input, file.read(512)) != nullptr;
 }
 
 // Reads INPUT as a picture into `list`, all or nothing.
@@ -273,8 +274,7 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache,
         if (pictures && readsAsPicture(input, *pictures)) {
             readPictureInto(list, input, *pictures, options.read);
         } else {
-            QFile file(input);
-            openForReading(file);
+            FileForReading file(input);
             const FileKindFound kind = fileKindOf(file.peek(FileKindHeadSize), file.size());
             if (kind.kind == FileKind::PalmDatabase) {
                 return failed(InputFailed, texts::convertCannotRead.pick(sprache).arg(

@@ -10,6 +10,7 @@
 #include "commands/UserFolders.h"
 #include "core/Failure.h"
 #include "core/FileDigest.h"
+#include "core/FileRead.h"
 #include "core/Icon.h"
 #include "core/IconFile.h"
 #include "core/SafeWriter.h"
@@ -26,9 +27,9 @@ void setLoadDialog(Editor& editor) {
     editor.cdo.filter = texts::iconFilter.de;
 }
 
-// Loads the icon file that `cdo` names; throws Failure.
-void loadChosenIcon(Editor& editor) {
-    const QString line = readIconFileLine(editor.cdo.fileName);
+// Loads the icon file that `cdo` names, open in `file`; throws Failure.
+void loadChosenIcon(Editor& editor, QFile& file) {
+    const QString line = readIconFileLine(file);
     // A line that cannot be drawn whole is refused before anything changes, so that
     // the grid, the code line and its label never disagree.
     if (!isLoadableCodeLine(line)) {
@@ -39,8 +40,8 @@ void loadChosenIcon(Editor& editor) {
     // the name field and the change flag as they were.
     setName(editor, iconNameFromFileTitle(editor.cdo.fileTitle));
     editor.icon.icongeaendert = true;
-    remember(editor.iconFile, editor.cdo.fileName,
-             digestOfFile(editor.cdo.fileName).value_or(QByteArray()));
+    // From the file already open: what was read is what a later save compares with.
+    remember(editor.iconFile, editor.cdo.fileName, digestOfDevice(file).value_or(QByteArray()));
 }
 
 }  // namespace
@@ -51,17 +52,18 @@ void loadIcon(Editor& editor) {
         if (!chooseFile(editor.platform(), editor.cdo, FileDialogMode::Open)) {
             return;
         }
-        loadChosenIcon(editor);
+        FileForReading file(editor.cdo.fileName);
+        loadChosenIcon(editor, file);
     } catch (const Failure& failure) {
         reportFailure(editor, failure);
     }
 }
 
-void loadIconFile(Editor& editor, const QString& path) {
+void loadIconFile(Editor& editor, QFile& file) {
     setLoadDialog(editor);
-    takeAsChosen(editor.cdo, path);
+    takeAsChosen(editor.cdo, file.fileName());
     try {
-        loadChosenIcon(editor);
+        loadChosenIcon(editor, file);
     } catch (const Failure& failure) {
         reportFailure(editor, failure);
     }

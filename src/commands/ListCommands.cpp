@@ -17,6 +17,7 @@
 #include "commands/UserFolders.h"
 #include "core/Failure.h"
 #include "core/FileDigest.h"
+#include "core/FileRead.h"
 #include "core/TextFile.h"
 #include "core/Texts.h"
 #include "core/Thumbnails.h"
@@ -120,15 +121,9 @@ void setOpenDialog(Editor& editor) {
                         QLatin1Char('|') + texts::backupZipFilter.de;
 }
 
-// Reads the file that `cdo` names and shows the browser on it.
-void openChosenList(Editor& editor) {
+// Reads the file that `cdo` names, open in `file`, and shows the browser on it.
+void readChosenList(Editor& editor, QFile& file) {
     std::optional<WaitPointer> wait(std::in_place, editor.platform());
-    QFile file(editor.cdo.fileName);
-    try {
-        openForReading(file);
-    } catch (const Failure&) {
-        return;  // missing or inaccessible: the dialog's choice is dropped silently
-    }
     std::vector<Thumbnail> thumbnails;
     ListFileDetails details;
     ListSource source = ListSource::NotAList;
@@ -146,11 +141,9 @@ void openChosenList(Editor& editor) {
         return;
     }
     if (source != ListSource::NotAList) {
-        // What a later save over this file compares it with.
-        // A database's digest is taken from the bytes already read; a list file is read again.
-        remember(editor.listFile, editor.cdo.fileName,
-                 !details.digest.isEmpty() ? details.digest
-                                           : digestOfDevice(file).value_or(QByteArray()));
+        // What a later save over this file compares it with, taken from the bytes as they
+        // were read.
+        remember(editor.listFile, editor.cdo.fileName, details.digest);
         editor.listInFile = true;
     }
     file.close();
@@ -176,6 +169,17 @@ void openChosenList(Editor& editor) {
     runBrowserOfNewList(editor, content);
 }
 
+// Reads the file that `cdo` names and shows the browser on it.
+void openChosenList(Editor& editor) {
+    std::optional<FileForReading> file;
+    try {
+        file.emplace(editor.cdo.fileName);
+    } catch (const Failure&) {
+        return;  // missing or inaccessible: the dialog's choice is dropped silently
+    }
+    readChosenList(editor, *file);
+}
+
 }  // namespace
 
 void openList(Editor& editor) {
@@ -195,13 +199,13 @@ void openList(Editor& editor) {
     openChosenList(editor);
 }
 
-void openListFile(Editor& editor, const QString& path) {
+void openListFile(Editor& editor, QFile& file) {
     if (!mayDropListChanges(editor)) {
         return;
     }
     setOpenDialog(editor);
-    takeAsChosen(editor.cdo, path);
-    openChosenList(editor);
+    takeAsChosen(editor.cdo, file.fileName());
+    readChosenList(editor, file);
 }
 
 bool saveList(Editor& editor) {

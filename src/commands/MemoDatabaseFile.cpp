@@ -14,6 +14,7 @@
 #include "core/BackupZip.h"
 #include "core/Failure.h"
 #include "core/FileDigest.h"
+#include "core/FileRead.h"
 #include "core/MemoDatabase.h"
 #include "core/SafeWriter.h"
 #include "core/TextFile.h"
@@ -34,25 +35,16 @@ Failure badFormat(const Bilingual& reason, const QString& path) {
     return namingFile(Failure::of(Failure::BadFileFormat, reason), path);
 }
 
-// The whole of an open file, refused beyond `max` bytes before anything is read, with
-// `tooLarge` (%1 the limit in MiB).
-QByteArray readWhole(QFile& file, qint64 max = MaxMemoDatabaseBytes,
-                     const Bilingual& tooLarge = texts::memoDatabaseTooLarge) {
-    const QString limit = QString::number(max / (1024 * 1024));
-    const Bilingual refusal{tooLarge.de.arg(limit), tooLarge.en.arg(limit)};
-    if (file.size() > max) {
-        throw badFormat(refusal, file.fileName());
+// The whole of an open file, refused beyond `max` bytes with `tooLarge` (%1 the limit in
+// MiB).
+QByteArray readLimited(QFile& file, qint64 max = MaxMemoDatabaseBytes,
+                       const Bilingual& tooLarge = texts::memoDatabaseTooLarge) {
+    std::optional<QByteArray> bytes = readWhole(file, max);
+    if (!bytes) {
+        const QString limit = QString::number(max / (1024 * 1024));
+        throw badFormat(Bilingual{tooLarge.de.arg(limit), tooLarge.en.arg(limit)}, file.fileName());
     }
-    QByteArray bytes;
-    bytes.reserve(file.size());
-    char chunk[65536];
-    while (const qint64 n = readChecked(file, chunk, sizeof chunk)) {
-        bytes.append(chunk, n);
-        if (bytes.size() > max) {  // grew while it was read
-            throw badFormat(refusal, file.fileName());
-        }
-    }
-    return bytes;
+    return std::move(*bytes);
 }
 
 // The memo database of the zip `bytes` of the file at `path`; the failures name the file.
@@ -72,25 +64,23 @@ ZipMemoDatabase zipMemoDatabase(const QByteArray& bytes, const QString& path) {
 // The first bytes of a plain file, enough for the header's type and creator; nothing for a
 // file that cannot be opened.
 QByteArray headerOf(const QString& path) {
-    QFile file(path);
     try {
-        openForReading(file);
+        FileForReading file(path);
+        return readAtMost(file, MemoDatabase::HeaderSize);
     } catch (const Failure&) {
         return {};
     }
-    return file.read(MemoDatabase::HeaderSize);
 }
 
 // Whether the file at `path`, a zip by its signature that reads well, holds a memo
 // database; nothing for any other file, one that cannot be read among them.
 std::optional<bool> zipHolds(const QString& path) {
-    QFile file(path);
     try {
-        openForReading(file);
+        FileForReading file(path);
         if (!hasZipSignature(file.peek(4))) {
             return std::nullopt;
         }
-        return memoDatabaseInZip(readWhole(file, MaxBackupZipBytes, texts::zipTooLarge))
+        return memoDatabaseInZip(readLimited(file, MaxBackupZipBytes, texts::zipTooLarge))
             .has_value();
     } catch (const Failure&) {
         return std::nullopt;  // a save into it says what is wrong with it
@@ -121,19 +111,33 @@ ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumb
     const QByteArray head = file.peek(MemoDatabase::HeaderSize);
     const bool zip = hasZipSignature(head);
     if (!zip && !claimsMemoDatabase(head)) {
-        return readListFile(list, file, thumbnails) ? ListSource::ListFile : ListSource::NotAList;
+        DigestingDevice read(file);
+        bool isList = false;
+        try {
+            isList = readListFile(list, read, thumbnails);
+        } catch (const Failure&) {
+            if (read.failure()) {
+                throw *read.failure();  // the file's own failure, naming it
+            }
+            throw;
+        }
+        if (isList && details) {
+            // A list is read to its end: its digest is that of every byte of the file.
+            *details = {{}, {}, read.digest()};
+        }
+        return isList ? ListSource::ListFile : ListSource::NotAList;
     }
     QByteArray database;
     QString entryName;
     QByteArray digest;
     if (zip) {
-        const QByteArray bytes = readWhole(file, MaxBackupZipBytes, texts::zipTooLarge);
+        const QByteArray bytes = readLimited(file, MaxBackupZipBytes, texts::zipTooLarge);
         digest = digestOfBytes(bytes);
         ZipMemoDatabase found = zipMemoDatabase(bytes, file.fileName());
         database = std::move(found.bytes);
         entryName = found.entryName;
     } else {
-        database = readWhole(file);
+        database = readLimited(file);
         digest = digestOfBytes(database);
     }
     std::optional<QStringList> entries;
@@ -173,11 +177,10 @@ MemoDatabaseSave prepareMemoDatabaseSave(const IconList& list, const QString& pa
     std::optional<ZipMemoDatabase> inZip;
     bool newZip = path.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive);
     if (intoExisting && (info.exists() || info.isSymLink())) {
-        QFile file(path);
-        openForReading(file);
+        FileForReading file(path);
         const bool zip = hasZipSignature(file.peek(4));
         QByteArray bytes =
-            zip ? readWhole(file, MaxBackupZipBytes, texts::zipTooLarge) : readWhole(file);
+            zip ? readLimited(file, MaxBackupZipBytes, texts::zipTooLarge) : readLimited(file);
         QByteArray database = bytes;
         if (zip) {
             inZip = zipMemoDatabase(bytes, path);

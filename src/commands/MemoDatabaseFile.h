@@ -45,8 +45,7 @@ bool isBackupZip(const QString& path);
 struct ListFileDetails {
     std::vector<int> iconMemos;  // a database's DATEBK3 memos, their records counted from 0
     QString zipEntry;            // the zip's entry that holds the database; empty for others
-    // The SHA-256 of a database's or zip's bytes as they were read, so that they are read
-    // once; empty for a list file, whose reader reads it line by line.
+    // The SHA-256 of the file's bytes as they were read, so that they are read once.
     QByteArray digest;
 };
 ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumbnail>& thumbnails,

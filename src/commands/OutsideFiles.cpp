@@ -2,31 +2,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/OutsideFiles.h"
 
-#include <QFile>
+#include <optional>
 
 #include "commands/Editor.h"
 #include "commands/IconFileCommands.h"
 #include "commands/ListCommands.h"
 #include "commands/Report.h"
 #include "core/Failure.h"
-#include "core/TextFile.h"
+#include "core/FileRead.h"
 #include "core/Texts.h"
 
 void openFileFromOutside(Editor& editor, const QString& path) {
-    {
-        // Asked before anything else: nothing is asked about a file that cannot be opened.
-        QFile file(path);
-        try {
-            openForReading(file);
-        } catch (const Failure& failure) {
-            reportFailure(editor, failure);
-            return;
-        }
+    // Opened before anything else, and once: nothing is asked about a file that cannot be
+    // opened, and what was opened is what is read.
+    std::optional<FileForReading> file;
+    try {
+        file.emplace(path);
+    } catch (const Failure& failure) {
+        reportFailure(editor, failure);
+        return;
     }
     if (path.endsWith(QStringLiteral(".zof"), Qt::CaseInsensitive)) {
-        loadIconFile(editor, path);
+        loadIconFile(editor, *file);
     } else {
-        openListFile(editor, path);
+        openListFile(editor, *file);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/Failure.h"
+#include "core/FileRead.h"
 #include "core/Icon.h"
 #include "core/TextFile.h"
 #include "core/Texts.h"
@@ -152,12 +153,11 @@ std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, const Q
                                           const PictureReadOptions& options) {
     // Far above what a picture of 4096 x 4096 pixels takes in any of the formats read.
     constexpr qint64 MaxPictureFileBytes = 256 * 1024 * 1024;
-    QFile file(path);
-    openForReading(file);
+    FileForReading file(path);
     if (file.size() > MaxPictureFileBytes) {
         throw Failure::of(Failure::BadFileFormat, texts::pictureTooLarge);
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = readWhole(file, MaxPictureFileBytes).value_or(QByteArray());
     return formats.readPicture(
         bytes,
         formats.toRead(path, QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), 512))),

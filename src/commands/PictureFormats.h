@@ -66,8 +66,8 @@ private:
 };
 
 // The icons of the picture file at `path` (a C header by ".h" unless it starts like a
-// picture), names from its base name; throws what openForReading and readPicture throw, and
-// Failure 321 for a file larger than any picture read.
+// picture), names from its base name; throws what FileForReading, readWhole and readPicture throw,
+// and Failure 321 for a file larger than any picture read.
 std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, const QString& path,
                                           const PictureReadOptions& options);
 

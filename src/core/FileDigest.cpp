@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/FileDigest.h"
 
-#include <QCryptographicHash>
-#include <QFile>
-#include <QFileInfo>
+#include "core/Failure.h"
+#include "core/FileRead.h"
 
 QByteArray digestOfBytes(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
@@ -16,20 +15,39 @@ std::optional<QByteArray> digestOfDevice(QIODevice& device) {
     }
     QCryptographicHash hash(QCryptographicHash::Sha256);
     // In chunks: the memory stays the same whatever the file's size.
-    if (!hash.addData(&device)) {
+    char chunk[65536];
+    try {
+        while (const qint64 n = readChecked(device, chunk, sizeof chunk)) {
+            hash.addData(QByteArrayView(chunk, n));
+        }
+    } catch (const Failure&) {
         return std::nullopt;
     }
     return hash.result();
 }
 
 std::optional<QByteArray> digestOfFile(const QString& path) {
-    // Checked first: a pipe or a device could block or never end.
-    if (!QFileInfo(path).isFile()) {
-        return std::nullopt;
+    try {
+        FileForReading file(path);
+        return digestOfDevice(file);
+    } catch (const Failure&) {
+        return std::nullopt;  // missing, not a plain file, or unreadable
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
+}
+
+DigestingDevice::DigestingDevice(QIODevice& device) : device_(device) {
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+qint64 DigestingDevice::readData(char* data, qint64 max) {
+    try {
+        const qint64 n = readChecked(device_, data, max);
+        hash_.addData(QByteArrayView(data, n));
+        return n;
+    } catch (const Failure& failure) {
+        // Kept whole, with the file it names; the reader above sees a failed read.
+        failure_ = failure;
+        setErrorString(failure.description);
+        return -1;
     }
-    return digestOfDevice(file);
 }

@@ -6,9 +6,9 @@
 #include <QRegularExpression>
 #include <QtEndian>
 
+#include "core/FileRead.h"
 #include "core/IconList.h"
 #include "core/MemoDatabase.h"
-#include "core/TextFile.h"
 #include "core/Texts.h"
 
 namespace {
@@ -171,19 +171,9 @@ FileKindFound fileKindOf(QByteArrayView head, qint64 size) {
 }
 
 FileKindFound fileKindOfFile(const QString& path) {
-    QFile file(path);
-    openForReading(file);
-    QByteArray head(FileKindHeadSize, '\0');
-    qsizetype got = 0;
-    while (got < head.size()) {
-        const qint64 n = readChecked(file, head.data() + got, head.size() - got);
-        if (n == 0) {
-            break;
-        }
-        got += n;
-    }
-    head.truncate(got);
-    return fileKindOf(head, std::max<qint64>(file.size(), got));
+    FileForReading file(path);
+    const QByteArray head = readAtMost(file, FileKindHeadSize);
+    return fileKindOf(head, std::max<qint64>(file.size(), head.size()));
 }
 
 QString palmCode(QByteArrayView code) {

@@ -41,8 +41,8 @@ inline constexpr qsizetype FileKindHeadSize = 4096;
 // whole size is `size` bytes.
 FileKindFound fileKindOf(QByteArrayView head, qint64 size);
 
-// The kind of the plain file at `path`, read through openForReading; throws what it and
-// readChecked throw.
+// The kind of the plain file at `path`, read through FileForReading; throws what it and
+// readAtMost throw.
 FileKindFound fileKindOfFile(const QString& path);
 
 // The picture format of Qt's image reader that a file's first bytes show: "png", "gif",

@@ -7,6 +7,7 @@
 #include "core/Causes.h"
 #include "core/Codepage.h"
 #include "core/Failure.h"
+#include "core/FileRead.h"
 #include "core/Icon.h"
 #include "core/LineReader.h"
 #include "core/SafeNames.h"
@@ -26,11 +27,14 @@ QString firstLineOfIconFile(const QByteArray& bytes) {
 }
 
 QString readIconFileLine(const QString& path) {
-    QFile file(path);
-    openForReading(file);
+    // QFile closes the file when it goes out of scope, also when a failure leaves here.
+    FileForReading file(path);
+    return readIconFileLine(file);
+}
+
+QString readIconFileLine(QFile& file) {
     // Reads on only until the first line end has arrived: a big file that is not an icon
-    // file costs no more than its first line. QFile closes the file when it goes out of
-    // scope, also when a failure leaves here.
+    // file costs no more than its first line.
     LineReader reader(file);
     QByteArray line;
     try {
@@ -39,7 +43,7 @@ QString readIconFileLine(const QString& path) {
         }
     } catch (const LineTooLong&) {
         // Read no further than the limit: the file cannot be read as an icon file.
-        throw fileFailure(path, lineTooLong(LineReader::MaxLineLength));
+        throw fileFailure(file.fileName(), lineTooLong(LineReader::MaxLineLength));
     }
     return decode1252(line);
 }

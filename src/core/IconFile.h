@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 // The single-icon file (*.zof): one line holding the code line, CR LF, Windows-1252. The
 // icon's name is not inside the file; it travels as the file's name.
 
@@ -23,6 +25,8 @@ QString firstLineOfIconFile(const QByteArray& bytes);
 // no line end comes within LineReader::MaxLineLength characters, read no further), 62 when
 // it is empty. The file is closed again on every path.
 QString readIconFileLine(const QString& path);
+// The same of a file already open for reading (FileForReading), which stays open.
+QString readIconFileLine(QFile& file);
 
 // The icon's name from a file name without its folder: the last four characters (a dot
 // and a three-letter extension) dropped, at most 25 characters kept. Throws Failure 5 for

@@ -14,6 +14,7 @@
 
 #include "core/Failure.h"
 #include "core/FileDigest.h"
+#include "core/FileRead.h"
 #include "core/FileReplacement.h"
 #include "core/TextFile.h"
 #include "core/Texts.h"
@@ -220,12 +221,12 @@ void writeInPlace(const QString& path, const QByteArray& bytes, const QString& c
     const QString copyFile = inPlaceCopyFile(copyFolder, copy.target);
     try {
         makeCopyFolder(copyFolder);
-        QFile earlier(copyFile);
-        if (earlier.exists()) {
+        if (QFile::exists(copyFile)) {
             // A copy left by a save that was cut off, which the user has not yet been asked
             // about: it holds the only whole old bytes, and stays.
-            openForReading(earlier);
-            const std::optional<InPlaceCopy> left = parseInPlaceCopy(earlier.readAll());
+            FileForReading earlier(copyFile);
+            const std::optional<InPlaceCopy> left =
+                parseInPlaceCopy(readWhole(earlier, MaxInPlaceBytes + 4096).value_or(QByteArray()));
             if (left && left->oldDigest != copy.oldDigest && left->newDigest != copy.oldDigest) {
                 const QString shown = QDir::toNativeSeparators(copyFile);
                 throw Failure::of(Failure::PathFileAccess,
@@ -263,12 +264,11 @@ std::vector<InterruptedSave> interruptedSaves(const QString& copyFolder) {
             .entryList({kCopyPrefix + QLatin1Char('*') + kCopySuffix}, QDir::Files, QDir::Name);
     for (const QString& name : names) {
         const QString copyFile = copyFolder + QLatin1Char('/') + name;
-        QFile file(copyFile);
         std::optional<InPlaceCopy> copy;
         try {
-            openForReading(file);
-            if (file.size() <= MaxInPlaceBytes + 4096) {
-                copy = parseInPlaceCopy(file.readAll());
+            FileForReading file(copyFile);
+            if (const std::optional<QByteArray> bytes = readWhole(file, MaxInPlaceBytes + 4096)) {
+                copy = parseInPlaceCopy(*bytes);
             }
         } catch (const Failure&) {
         }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/Failure.h"
+#include "core/FileRead.h"
 #include "core/LineReader.h"
 #include "core/TextFile.h"
 #include "core/Texts.h"
@@ -119,9 +120,12 @@ void writeLanguageFile(const QString& path, int sprache) {
 }
 
 QByteArray readLanguageFileStart(const QString& path) {
-    QFile file(path);
-    openForReading(file);
-    return file.read(64 * 1024);  // empty when the read fails
+    FileForReading file(path);
+    try {
+        return readAtMost(file, 64 * 1024);
+    } catch (const Failure&) {
+        return {};  // empty when the read fails
+    }
 }
 
 QByteArray firstLine(const QByteArray& content) {

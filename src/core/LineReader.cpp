@@ -5,7 +5,7 @@
 #include <QBuffer>
 
 #include "core/Causes.h"
-#include "core/TextFile.h"
+#include "core/FileRead.h"
 
 LineTooLong::LineTooLong()
     : Failure(Failure::of(Failure::PathFileAccess, lineTooLong(LineReader::MaxLineLength))) {}

@@ -3,9 +3,7 @@
 #include "core/TextFile.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -161,51 +159,6 @@ void makeFolders(const QString& folder) {
         if (end < 0) {
             return;
         }
-    }
-}
-
-qint64 readChecked(QIODevice& device, char* buffer, qint64 size) {
-    errno = 0;
-    const qint64 n = device.read(buffer, size);
-    if (n < 0) {
-        const int systemError = errno;
-        if (const auto* file = qobject_cast<const QFileDevice*>(&device)) {
-            throw readFailure(file->fileName(), systemError != 0 ? systemError : EIO);
-        }
-        // A device of the program's own may fail without the system: then in its own words.
-        throw systemError != 0
-            ? Failure::of(Failure::PathFileAccess, describeSystemError(systemError))
-            : Failure::of(Failure::PathFileAccess, device.errorString());
-    }
-    return n;
-}
-
-void openForReading(QFile& file) {
-    const QString path = file.fileName();
-    const QByteArray name = QFile::encodeName(path);
-    // Looked at before the file is opened: opening a pipe waits for a writer, and opening a
-    // device may do what the device does on opening.
-    struct stat info {};
-    if (::stat(name.constData(), &info) != 0) {
-        throw readFailure(path, errno);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        throw fileFailure(path, S_ISDIR(info.st_mode) ? Cause::IsAFolder : Cause::NotARegularFile);
-    }
-    // Opened first without waiting (should a pipe have taken the file's place since), for
-    // the system's own reason of a failure; QFile then opens it by name, which it keeps.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        throw readFailure(path, errno);
-    }
-    const bool plain = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    ::close(fd);
-    if (!plain) {
-        throw fileFailure(path, Cause::NotARegularFile);
-    }
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw readFailure(path, errno != 0 ? errno : EIO);
     }
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -40,16 +39,6 @@ std::optional<Cause> otherThanFileAt(const QString& path);
 // Makes the folder and every missing folder above it. Throws Failure 75 naming the folder and
 // the cause when one of them cannot be made.
 void makeFolders(const QString& folder);
-
-// Reads at most `size` bytes of an open device into `buffer`: the number read, 0 at its end.
-// Throws Failure (path/file access) with the system's cause when the read fails.
-qint64 readChecked(QIODevice& device, char* buffer, qint64 size);
-
-// Opens a file for reading. Only plain files count: a pipe or a device (/dev/zero) could
-// block or never end. Throws Failure 53 when the file does not exist (a link to nothing
-// included), 75 for a folder, a pipe or a device, and 75 with the system's cause when it
-// cannot be opened.
-void openForReading(QFile& file);
 
 // Opens the save file, writes the bytes and commits them, checking every step (commit()
 // alone can report success after a short write). Returns the system's error number of the

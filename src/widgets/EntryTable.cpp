@@ -57,8 +57,8 @@ Entry transformEntry(const char* name, Line line) {
         std::find_if(iconTransforms.begin(), iconTransforms.end(),
                      [name](const IconTransform& t) { return std::strcmp(t.name, name) == 0; });
     Q_ASSERT(found != iconTransforms.end());
-    return {found->control, gridMenuEntry(), line, {QKeySequence(found->key)}, &found->caption,
-            transforming(found->apply)};
+    return {found->control,  gridMenuEntry(),           line, {QKeySequence(found->key)},
+            &found->caption, transforming(found->apply)};
 }
 
 // The browser's edits, at the thumbnail `slot` where the menu opened.

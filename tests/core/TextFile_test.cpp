@@ -42,28 +42,6 @@ QStringList filesIn(const QString& folder) {
 
 }  // namespace
 
-TEST(OpenForReading, OpensPlainFilesOrGivesANumberedFailure) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("list.txt");
-    const QByteArray bytes("a\r\n\0b\xFF", 6);
-    put(path, bytes);
-    QFile file(path);
-    openForReading(file);
-    EXPECT_EQ(file.readAll(), bytes);
-    // The open file keeps its name, for the failures of later reads to name it.
-    EXPECT_EQ(file.fileName(), path);
-    EXPECT_EQ(failureOf([&] {
-                  QFile missing(dir.filePath("missing.txt"));
-                  openForReading(missing);
-              }),
-              Failure::FileNotFound);
-    EXPECT_EQ(failureOf([&] {
-                  QFile folder(dir.path());
-                  openForReading(folder);
-              }),
-              Failure::PathFileAccess);
-}
-
 TEST(WriteFileSafely, WritesAndReplaces) {
     QTemporaryDir dir;
     const QString path = dir.filePath("list.txt");

@@ -6,6 +6,8 @@
 #   memo_pdb.pl make FILE ENTRY...   a MemoDB of three memos of the user's, the DATEBK3 memo
 #                                    (private, category Personal, with ENTRY lines and a note
 #                                    after an empty line) second
+#   memo_pdb.pl big FILE ENTRY...    the same followed by 1,000 memos of 4 KB: a database
+#                                    of about 4 MB, as a user who keeps many notes has
 #   memo_pdb.pl dump FILE            every record on a line: ID, category, attributes, text
 #   memo_pdb.pl icons FILE           the code lines as a birthday program of the handheld
 #                                    reads them: in the first memo that begins with exactly
@@ -40,7 +42,7 @@ sub icon_memo {
     die "no DATEBK3 memo\n";
 }
 
-if ($command eq 'make') {
+if ($command eq 'make' || $command eq 'big') {
     my $pdb = Palm::Memo->new;
     $pdb->{appinfo}{categories}[1] = {name => 'Business', id => 1, renamed => 0};
     $pdb->{appinfo}{categories}[2] = {name => 'Personal', id => 2, renamed => 0};
@@ -50,6 +52,9 @@ if ($command eq 'make') {
          {private => 1}],
         ["Telefon\n0123 456789", 0, 0x00C00003, {}],
     );
+    if ($command eq 'big') {
+        push @memos, map { ["Notiz $_\n" . ('Text ' x 818), 1, 0x00C01000 + $_, {}] } 1 .. 1000;
+    }
     for my $m (@memos) {
         my $record = $pdb->append_Record;
         $record->{data} = $m->[0];
@@ -77,5 +82,5 @@ if ($command eq 'make') {
 } elsif ($command eq 'memo') {
     print icon_memo(load);
 } else {
-    die "usage: memo_pdb.pl make|dump|icons|memo FILE [ENTRY...]\n";
+    die "usage: memo_pdb.pl make|big|dump|icons|memo FILE [ENTRY...]\n";
 }
