@@ -39,7 +39,7 @@ Failure badFormat(const Bilingual& reason, const QString& path) {
 QByteArray readWhole(QFile& file, qint64 max = MaxMemoDatabaseBytes,
                      const Bilingual& tooLarge = texts::memoDatabaseTooLarge) {
     const QString limit = QString::number(max / (1024 * 1024));
-    const Bilingual refusal{tooLarge.de.arg(limit), tooLarge.en.arg(limit)};
+    const Bilingual refusal = tooLarge.arg(limit);
     if (file.size() > max) {
         throw badFormat(refusal, file.fileName());
     }
@@ -163,9 +163,7 @@ MemoDatabaseSave prepareMemoDatabaseSave(const IconList& list, const QString& pa
         // Checked first: the safe writer's temporary file would fail there with a reason that
         // names no folder.
         const QString shown = QDir::toNativeSeparators(info.absolutePath());
-        throw Failure::of(Failure::PathFileAccess,
-                          Bilingual{texts::folderNotWritable.de.arg(shown),
-                                    texts::folderNotWritable.en.arg(shown)});
+        throw Failure::of(Failure::PathFileAccess, texts::folderNotWritable.arg(shown));
     }
     MemoDatabaseSave save;
     save.path = path;
@@ -260,8 +258,7 @@ void keepBackups(const QString& path, const QString& original, const QByteArray&
         backup.commit();
     } catch (const Failure& failure) {
         throw Failure::of(Failure::PathFileAccess,
-                          Bilingual{texts::backupNotWritten.de.arg(name, failure.describedIn(1)),
-                                    texts::backupNotWritten.en.arg(name, failure.describedIn(2))});
+                          texts::backupNotWritten.arg(name, failure.descriptions()));
     }
 }
 
