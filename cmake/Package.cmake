@@ -4,7 +4,8 @@
 # install rules of cmake/Install.cmake. Include after cmake/Install.cmake.
 #
 # dpkg-shlibdeps (package dpkg-dev) names the shared libraries the program links against.
-# What the program loads at run time without linking is named by hand: the Qt SVG plugins
+# What the program loads at run time without linking is the run group of
+# packaging/debian-packages, in its order: the Qt SVG plugins
 # for the desktop's SVG icon themes in the toolkit's file dialogs (the program's own pictures
 # are recorded at build time), Qt's own translations for those dialogs, and the
 # Liberation fonts that stand in for the fonts its windows ask for.
@@ -28,7 +29,16 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-translations-l10n, fonts-liberation")
+set(ZOF_PACKAGE_LIST ${PROJECT_SOURCE_DIR}/packaging/debian-packages)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZOF_PACKAGE_LIST})
+file(STRINGS ${ZOF_PACKAGE_LIST} package_lines REGEX "^[^#]")
+set(run_packages)
+foreach(line IN LISTS package_lines)
+    if(line MATCHES "^([^ \t]+)[ \t]+run([ \t]|$)")
+        list(APPEND run_packages ${CMAKE_MATCH_1})
+    endif()
+endforeach()
+list(JOIN run_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # Wayland sessions: without it the program falls back to X (XWayland).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -15,12 +15,9 @@ source scripts/lib/packages.sh
 
 seconds=$(positive_seconds "scripts/monkey.sh [seconds]" "${1:-60}")
 
-packages=(
-  g++ cmake ninja-build qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
-  fonts-liberation libgtest-dev libgmock-dev
-  xvfb xauth xdotool xclip x11-utils python3 util-linux gdb
-)
-install_missing "${packages[@]}"
+# The build's own packages, then what the monkey and the sanitizer build add.
+install_packages build run
+install_missing libgtest-dev libgmock-dev xvfb xauth xdotool xclip x11-utils python3 util-linux gdb
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOF_SANITIZE=ON -DZOF_BENCH=OFF
 cmake --build build-asan --parallel --target zofograf

@@ -8,13 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 
-packages=(
-  g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-translations-l10n libzip-dev
-  fonts-liberation
-)
-
-install_missing "${packages[@]}"
+install_packages build run
 
 cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZOF_TESTS=OFF -DZOF_BENCH=OFF

@@ -21,6 +21,35 @@ install_missing() {
   fi
 }
 
+# debian_packages GROUP...: the packages of packaging/debian-packages in the given groups,
+# one a line, in the file's order.
+debian_packages() {
+  local list name group wanted
+  list="$(dirname "${BASH_SOURCE[0]}")/../../packaging/debian-packages"
+  [ -r "$list" ] || { echo "no package list at $list" >&2; return 1; }
+  while read -r name group _; do
+    if [ -z "$name" ] || [[ $name == \#* ]]; then
+      continue
+    fi
+    for wanted in "$@"; do
+      if [ "$group" = "$wanted" ]; then
+        echo "$name"
+      fi
+    done
+  done <"$list"
+}
+
+# install_packages GROUP...: installs the missing packages of the given groups of
+# packaging/debian-packages.
+install_packages() {
+  local names
+  local -a found
+  names=$(debian_packages "$@") || return
+  [ -n "$names" ] || { echo "no packages in the groups: $*" >&2; return 1; }
+  mapfile -t found <<<"$names"
+  install_missing "${found[@]}"
+}
+
 # positive_seconds USAGE VALUE: prints VALUE when it is a whole number of seconds above 0;
 # otherwise prints USAGE on stderr and ends the script with 2.
 positive_seconds() {

@@ -41,8 +41,7 @@ QByteArray readLimited(QFile& file, qint64 max = MaxMemoDatabaseBytes,
                        const Bilingual& tooLarge = texts::memoDatabaseTooLarge) {
     std::optional<QByteArray> bytes = readWhole(file, max);
     if (!bytes) {
-        const QString limit = QString::number(max / (1024 * 1024));
-        throw badFormat(Bilingual{tooLarge.de.arg(limit), tooLarge.en.arg(limit)}, file.fileName());
+        throw badFormat(tooLarge.arg(QString::number(max / (1024 * 1024))), file.fileName());
     }
     return std::move(*bytes);
 }
@@ -167,9 +166,7 @@ MemoDatabaseSave prepareMemoDatabaseSave(const IconList& list, const QString& pa
         // Checked first: the safe writer's temporary file would fail there with a reason that
         // names no folder.
         const QString shown = QDir::toNativeSeparators(info.absolutePath());
-        throw Failure::of(Failure::PathFileAccess,
-                          Bilingual{texts::folderNotWritable.de.arg(shown),
-                                    texts::folderNotWritable.en.arg(shown)});
+        throw Failure::of(Failure::PathFileAccess, texts::folderNotWritable.arg(shown));
     }
     MemoDatabaseSave save;
     save.path = path;
@@ -263,8 +260,7 @@ void keepBackups(const QString& path, const QString& original, const QByteArray&
         backup.commit();
     } catch (const Failure& failure) {
         throw Failure::of(Failure::PathFileAccess,
-                          Bilingual{texts::backupNotWritten.de.arg(name, failure.describedIn(1)),
-                                    texts::backupNotWritten.en.arg(name, failure.describedIn(2))});
+                          texts::backupNotWritten.arg(name, failure.descriptions()));
     }
 }
 

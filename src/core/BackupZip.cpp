@@ -23,7 +23,7 @@ Failure zipFailure(const Bilingual& text) {
 // libzip's reason, in its own (English) words, put into the damaged zip's sentence.
 Failure damaged(const char* reason) {
     const QString why = QString::fromUtf8(reason);
-    return zipFailure({texts::zipDamaged.de.arg(why), texts::zipDamaged.en.arg(why)});
+    return zipFailure(texts::zipDamaged.arg(why));
 }
 
 Failure damaged(zip_error_t* error) {
@@ -196,8 +196,7 @@ std::optional<ZipMemoDatabase> memoDatabaseInZip(const QByteArray& zip) {
         const zip_stat_t stat = statOf(archive.get(), index);
         const QString name = nameOf(stat);
         if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) {
-            throw zipFailure(
-                {texts::zipEncryptedEntry.de.arg(name), texts::zipEncryptedEntry.en.arg(name)});
+            throw zipFailure(texts::zipEncryptedEntry.arg(name));
         }
         if (!claimsMemoDatabase(readEntry(archive.get(), index, MemoDatabase::HeaderSize))) {
             continue;
@@ -220,8 +219,7 @@ std::optional<ZipMemoDatabase> memoDatabaseInZip(const QByteArray& zip) {
     found.index = *chosen;
     if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > static_cast<zip_uint64_t>(MaxBackupZipBytes)) {
         const QString limit = QString::number(MaxBackupZipBytes / (1024 * 1024));
-        throw zipFailure({texts::zipEntryTooLarge.de.arg(found.entryName, limit),
-                          texts::zipEntryTooLarge.en.arg(found.entryName, limit)});
+        throw zipFailure(texts::zipEntryTooLarge.arg(found.entryName, limit));
     }
     // One byte more than the entry claims: an entry that unpacks longer is damaged too.
     found.bytes = readEntry(archive.get(), *chosen, static_cast<qint64>(stat.size) + 1);

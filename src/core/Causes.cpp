@@ -119,6 +119,5 @@ Bilingual describeSystemError(int systemError) {
 }
 
 Bilingual lineTooLong(qsizetype limit) {
-    const Bilingual text = describe(Cause::LineTooLong);
-    return {text.de.arg(limit), text.en.arg(limit)};
+    return describe(Cause::LineTooLong).arg(limit);
 }

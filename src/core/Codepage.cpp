@@ -54,10 +54,9 @@ QByteArray encode1252(QStringView text) {
             const QString hex = QStringLiteral("%1")
                                     .arg(static_cast<uint>(code), 4, 16, QLatin1Char('0'))
                                     .toUpper();
-            const Bilingual text = describe(Cause::CharacterNot1252);
             const QString character = QString::fromUcs4(&code, 1);
             throw Failure::of(Failure::InvalidArgument,
-                              Bilingual{text.de.arg(character, hex), text.en.arg(character, hex)});
+                              describe(Cause::CharacterNot1252).arg(character, hex));
         }
         bytes[i] = static_cast<char>(b);
     }

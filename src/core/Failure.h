@@ -26,6 +26,8 @@ struct Failure {
     // The description for the interface language: German for language 1 where there is a
     // German wording, the description itself otherwise.
     QString describedIn(int sprache) const;
+    // The description in both languages, as describedIn gives them.
+    Bilingual descriptions() const { return {describedIn(1), describedIn(2)}; }
 
     enum Number : int {
         InvalidArgument = 5,      // an entry without "=" at position 3 or later

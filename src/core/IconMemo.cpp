@@ -29,7 +29,7 @@ qsizetype headerLength(QByteArrayView text) {
 }
 
 [[noreturn]] void refuse(const Bilingual& reason, const QString& arg) {
-    throw Failure::of(Failure::BadFileFormat, Bilingual{reason.de.arg(arg), reason.en.arg(arg)});
+    throw Failure::of(Failure::BadFileFormat, reason.arg(arg));
 }
 
 bool isIconEntry(const QString& line) {

@@ -32,11 +32,10 @@ QByteArray encoded(const QString& path) {
 // A failure with a text of the table after its description: %1 the description.
 Failure extended(const Failure& failure, const Bilingual& text, const QString& arg2 = {}) {
     Failure out = failure;
-    const QString de =
-        failure.descriptionDe.isEmpty() ? failure.description : failure.descriptionDe;
-    out.descriptionDe = arg2.isEmpty() ? text.de.arg(de) : text.de.arg(de, arg2);
-    out.description =
-        arg2.isEmpty() ? text.en.arg(failure.description) : text.en.arg(failure.description, arg2);
+    const Bilingual described =
+        arg2.isEmpty() ? text.arg(failure.descriptions()) : text.arg(failure.descriptions(), arg2);
+    out.descriptionDe = described.de;
+    out.description = described.en;
     return out;
 }
 
@@ -229,19 +228,15 @@ void writeInPlace(const QString& path, const QByteArray& bytes, const QString& c
                 parseInPlaceCopy(readWhole(earlier, MaxInPlaceBytes + 4096).value_or(QByteArray()));
             if (left && left->oldDigest != copy.oldDigest && left->newDigest != copy.oldDigest) {
                 const QString shown = QDir::toNativeSeparators(copyFile);
-                throw Failure::of(Failure::PathFileAccess,
-                                  Bilingual{texts::inPlaceEarlierCopy.de.arg(shown),
-                                            texts::inPlaceEarlierCopy.en.arg(shown)});
+                throw Failure::of(Failure::PathFileAccess, texts::inPlaceEarlierCopy.arg(shown));
             }
         }
         keepCopy(copyFile, copy);
     } catch (const Failure& failure) {
         const QString folder = QDir::toNativeSeparators(copyFolder);
         const QString name = QFileInfo(shownPath).fileName();
-        throw Failure::of(
-            Failure::PathFileAccess,
-            Bilingual{texts::inPlaceCopyNotWritten.de.arg(name, folder, failure.describedIn(1)),
-                      texts::inPlaceCopyNotWritten.en.arg(name, folder, failure.describedIn(2))});
+        throw Failure::of(Failure::PathFileAccess,
+                          texts::inPlaceCopyNotWritten.arg(name, folder, failure.descriptions()));
     }
 
     const int failed = overwrite(fd, bytes, copy.oldBytes.size());

@@ -47,12 +47,7 @@ void append32(QByteArray& bytes, quint32 value) {
 }
 
 [[noreturn]] void refuse(const Bilingual& reason) {
-    throw Failure::of(Failure::BadFileFormat, Bilingual{texts::notAPalmDatabase.de.arg(reason.de),
-                                                        texts::notAPalmDatabase.en.arg(reason.en)});
-}
-
-Bilingual withArgs(const Bilingual& text, const QString& a) {
-    return {text.de.arg(a), text.en.arg(a)};
+    throw Failure::of(Failure::BadFileFormat, texts::notAPalmDatabase.arg(reason));
 }
 
 // One block of the file as the record list and the header place it.
@@ -70,13 +65,11 @@ void checkOrder(const std::vector<Block>& blocks, qsizetype listEnd, qsizetype s
     for (const Block& block : blocks) {
         const QString at = QString::number(block.offset);
         if (block.offset > size) {
-            refuse({texts::pdbBlockOutside.de.arg(block.name.de, at, QString::number(size)),
-                    texts::pdbBlockOutside.en.arg(block.name.en, at, QString::number(size))});
+            refuse(texts::pdbBlockOutside.arg(block.name, at, QString::number(size)));
         }
         if (block.offset < previous) {
             const QString prev = QString::number(previous);
-            refuse({texts::pdbBlockOverlaps.de.arg(block.name.de, at, before.de, prev),
-                    texts::pdbBlockOverlaps.en.arg(block.name.en, at, before.en, prev)});
+            refuse(texts::pdbBlockOverlaps.arg(block.name, at, before, prev));
         }
         previous = block.offset;
         before = block.nameBefore;
@@ -115,7 +108,7 @@ MemoDatabase MemoDatabase::parse(QByteArrayView bytes) {
     const int count = read16(bytes, kRecordCount);
     const qsizetype listEnd = HeaderSize + ListEntrySize * count;
     if (listEnd > size) {
-        refuse(withArgs(texts::pdbListPastEnd, QString::number(count)));
+        refuse(texts::pdbListPastEnd.arg(QString::number(count)));
     }
 
     MemoDatabase db;
@@ -132,7 +125,7 @@ MemoDatabase MemoDatabase::parse(QByteArrayView bytes) {
     db.records_.resize(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k) {
         const qsizetype entry = HeaderSize + ListEntrySize * k;
-        const Bilingual name = withArgs(texts::pdbRecord, QString::number(k + 1));
+        const Bilingual name = texts::pdbRecord.arg(QString::number(k + 1));
         blocks.push_back({name, name, read32(bytes, entry)});
         PalmRecord& record = db.records_[static_cast<std::size_t>(k)];
         record.attributes = static_cast<quint8>(bytes[entry + 4]);

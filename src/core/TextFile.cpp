@@ -19,8 +19,8 @@ QString nativePath(const QString& path) {
 
 // The description of a reason with the place it concerns in parentheses.
 Bilingual at(const Bilingual& reason, const QString& place) {
-    return {QStringLiteral("%1 (%2)").arg(reason.de, place),
-            QStringLiteral("%1 (%2)").arg(reason.en, place)};
+    const QString pattern = QStringLiteral("%1 (%2)");
+    return Bilingual{pattern, pattern}.arg(reason, place);
 }
 
 // Where a cause lies, as the description names it.

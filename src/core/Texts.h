@@ -16,6 +16,22 @@ struct Bilingual {
     QString de;
     QString en;
     QString pick(int sprache) const { return sprache == 1 ? de : en; }
+
+    // Both texts with their %1, %2, ... filled as QString::arg fills them: an argument that
+    // is itself a Bilingual gives each language its own wording, any other is the same in both.
+    template <typename... Args>
+    Bilingual arg(const Args&... args) const {
+        return {de.arg(inLanguage(args, 1)...), en.arg(inLanguage(args, 2)...)};
+    }
+
+private:
+    template <typename T>
+    static const T& inLanguage(const T& argument, int /*sprache*/) {
+        return argument;
+    }
+    static const QString& inLanguage(const Bilingual& argument, int sprache) {
+        return sprache == 1 ? argument.de : argument.en;
+    }
 };
 
 // A failure number as the messages write it: decimal with the sign place in front

@@ -14,6 +14,7 @@ build=$(cd "$1" && pwd)
 probe=$2
 version=$3
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+source "$source_dir/scripts/lib/packages.sh"
 
 id=io.github.zofograf.Zofograf
 sizes=(16 22 24 32 48 64 128 256)
@@ -195,7 +196,10 @@ if have dpkg-deb && have dpkg-shlibdeps; then
         fail "the package's files differ from the expected ones (- expected, + packaged)"
       depends=$(dpkg-deb -f "$deb" Depends)
       echo "Depends: $depends"
-      for name in qt6-translations-l10n fonts-liberation libqt6svg6; do
+      # What the program loads at run time, the run group of the package list.
+      runtime=$(debian_packages run)
+      [ -n "$runtime" ] || fail "packaging/debian-packages names no run-time package"
+      for name in $runtime; do
         grep -qE "(^|, )$name(,| |$)" <<<"$depends" || fail "Depends does not name $name"
       done
       grep -qE '(^|, )libqt6(core|gui|widgets)6 ' <<<"$depends" ||
