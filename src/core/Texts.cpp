@@ -123,6 +123,7 @@ const std::vector<ControlText>& gridMenuTexts() {
         {Control::mnuRasterBildEinfuegen, K::Caption, pasteImageCaption},
         {Control::mnuRasterBildLaden, K::Caption, loadImageCaption},
         {Control::mnuRasterAlsBildSpeichern, K::Caption, saveAsImageCaption},
+        {Control::mnuRasterIconBeschreiben, K::Caption, describeIconCaption},
     };
     return table;
 }

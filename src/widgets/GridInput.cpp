@@ -20,16 +20,18 @@
 #include "commands/PictureCommands.h"
 #include "commands/Report.h"
 #include "commands/TransformCommands.h"
+#include "core/IconDescription.h"
 #include "widgets/MainForm.h"
 #include "widgets/PixelGrid.h"
 
 GridInput::GridInput(Editor& editor, const MainForm& form, std::function<void(const Command&)> run,
-                     std::function<void()> refresh)
+                     std::function<void()> refresh, std::function<void(const QString&)> speak)
     : QObject(form.pixelGrid->window()),
       editor_(editor),
       grid_(form.pixelGrid),
       run_(std::move(run)),
-      refresh_(std::move(refresh)) {
+      refresh_(std::move(refresh)),
+      speak_(std::move(speak)) {
     grid_->installEventFilter(this);
     connect(grid_, &PixelGrid::clicked, this, &GridInput::click);
     connectMenu(form);
@@ -49,11 +51,23 @@ bool GridInput::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_ && gridEvent(event)) {
         return true;
     }
+    // In the open menu a plain letter is an access key, as in every menu: the shortcut of
+    // another entry (D to describe the icon, R to rotate) does not take it from the entry
+    // whose letter it is (d of "drehen", r of "Nach rechts").
+    if (watched == menu_ && event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->text().isEmpty() &&
+            key->text().at(0).isLetterOrNumber()) {
+            key->accept();
+            return true;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 
 void GridInput::connectMenu(const MainForm& form) {
     menu_ = form.gridMenu;
+    menu_->installEventFilter(this);
     stepBackEntry_ = form.action(Control::mnuRasterSchrittZurueck);
     stepForwardEntry_ = form.action(Control::mnuRasterSchrittVor);
     // The command that applies one whole-picture operation to the icon.
@@ -81,6 +95,10 @@ void GridInput::connectMenu(const MainForm& form) {
         connect(form.action(name), &QAction::triggered, this,
                 [this, command = command] { run_(command); });
     }
+    // Not a command: it changes nothing, the rows are only spoken.
+    connect(form.action(Control::mnuRasterIconBeschreiben), &QAction::triggered, this, [this] {
+        speak_(describedRows(editor_.icon.rows(), editor_.sprache).join(QLatin1Char('\n')));
+    });
 }
 
 void GridInput::showMenu(const QPoint& globalPos) {

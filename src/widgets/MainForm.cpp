@@ -240,6 +240,7 @@ void MainForm::setupGridMenu(QMainWindow* window) {
         {Control::mnuRasterBildEinfuegen, QKeySequence(), false},
         {Control::mnuRasterBildLaden, QKeySequence(), true},
         {Control::mnuRasterAlsBildSpeichern, QKeySequence(), false},
+        {Control::mnuRasterIconBeschreiben, QKeySequence(Qt::Key_D), true},
     };
     for (const Entry& entry : entries) {
         if (entry.separatorBefore) {
