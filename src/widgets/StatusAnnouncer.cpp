@@ -4,8 +4,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QFileInfo>
 #include <QStringList>
+#include <QWindow>
 
 #include "commands/EditorState.h"
 #include "core/ControlNames.h"
@@ -88,6 +90,13 @@ StatusAnnouncer::StatusAnnouncer(QWidget* parent) : QWidget(parent) {
     settle_.setSingleShot(true);
     settle_.setInterval(SettleMs);
     connect(&settle_, &QTimer::timeout, this, &StatusAnnouncer::tell);
+    const auto focusMoved = [this] {
+        if (settle_.isActive()) {
+            settle_.start();
+        }
+    };
+    connect(qApp, &QApplication::focusChanged, this, focusMoved);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, focusMoved);
 }
 
 void StatusAnnouncer::announce(const QString& text) {

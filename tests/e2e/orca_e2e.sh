@@ -143,6 +143,43 @@ expect_said() {
   done
 }
 
+# caught_up, key KEY...: once Orca has caught up (its log quiet for 0.8 s, waited for up to 20 s), types the
+# keys. Orca writing its debug log falls far behind the events of a dialog, and when it is more
+# than 50 events behind, it drops every notification it holds as soon as a focus event passes.
+caught_up() {
+  local size before=-1 quiet=0 until=$((SECONDS + 20))
+  while [ "$quiet" -lt 4 ] && [ "$SECONDS" -lt "$until" ]; do
+    size=$(stat -c %s "$work/orca.log")
+    if [ "$size" = "$before" ]; then quiet=$((quiet + 1)); else quiet=0; fi
+    before=$size
+    sleep 0.2
+  done
+}
+key() {
+  caught_up
+  press "$@"
+}
+# menu KEY LETTER WHAT: as key, a menu opened with Alt+KEY, and once it shows (up to 20 s: every key waits
+# for Orca's answer) its entry chosen.
+menu() {
+  local before
+  caught_up
+  before=$(shown_windows)
+  # Alt held down a moment first: pressed and let go at once, it reaches the window only after
+  # the letter, each key having waited for Orca.
+  timeout 5 xdotool keydown alt || fail "xdotool keydown alt"
+  sleep 0.5
+  press "$1"
+  sleep 0.5
+  timeout 5 xdotool keyup alt || fail "xdotool keyup alt"
+  for _ in $(seq 1 100); do
+    [ "$(shown_windows)" -gt "$before" ] && break
+    sleep 0.2
+  done
+  [ "$(shown_windows)" -gt "$before" ] || fail "$3 did not open"
+  key "$2"
+}
+
 list=$work/Liste.txt
 printf '#aHerz=6B30F90EC7DD01E4\r\n#aStern=0102040810204080\r\n#aMond=FF00FF00FF00FF00\r\n' >"$list"
 language=$ZOF_ORCA_LANGUAGE
@@ -167,76 +204,76 @@ browser_title='^Icons (der geladenen DATEBK3-Datei|from loaded DATEBK3 File)$'
 wait_window "$browser_title" "the browser"
 focus "$win"
 expect_said "$entry1"
-press Return
+key Return
 wait_window '^Z\.O\.F\. - Liste\.txt$' "the main window"
 main=$win
 focus "$main"
 expect_said "$opened"
 # Into the grid: the pixel with its state, then Space, then where am I: the row's code.
-press shift+Tab
+key shift+Tab
 expect_said "$pixel check box not checked"
-press space
+key space
 expect_said "checked"
-press KP_Enter
+key KP_Enter
 expect_said "$header"
 # A transform and a step back: the new code line; D: the rows.
-press i
+key i
 expect_said "$code 94CF06F13822FE1A"
-press ctrl+z
+key ctrl+z
 expect_said "$code 6B30F90EC7DD01E5"
-press d
+key d
 expect_said "$rows"
 # A paste: the icon copied before a click comes back (the question whether to delete the changed
 # icon first answered No). One pixel changes: a whole new picture's 64 events, on top of the
 # question's, can flood Orca (slowed down by its debug log) until it drops the notification.
-press ctrl+c space
+key ctrl+c space
 expect_said "not checked"
-press ctrl+v
+key ctrl+v
 wait_other_window '^Z\.O\.F\.$' "$main" "the delete question of the paste"
 focus "$win"
-press "$no"
+key "$no"
 wait_gone '^Z\.O\.F\.$' "the delete question of the paste"
 focus "$main"
 expect_said "$code 6B30F90EC7DD01E5"
-press ctrl+u
+key ctrl+u
 expect_said "$applied"
 # The save over the list.
-press ctrl+s
+key ctrl+s
 wait_window "$save_title" "the save dialog"
 dialog=$win
 focus "$dialog"
-press Return
+key Return
 wait_other_window "$save_title" "$dialog" "the overwrite question"
 focus "$win"
-press "$yes"
+key "$yes"
 wait_gone "$save_title" "the save dialog"
 focus "$main"
 expect_said "$saved"
 # The browser from the menu: the framed entry, then the pick of the next one.
-press alt+t Return
+menu t Return "the Tools menu"
 wait_window "$browser_title" "the browser"
 focus "$win"
 expect_said "$entry1"
-press Right
+key Right
 expect_said "Stern"
-press Return
+key Return
 wait_gone "$browser_title" "the browser"
 focus "$main"
 expect_said "Stern, 0102040810204080"
 # Deleted.
-press alt+t "$delete"
+menu t "$delete" "the Tools menu"
 wait_other_window '^Z\.O\.F\.$' "$main" "the delete question"
 focus "$win"
-press "$yes"
+key "$yes"
 wait_gone '^Z\.O\.F\.$' "the delete question"
 focus "$main"
 expect_said "$deleted"
 # The About window: its version with the rest; closed, the pixel again.
-press alt+i Return
+menu i Return "the Info menu"
 wait_window '^Info zu Z\.O\.F\. - Zofograf$' "the About window"
 focus "$win"
 expect_said "Z.O.F. - Zofograf, Version 1.0.0"
-press Escape
+key Escape
 wait_gone '^Info zu Z\.O\.F\. - Zofograf$' "the About window"
 focus "$main"
 expect_said "$pixel check box not checked"
