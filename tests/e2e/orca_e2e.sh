@@ -77,10 +77,7 @@ trap 'exit 1' TERM INT
 export HOME=$work XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config \
   XDG_DATA_HOME=$work/data LANG=C.UTF-8
 start_xvfb "$work/xvfb.log"
-# The accessibility bus, which the session bus starts when Orca first asks for it, takes its
-# socket from this environment: in $work/runtime, rather than in the cache folder of the user,
-# where the bus of another test running beside this one would take its place.
-dbus-update-activation-environment HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_HOME DISPLAY LANG
+private_accessibility_bus
 
 # Orca's log through a terminal, so that every line is there as soon as Orca writes it.
 python3 "$here/pty_log.py" "$work/orca-terminal" "$work/orca.log" &
@@ -198,7 +195,7 @@ else
   rows="Row 1: off, 2 on, off, on, off, 2 on | Row 2: 2 off, 2 on, 4 off | Row 3: 5 on, 2 off, on | Row 4: 4 off, 3 on, off | Row 5: 2 on, 3 off, 3 on | Row 6: 2 on, off, 3 on, off, on | Row 7: 7 off, on | Row 8: 3 on, 2 off, on, off, on"
   save_title='^Z\.O\.F\. Saving DATEBK3 file$'
 fi
-browser_title='^Icons (der geladenen DATEBK3-Datei|from loaded DATEBK3 File)$'
+browser_title='^Icons (der geladenen DATEBK3-Datei|(from|of) loaded DATEBK3 (File|file))$'
 
 # The browser opened with the list: the framed entry; its pick: the list opened, the icon loaded.
 wait_window "$browser_title" "the browser"
