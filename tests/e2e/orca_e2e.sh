@@ -182,6 +182,7 @@ printf '#aHerz=6B30F90EC7DD01E4\r\n#aStern=0102040810204080\r\n#aMond=FF00FF00FF
 language=$ZOF_ORCA_LANGUAGE
 copy_program "$program" "$([ "$language" = de ] && echo 1 || echo 2)"
 start_app 1 env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$prog/zofograf" "$list"
+# shellcheck disable=SC1111 # the German quotation marks are the editor's own
 if [ "$language" = de ]; then
   entry1="Herz, Eintrag 1 von 3" opened="Liste „Liste.txt“ geöffnet, 3 Einträge. Herz, 6B30F90EC7DD01E4"
   pixel="Zeile 8, Spalte 8" header="Code der Zeile 8: E5" code=Codezeile yes=j no=n delete=l
