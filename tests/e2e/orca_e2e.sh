@@ -140,9 +140,10 @@ expect_said() {
   done
 }
 
-# caught_up, key KEY...: once Orca has caught up (its log quiet for 0.8 s, waited for up to 20 s), types the
-# keys. Orca writing its debug log falls far behind the events of a dialog, and when it is more
-# than 50 events behind, it drops every notification it holds as soon as a focus event passes.
+# caught_up, key KEY...: once Orca has caught up (its log quiet for 0.8 s, waited for up to
+# 20 s), types the keys. Orca writing its debug log falls far behind the events of a dialog, and
+# when it is more than 50 events behind, it drops every notification it holds as soon as a
+# focus event passes.
 caught_up() {
   local size before=-1 quiet=0 until=$((SECONDS + 20))
   while [ "$quiet" -lt 4 ] && [ "$SECONDS" -lt "$until" ]; do
@@ -156,8 +157,8 @@ key() {
   caught_up
   press "$@"
 }
-# menu KEY LETTER WHAT: as key, a menu opened with Alt+KEY, and once it shows (up to 20 s: every key waits
-# for Orca's answer) its entry chosen.
+# menu KEY LETTER WHAT: as key, a menu opened with Alt+KEY, and once it shows (up to 20 s: every
+# key waits for Orca's answer) its entry chosen.
 menu() {
   local before
   caught_up
