@@ -86,7 +86,8 @@
     X(mnuRasterAlsBildKopieren)                       \
     X(mnuRasterBildEinfuegen)                         \
     X(mnuRasterBildLaden)                             \
-    X(mnuRasterAlsBildSpeichern)
+    X(mnuRasterAlsBildSpeichern)                      \
+    X(mnuRasterIconBeschreiben)
 
 // The browser window: the hint, the scroll area and the thumbnails, the context menu with its
 // entries, and the history's keys.

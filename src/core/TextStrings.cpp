@@ -331,6 +331,11 @@ const Bilingual previewRowName{QStringLiteral("Vorschau der Zeile %1"),
                                QStringLiteral("Preview of row %1")};
 const Bilingual rowLabelDescription{QStringLiteral("Code der Zeile %1"),
                                     QStringLiteral("Code of row %1")};
+const Bilingual describedRow{QStringLiteral("Zeile %1: %2"), QStringLiteral("Row %1: %2")};
+const Bilingual pixelOn{QStringLiteral("an"), QStringLiteral("on")};
+const Bilingual pixelOff{QStringLiteral("aus"), QStringLiteral("off")};
+const Bilingual describeIconCaption{QStringLiteral("Icon &beschreiben"),
+                                    QStringLiteral("Describe the ic&on")};
 const Bilingual dropRefused{QStringLiteral("Bitte legen Sie genau eine Datei dieses Rechners ab."),
                             QStringLiteral("Please drop exactly one file of this computer.")};
 const QString commandLineDescription =

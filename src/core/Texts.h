@@ -254,6 +254,13 @@ extern const Bilingual thumbnailUnnamed;
 extern const Bilingual previewRowName;
 // What a row label stands for: %1 the row counted from 1 at the top.
 extern const Bilingual rowLabelDescription;
+// The icon described row by row (IconDescription): %1 the row counted from 1 at the top, %2 its
+// runs of pixels; the words for a pixel on and off.
+extern const Bilingual describedRow;
+extern const Bilingual pixelOn;
+extern const Bilingual pixelOff;
+// The grid's menu entry (and key D) that has screen readers speak those rows.
+extern const Bilingual describeIconCaption;
 extern const Bilingual dropRefused;
 // The command line's help (English, like the parser's own texts).
 extern const QString commandLineDescription;

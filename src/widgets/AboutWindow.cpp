@@ -98,8 +98,11 @@ AboutWindow::AboutWindow(QWidget* parent, int sprache, std::function<void()> run
 
     const bool black = blackIsReadable(this);
     blackText(label(this, Control::lblTitle, texts::appTitle, 1050, 210, 3885, 315), black);
-    label(this, Control::lblVersion, QStringLiteral("Version ") + programVersion(), 1050, 510, 3885,
-          225);
+    const QString version = QStringLiteral("Version ") + programVersion();
+    // Screen readers read a dialog's labels of three words and more: to them the version line
+    // names the program too.
+    label(this, Control::lblVersion, version, 1050, 510, 3885, 225)
+        ->setAccessibleName(texts::appTitle + QStringLiteral(", ") + version);
     const QString description =
         sprache == 2 ? texts::aboutDescription.en : texts::aboutDescription.de;
     blackText(label(this, Control::lblDescription, description, 1050, 840, 4575, 255), black);

@@ -16,6 +16,7 @@
 #include "commands/PictureCommands.h"
 #include "commands/TransformCommands.h"
 #include "core/ControlNames.h"
+#include "core/IconDescription.h"
 #include "core/IconTransforms.h"
 #include "core/Texts.h"
 
@@ -59,6 +60,11 @@ Entry transformEntry(const char* name, Line line) {
     Q_ASSERT(found != iconTransforms.end());
     return {found->control,  gridMenuEntry(),           line, {QKeySequence(found->key)},
             &found->caption, transforming(found->apply)};
+}
+
+// The icon's eight rows as patterns, one line a row, for a screen reader.
+QString describedIcon(const Editor& editor) {
+    return describedRows(editor.icon.rows(), editor.sprache).join(QLatin1Char('\n'));
 }
 
 // The browser's edits, at the thumbnail `slot` where the menu opened.
@@ -211,6 +217,8 @@ const std::vector<Entry>& entryTable() {
          loadIconImage},
         {C::mnuRasterAlsBildSpeichern, gridMenuEntry(), noLine, none, &texts::saveAsImageCaption,
          saveIconAsImage},
+        {C::mnuRasterIconBeschreiben, gridMenuEntry(), withLine, keys(Qt::Key_D),
+         &texts::describeIconCaption, describedIcon},
 
         // The browser's context menu, at a thumbnail or outside one. Its steps' keys are the
         // browser's shortcuts below, which the menu only shows.

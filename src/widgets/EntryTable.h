@@ -78,12 +78,13 @@ enum class When {
 };
 
 // What choosing an entry does: nothing (a menu, a line, an entry kept without a command), a
-// command run on the editor, closing the main window, or an edit of the list in the open
+// command run on the editor, closing the main window, an edit of the list in the open
 // browser, made from the number (counted from 1) of the thumbnail where its menu opened, 0
-// outside any.
+// outside any, or a text told to screen readers that changes nothing.
 struct CloseWindow {};
 using BrowserAction = BrowserEdit (*)(int slot);
-using EntryCommand = std::variant<std::monostate, Command, CloseWindow, BrowserAction>;
+using SpokenText = QString (*)(const Editor& editor);
+using EntryCommand = std::variant<std::monostate, Command, CloseWindow, BrowserAction, SpokenText>;
 
 struct Entry {
     Control control;

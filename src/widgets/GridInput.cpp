@@ -23,12 +23,13 @@
 #include "widgets/PixelGrid.h"
 
 GridInput::GridInput(Editor& editor, const MainForm& form, std::function<void(const Command&)> run,
-                     std::function<void()> refresh)
+                     std::function<void()> refresh, std::function<void(const QString&)> speak)
     : QObject(form.pixelGrid->window()),
       editor_(editor),
       grid_(form.pixelGrid),
       run_(std::move(run)),
-      refresh_(std::move(refresh)) {
+      refresh_(std::move(refresh)),
+      speak_(std::move(speak)) {
     grid_->installEventFilter(this);
     connect(grid_, &PixelGrid::clicked, this, &GridInput::click);
     connectMenu(form);
@@ -48,16 +49,31 @@ bool GridInput::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_ && gridEvent(event)) {
         return true;
     }
+    // In the open menu a plain letter is an access key, as in every menu: the shortcut of
+    // another entry (D to describe the icon, R to rotate) does not take it from the entry
+    // whose letter it is (d of "drehen", r of "Nach rechts").
+    if (watched == menu_ && event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->text().isEmpty() &&
+            key->text().at(0).isLetterOrNumber()) {
+            key->accept();
+            return true;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 
 void GridInput::connectMenu(const MainForm& form) {
     menu_ = form.gridMenu;
+    menu_->installEventFilter(this);
     for (const Entry* entry : entriesAt(Where::GridMenu)) {
         QAction* action = form.action(entry->control);
         if (const Command* command = std::get_if<Command>(&entry->command)) {
             connect(action, &QAction::triggered, this,
                     [this, command = *command] { run_(command); });
+        } else if (const auto* spoken = std::get_if<SpokenText>(&entry->command)) {
+            connect(action, &QAction::triggered, this,
+                    [this, spoken = *spoken] { speak_(spoken(editor_)); });
         }
         if (entry->when == When::CanStepBack || entry->when == When::CanStepForward) {
             historyEntries_.push_back({action, entry->when == When::CanStepBack});

@@ -28,14 +28,15 @@ class QMouseEvent;
 // and shows it at once. Dragging with the left button draws: the first pixel left behind decides
 // whether the stroke sets or clears. The context menu (the form's "mnuRaster", a child of the
 // window and not part of its menu bar) holds whole-picture commands, whose shortcuts work while
-// the grid has the focus.
+// the grid has the focus; one of them, "describe the icon", changes nothing and has screen
+// readers speak the icon's rows.
 class GridInput : public QObject {
     Q_OBJECT
 public:
     // `run` runs a command and shows its state; `refresh` shows the icon after a click or a
-    // stroke's step (they change nothing else).
+    // stroke's step (they change nothing else); `speak` tells screen readers a text.
     GridInput(Editor& editor, const MainForm& form, std::function<void(const Command&)> run,
-              std::function<void()> refresh);
+              std::function<void()> refresh, std::function<void(const QString&)> speak);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +60,7 @@ private:
     PixelGrid* grid_;
     std::function<void(const Command&)> run_;
     std::function<void()> refresh_;
+    std::function<void(const QString&)> speak_;
 
     QMenu* menu_ = nullptr;
     // The menu's steps through the history, each with whether it steps back: enabled as the

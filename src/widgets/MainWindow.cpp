@@ -51,7 +51,8 @@ MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), e
     connectCommands();
     grid_ = new GridInput(
         editor_, form_, [this](const Command& command) { run(command); },
-        [this] { refreshIcon(); });  // a click or a stroke changes only the icon
+        [this] { refreshIcon(); },  // a click or a stroke changes only the icon
+        [this](const QString& text) { announcer_->announce(text); });
     setAcceptDrops(true);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
     refresh();
@@ -228,10 +229,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // ---- Files from outside --------------------------------------------------------------------
 
 void MainWindow::openFile(const QString& path) {
-    editor_.history.checkpoint(editor_);
-    guarded(editor_, [this, &path] { openFileFromOutside(editor_, path); });
-    editor_.history.checkpoint(editor_);
-    refresh();
+    // As a command: one step, and screen readers hear the list opened.
+    run([&path](Editor& editor) { openFileFromOutside(editor, path); });
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
@@ -256,12 +255,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::dropUrls(const QList<QUrl>& urls) {
     // Opened once the drop has finished, so that the program that the file came from is not
     // kept waiting by the questions and the browser.
-    QTimer::singleShot(0, this, [this, urls] {
-        editor_.history.checkpoint(editor_);
-        guarded(editor_, [this, &urls] { openDroppedUrls(editor_, urls); });
-        editor_.history.checkpoint(editor_);
-        refresh();
-    });
+    QTimer::singleShot(
+        0, this, [this, urls] { run([&urls](Editor& editor) { openDroppedUrls(editor, urls); }); });
 }
 
 // ---- Showing the state -------------------------------------------------------------------

@@ -33,7 +33,20 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        return grid_ && t == QAccessible::Name ? grid_->cellName(cell_) : QString();
+        if (!grid_) {
+            return {};
+        }
+        switch (t) {
+            case QAccessible::Name:
+                return grid_->cellName(cell_);
+            case QAccessible::Description:
+                // The row header in words: Orca's "where am I" reads a check box's description
+                // and never the row header of its table.
+                return grid_->rowCodeDescription(cell_.row) + QStringLiteral(": ") +
+                       grid_->rowCode(cell_.row);
+            default:
+                return {};
+        }
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {

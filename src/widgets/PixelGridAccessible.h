@@ -8,7 +8,7 @@ class QAccessibleInterface;
 
 // Assistive tools read the grid as a table of 8 x 8 check boxes, one a cell, each row's code its
 // row header; the cells are the grid's children in reading order. Their names
-// are the grid's cell names, checked while the cell is on, focused while the grid has the
+// are the grid's cell names, their descriptions their row headers' description and code, checked while the cell is on, focused while the grid has the
 // focus on it, placed where the cell is painted on the screen. The row codes are the grid's
 // painted parts (PaintedParts), read in the grid's parent.
 

@@ -4,8 +4,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QFileInfo>
 #include <QStringList>
+#include <QWindow>
 
 #include "commands/EditorState.h"
 #include "core/ControlNames.h"
@@ -87,7 +89,16 @@ StatusAnnouncer::StatusAnnouncer(QWidget* parent) : QWidget(parent) {
     hide();
     settle_.setSingleShot(true);
     settle_.setInterval(SettleMs);
+    // A coarse timer may end up to 5 % early, before the reader has caught up.
+    settle_.setTimerType(Qt::PreciseTimer);
     connect(&settle_, &QTimer::timeout, this, &StatusAnnouncer::tell);
+    const auto focusMoved = [this] {
+        if (settle_.isActive()) {
+            settle_.start();
+        }
+    };
+    connect(qApp, &QApplication::focusChanged, this, focusMoved);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, focusMoved);
 }
 
 void StatusAnnouncer::announce(const QString& text) {

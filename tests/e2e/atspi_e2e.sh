@@ -15,7 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xvfb.sh"
 # shellcheck source=tests/e2e/session.sh
 source "$here/session.sh"
-require_tools Xvfb xdotool dbus-run-session python3
+require_tools Xvfb xdotool dbus-run-session dbus-update-activation-environment python3
 if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
   echo "SKIPPED: python3-pyatspi or at-spi2-core is missing"
   exit 77
@@ -28,6 +28,7 @@ fi
 
 new_work
 start_xvfb "$work/xvfb.log"
+private_accessibility_bus
 list=$work/Liste.txt
 : >"$list"
 for k in $(seq 1 90); do

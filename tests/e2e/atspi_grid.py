@@ -73,6 +73,11 @@ for keys, pixel in ((["Tab", "shift+Tab"], name % (8, 8)), (["shift+Tab", "Tab"]
     if not gained or gained[-1] != pixel:
         fail("after %s the focus went last to %r (all: %r)" % (" ".join(keys), gained[-1:], gained))
     print("ok: after %s the focus went last to %r (%s)" % (" ".join(keys), pixel, " > ".join(gained)))
+# The return from the About window, opened from the menu and closed with Escape, as well.
+gained = focus_gains(["alt+i", "Return", "Escape"], window)
+if not gained or gained[-1] != name % (1, 1):
+    fail("after the About window the focus went last to %r (all: %r)" % (gained[-1:], gained))
+print("ok: after the About window the focus went last to %r (%s)" % (name % (1, 1), " > ".join(gained)))
 grid_name = {"de": "Raster", "en": "Grid"}[language]
 if grid.name != grid_name:
     fail("the grid is named %r instead of %r" % (grid.name, grid_name))
@@ -94,7 +99,15 @@ for r, c in ((0, 0), (0, 7), (3, 5), (7, 0), (7, 7)):
 headers = [table.getRowHeader(r) for r in range(8)]
 if [h and h.name for h in headers] != [c.name for c in codes]:
     fail("the row headers read %s" % [h and h.name for h in headers])
-print("ok: the grid is a table of 8 x 8 check boxes, the row codes its row headers")
+if [table.getRowDescription(r) for r in (0, 7)] != [code_description % 1, code_description % 8]:
+    fail("the rows are described as %r" % [table.getRowDescription(r) for r in (0, 7)])
+if any(table.getColumnHeader(c) is not None for c in range(8)):
+    fail("the table has column headers")
+# A pixel's description is its row header, described and read, for "where am I".
+if first.description != "%s: 80" % (code_description % 1):
+    fail("the first pixel is described as %r" % first.description)
+print("ok: the grid is a table of 8 x 8 check boxes, the row codes its row headers, described;"
+      " a pixel described by its row's code: %r" % first.description)
 
 second = name % (1, 2)
 seen = set()

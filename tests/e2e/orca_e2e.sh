@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zofograf developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What the screen reader Orca says while the editor is used by keyboard alone, in German: the
-# built editor and Orca (without a speech server, its debug log recording every utterance as
-# "SPEECH OUTPUT") under a private X server and a private session bus. The browser
-# opened names the framed entry; Shift+Tab into the grid names the pixel and its state, Space
-# says "checked"; a transform, a step back, the apply, the save, a pick in the browser and a
-# delete each say what they did.
+# What the screen reader Orca says while the editor is used by keyboard alone, in German and in
+# English: the built editor and Orca (without a speech server, its debug log recording every
+# utterance as "SPEECH OUTPUT") under a private X server, a private session bus and a private
+# accessibility bus. The list given at the start opens the browser, which names the framed
+# entry, and its pick says the list opened and the icon loaded; Shift+Tab into the grid names
+# the pixel and its state, Space says "checked", KP_Enter ("where am I") its row's code; a
+# transform, a step back, D (the icon's rows), a paste, the apply, the save, the browser's pick
+# and a delete each say what they did; the About window says its version, and its closing the
+# pixel again.
+# Every wait has a limit, and each language's run as a whole too: Orca that stops answering
+# (it then holds up every key the editor gets) fails the test rather than hangs it.
 # Usage: orca_e2e.sh EXECUTABLE
 set -euo pipefail
 
@@ -16,7 +21,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xvfb.sh"
 # shellcheck source=tests/e2e/session.sh
 source "$here/session.sh"
-require_tools Xvfb xdotool dbus-run-session orca
+require_tools Xvfb xdotool dbus-run-session dbus-update-activation-environment orca python3
 if [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
   echo "SKIPPED: at-spi2-core is missing"
   exit 77
@@ -24,145 +29,250 @@ fi
 
 if [ -z "${ZOF_ORCA_LANGUAGE:-}" ]; then
   # Each language runs on a session bus of its own, with an Orca of its own: one that saw the
-  # editor of an earlier run end waits in vain on its objects, and every key with it.
-  for language in de; do
-    env ZOF_ORCA_LANGUAGE=$language dbus-run-session -- bash "$0" "$@" || exit $?
+  # editor of an earlier run end waits in vain on its objects, and every key with it. A run
+  # that overstays its time is ended with everything it started.
+  for language in de en; do
+    echo "== $language"
+    rc=0
+    env ZOF_ORCA_LANGUAGE=$language timeout -k 10 200 dbus-run-session -- bash "$0" "$@" || rc=$?
+    if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
+      fail "$language: the run did not end within 200 s"
+    fi
+    [ "$rc" -eq 0 ] || exit "$rc"
   done
   exit 0
 fi
 
 new_work
-start_xvfb "$work/xvfb.log"
 orca_pid=
+log_pid=
+# stop_orca: ends Orca, and the copier of its log after it; Orca that does not end on TERM
+# within 5 s is killed.
 stop_orca() {
   if [ -n "$orca_pid" ]; then
     kill "$orca_pid" 2>/dev/null || true
+    for _ in $(seq 1 50); do
+      kill -0 "$orca_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$orca_pid" 2>/dev/null || true
     wait "$orca_pid" 2>/dev/null || true
     orca_pid=
   fi
+  if [ -n "$log_pid" ]; then
+    kill "$log_pid" 2>/dev/null || true
+    wait "$log_pid" 2>/dev/null || true
+    log_pid=
+  fi
 }
-trap 'stop_orca; end_session' EXIT
-
-# said: Orca's utterances, in the order of their time stamps. Orca writes its log late (and
-# not always in that order): it is read once Orca has ended.
-said() {
-  grep -a 'SPEECH OUTPUT' "$work/orca.log" 2>/dev/null | sort | sed "s/^.*SPEECH OUTPUT: '//; s/'[ {].*$//" || true
+# keep_log: with ZOF_ORCA_LOG set, Orca's debug log is kept there, to see what it heard.
+keep_log() {
+  if [ -n "${ZOF_ORCA_LOG:-}" ] && [ -f "$work/orca.log" ]; then
+    cp "$work/orca.log" "$ZOF_ORCA_LOG.$ZOF_ORCA_LANGUAGE" || true
+  fi
 }
-
-# expect_said TEXT...: each TEXT (a fixed string) is in an utterance, in this order, after the
-# ones checked before.
-checked=0
-expect_said() {
-  local text line
-  for text in "$@"; do
-    line=$(said | tail -n +$((checked + 1)) | grep -n -F -m 1 -- "$text" | cut -d: -f1 || true)
-    if [ -z "$line" ]; then
-      fail "Orca did not say \"$text\"; after the checked ones it said: $(said | tail -n +$((checked + 1)) | tr '\n' '|')"
-    fi
-    checked=$((checked + line))
-    echo "ok: Orca said \"$text\""
-  done
-}
+trap 'stop_orca; keep_log; end_session' EXIT
+trap 'exit 1' TERM INT
 
 export HOME=$work XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config \
-  XDG_DATA_HOME=$work/data
+  XDG_DATA_HOME=$work/data LANG=C.UTF-8
+start_xvfb "$work/xvfb.log"
+private_accessibility_bus
+
+# Orca's log through a terminal, so that every line is there as soon as Orca writes it.
+python3 "$here/pty_log.py" "$work/orca-terminal" "$work/orca.log" &
+log_pid=$!
+for _ in $(seq 1 50); do
+  [ -e "$work/orca-terminal" ] && break
+  sleep 0.1
+done
+[ -e "$work/orca-terminal" ] || fail "no terminal for Orca's log"
+# Orca refuses to start beside another Orca of the same user, which it looks for by name among
+# all processes of the machine, however private its buses and display (on a machine that runs
+# this test twice at once): in a process namespace of its own, where it can, it sees none.
+alone=()
+if unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
+  alone=(unshare --pid --fork --mount-proc --kill-child)
+fi
 # No speech, no braille: the debug log hears everything.
-orca -d speech -d braille -u "$work/orca-prefs" --debug-file="$work/orca.log" \
+"${alone[@]}" orca -d speech -d braille -u "$work/orca-prefs" --debug-file="$work/orca-terminal" \
   >"$work/orca-out.log" 2>&1 &
 orca_pid=$!
-sleep 3
+for _ in $(seq 1 100); do
+  grep -q -a 'ORCA: Starting registry' "$work/orca.log" 2>/dev/null && break
+  kill -0 "$orca_pid" 2>/dev/null || break
+  sleep 0.2
+done
 if ! kill -0 "$orca_pid" 2>/dev/null; then
   echo "SKIPPED: Orca does not run here: $(cat "$work/orca-out.log")"
   exit 77
 fi
 
-list=$work/Liste.txt
-run=0
+# said: Orca's utterances in the order of their time stamps, one a line, the lines of one
+# utterance joined by " | ".
+said() {
+  python3 - "$work/orca.log" <<'EOF'
+import re, sys
+text = open(sys.argv[1], encoding="utf-8", errors="replace").read()
+found = re.findall(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?\{", text, re.M | re.S)
+for _, words in sorted(found, key=lambda f: f[0]):
+    print(" | ".join(line.strip() for line in words.splitlines()))
+EOF
+}
+
+# expect_said TEXT...: waits up to 30 s until each TEXT (a fixed string) is part of an
+# utterance, in this order, each after the one matched before.
 checked=0
-expected=()
-for language in $ZOF_ORCA_LANGUAGE; do
-  run=$((run + 1))
-  printf '#aHerz=6B30F90EC7DD01E4\r\n#aStern=0102040810204080\r\n#aMond=FF00FF00FF00FF00\r\n' >"$list"
-  copy_program "$program" "$([ "$language" = de ] && echo 1 || echo 2)"
-  start_app "$run" env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8 \
-    "$prog/zofograf" "$list"
-  if [ "$language" = de ]; then
-    entry1="Herz, Eintrag 1 von 3" pixel="Zeile 8, Spalte 8" code=Codezeile yes=j delete=l
-    applied="Icon 1 „Herz“ übernommen" saved="„Liste.txt“ gespeichert" deleted="Icon gelöscht"
-    save_title='^Z\.O\.F\. Speichern einer DATEBK3-Datei$'
-  else
-    entry1="Herz, entry 1 of 3" pixel="Row 8, column 8" code="Code line" yes=y delete=d
-    applied="Applied to entry 1, Herz" saved="Saved Liste.txt" deleted="Icon deleted"
-    save_title='^Z\.O\.F\. Saving DATEBK3 file$'
-  fi
+expect_said() {
+  local text line until
+  for text in "$@"; do
+    until=$((SECONDS + 30))
+    while :; do
+      line=$(said | tail -n +$((checked + 1)) | grep -n -F -m 1 -- "$text" | cut -d: -f1 || true)
+      [ -n "$line" ] && break
+      if [ "$SECONDS" -ge "$until" ] || ! kill -0 "$orca_pid" 2>/dev/null; then
+        fail "Orca did not say \"$text\"; after the checked ones it said: $(said | tail -n +$((checked + 1)) | tr '\n' '#')"
+      fi
+      sleep 0.3
+    done
+    checked=$((checked + line))
+    echo "ok: Orca said \"$text\""
+  done
+}
 
-  # The browser opened with the list: the framed entry.
-  wait_window '^Icons (der geladenen DATEBK3-Datei|from loaded DATEBK3 File)$' "the browser"
-  focus "$win"
-  expected+=("$entry1")
-  sleep 2
-  press Return
-  wait_window '^Z\.O\.F\. - Liste\.txt$' "the main window"
-  main=$win
-  focus "$main"
-  sleep 1
-  # Into the grid: the pixel with its state, then Space.
-  press shift+Tab
-  expected+=("$pixel check box not checked")
-  sleep 2
-  press space
-  expected+=("checked")
-  sleep 2
-  # A transform and a step back: the new code line.
-  press i
-  expected+=("$code 94CF06F13822FE1A")
-  sleep 2
-  press ctrl+z
-  expected+=("$code 6B30F90EC7DD01E5")
-  sleep 2
-  press ctrl+u
-  expected+=("$applied")
-  sleep 2
-  # The save over the list.
-  press ctrl+s
-  wait_window "$save_title" "the save dialog"
-  dialog=$win
-  focus "$dialog"
-  press Return
-  wait_other_window "$save_title" "$dialog" "the overwrite question"
-  focus "$win"
-  press "$yes"
-  wait_gone "$save_title" "the save dialog"
-  focus "$main"
-  expected+=("$saved")
-  sleep 2
-  # The browser from the menu: the framed entry, then the pick of the next one.
-  press alt+t Return
-  wait_window '^Icons (der geladenen DATEBK3-Datei|from loaded DATEBK3 File)$' "the browser"
-  focus "$win"
-  expected+=("$entry1")
-  sleep 2
-  press Right
+# caught_up, key KEY...: once Orca has caught up (its log quiet for 0.8 s, waited for up to
+# 20 s), types the keys. Orca writing its debug log falls far behind the events of a dialog, and
+# when it is more than 50 events behind, it drops every notification it holds as soon as a
+# focus event passes.
+caught_up() {
+  local size before=-1 quiet=0 until=$((SECONDS + 20))
+  while [ "$quiet" -lt 4 ] && [ "$SECONDS" -lt "$until" ]; do
+    size=$(stat -c %s "$work/orca.log")
+    if [ "$size" = "$before" ]; then quiet=$((quiet + 1)); else quiet=0; fi
+    before=$size
+    sleep 0.2
+  done
+}
+key() {
+  caught_up
+  press "$@"
+}
+# menu KEY LETTER WHAT: as key, a menu opened with Alt+KEY, and once it shows (up to 20 s: every
+# key waits for Orca's answer) its entry chosen.
+menu() {
+  local before
+  caught_up
+  before=$(shown_windows)
+  # Alt held down a moment first: pressed and let go at once, it reaches the window only after
+  # the letter, each key having waited for Orca.
+  timeout 5 xdotool keydown alt || fail "xdotool keydown alt"
   sleep 0.5
-  press Return
-  wait_gone '^Icons (der geladenen DATEBK3-Datei|from loaded DATEBK3 File)$' "the browser"
-  focus "$main"
-  expected+=("Stern, 0102040810204080")
-  sleep 2
-  # Deleted.
-  press alt+t "$delete"
-  wait_other_window '^Z\.O\.F\.$' "$main" "the delete question"
-  focus "$win"
-  press "$yes"
-  wait_gone '^Z\.O\.F\.$' "the delete question"
-  focus "$main"
-  expected+=("$deleted")
-  sleep 2
+  press "$1"
+  sleep 0.5
+  timeout 5 xdotool keyup alt || fail "xdotool keyup alt"
+  for _ in $(seq 1 100); do
+    [ "$(shown_windows)" -gt "$before" ] && break
+    sleep 0.2
+  done
+  [ "$(shown_windows)" -gt "$before" ] || fail "$3 did not open"
+  key "$2"
+}
 
-  kill "$app_pid"
-  wait "$app_pid" 2>/dev/null || true
-  app_pid=
-  rm -rf "$prog"
-done
-stop_orca
-expect_said "${expected[@]}"
+list=$work/Liste.txt
+printf '#aHerz=6B30F90EC7DD01E4\r\n#aStern=0102040810204080\r\n#aMond=FF00FF00FF00FF00\r\n' >"$list"
+language=$ZOF_ORCA_LANGUAGE
+copy_program "$program" "$([ "$language" = de ] && echo 1 || echo 2)"
+start_app 1 env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$prog/zofograf" "$list"
+# shellcheck disable=SC1111 # the German quotation marks are the editor's own
+if [ "$language" = de ]; then
+  entry1="Herz, Eintrag 1 von 3" opened="Liste „Liste.txt“ geöffnet, 3 Einträge. Herz, 6B30F90EC7DD01E4"
+  pixel="Zeile 8, Spalte 8" header="Code der Zeile 8: E5" code=Codezeile yes=j no=n delete=l
+  applied="Icon 1 „Herz“ übernommen" saved="„Liste.txt“ gespeichert" deleted="Icon gelöscht"
+  rows="Zeile 1: aus, 2 an, aus, an, aus, 2 an | Zeile 2: 2 aus, 2 an, 4 aus | Zeile 3: 5 an, 2 aus, an | Zeile 4: 4 aus, 3 an, aus | Zeile 5: 2 an, 3 aus, 3 an | Zeile 6: 2 an, aus, 3 an, aus, an | Zeile 7: 7 aus, an | Zeile 8: 3 an, 2 aus, an, aus, an"
+  save_title='^Z\.O\.F\. Speichern einer DATEBK3-Datei$'
+else
+  entry1="Herz, entry 1 of 3" opened="Opened list Liste.txt, 3 entries. Herz, 6B30F90EC7DD01E4"
+  pixel="Row 8, column 8" header="Code of row 8: E5" code="Code line" yes=y no=n delete=d
+  applied="Applied to entry 1, Herz" saved="Saved Liste.txt" deleted="Icon deleted"
+  rows="Row 1: off, 2 on, off, on, off, 2 on | Row 2: 2 off, 2 on, 4 off | Row 3: 5 on, 2 off, on | Row 4: 4 off, 3 on, off | Row 5: 2 on, 3 off, 3 on | Row 6: 2 on, off, 3 on, off, on | Row 7: 7 off, on | Row 8: 3 on, 2 off, on, off, on"
+  save_title='^Z\.O\.F\. Saving DATEBK3 file$'
+fi
+browser_title='^Icons (der geladenen DATEBK3-Datei|(from|of) loaded DATEBK3 (File|file))$'
+
+# The browser opened with the list: the framed entry; its pick: the list opened, the icon loaded.
+wait_window "$browser_title" "the browser"
+focus "$win"
+expect_said "$entry1"
+key Return
+wait_window '^Z\.O\.F\. - Liste\.txt$' "the main window"
+main=$win
+focus "$main"
+expect_said "$opened"
+# Into the grid: the pixel with its state, then Space, then where am I: the row's code.
+key shift+Tab
+expect_said "$pixel check box not checked"
+key space
+expect_said "checked"
+key KP_Enter
+expect_said "$header"
+# A transform and a step back: the new code line; D: the rows.
+key i
+expect_said "$code 94CF06F13822FE1A"
+key ctrl+z
+expect_said "$code 6B30F90EC7DD01E5"
+key d
+expect_said "$rows"
+# A paste: the icon copied before a click comes back (the question whether to delete the changed
+# icon first answered No). One pixel changes: a whole new picture's 64 events, on top of the
+# question's, can flood Orca (slowed down by its debug log) until it drops the notification.
+key ctrl+c space
+expect_said "not checked"
+key ctrl+v
+wait_other_window '^Z\.O\.F\.$' "$main" "the delete question of the paste"
+focus "$win"
+key "$no"
+wait_gone '^Z\.O\.F\.$' "the delete question of the paste"
+focus "$main"
+expect_said "$code 6B30F90EC7DD01E5"
+key ctrl+u
+expect_said "$applied"
+# The save over the list.
+key ctrl+s
+wait_window "$save_title" "the save dialog"
+dialog=$win
+focus "$dialog"
+key Return
+wait_other_window "$save_title" "$dialog" "the overwrite question"
+focus "$win"
+key "$yes"
+wait_gone "$save_title" "the save dialog"
+focus "$main"
+expect_said "$saved"
+# The browser from the menu: the framed entry, then the pick of the next one.
+menu t Return "the Tools menu"
+wait_window "$browser_title" "the browser"
+focus "$win"
+expect_said "$entry1"
+key Right
+expect_said "Stern"
+key Return
+wait_gone "$browser_title" "the browser"
+focus "$main"
+expect_said "Stern, 0102040810204080"
+# Deleted.
+menu t "$delete" "the Tools menu"
+wait_other_window '^Z\.O\.F\.$' "$main" "the delete question"
+focus "$win"
+key "$yes"
+wait_gone '^Z\.O\.F\.$' "the delete question"
+focus "$main"
+expect_said "$deleted"
+# The About window: its version with the rest; closed, the pixel again.
+menu i Return "the Info menu"
+wait_window '^Info zu Z\.O\.F\. - Zofograf$' "the About window"
+focus "$win"
+expect_said "Z.O.F. - Zofograf, Version 1.0.0"
+key Escape
+wait_gone '^Info zu Z\.O\.F\. - Zofograf$' "the About window"
+focus "$main"
+expect_said "$pixel check box not checked"

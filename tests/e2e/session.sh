@@ -33,6 +33,15 @@ end_session() {
     fi
 }
 
+# private_accessibility_bus: on the private session bus of dbus-run-session, with Xvfb running,
+# has the accessibility bus (which the session bus starts when it is first asked for) put its
+# socket into $work/runtime rather than into the user's cache folder, where the bus of another
+# test running beside this one would take its place or remove it.
+private_accessibility_bus() {
+    XDG_RUNTIME_DIR=$work/runtime dbus-update-activation-environment XDG_RUNTIME_DIR DISPLAY ||
+        fail "the session bus takes no environment"
+}
+
 # copy_program EXECUTABLE [LANGUAGE]: copies the program to $prog/zofograf ($prog=$work/prog),
 # since it keeps its files beside its executable; with LANGUAGE (1 German, 2 English) a
 # lang.sel that has it stored, so that no language window comes up.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -89,6 +90,29 @@ TEST_F(AboutWindowTest, DescriptionFollowsTheLanguage) {
         // The whole line is readable within its label.
         auto* label = window.findChild<QLabel*>(QStringLiteral("lblDescription"));
         EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->width());
+    }
+}
+
+// A screen reader reads out the labels of a dialog that are three words or more and not part
+// of its title (Orca does so): the version line is among them with the rest, in both languages.
+TEST_F(AboutWindowTest, ScreenReadersHearEveryLineButTheTitle) {
+    for (const int sprache : {1, 2}) {
+        AboutWindow window(nullptr, sprache, {});
+        QStringList heard;
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            const QString name =
+                QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+            if (name.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= 3 &&
+                !window.windowTitle().contains(name)) {
+                heard << label->objectName() + QLatin1Char('=') + name;
+            }
+        }
+        heard.sort();
+        EXPECT_EQ(heard, QStringList({"lblDescription=" + labelText(window, "lblDescription"),
+                                      "lblTamrik=" + labelText(window, "lblTamrik"),
+                                      "lblVersion=Z.O.F. - Zofograf, Version 1.0.0"}))
+            << "sprache " << sprache;
+        EXPECT_EQ(labelText(window, "lblVersion"), QStringLiteral("Version 1.0.0"));
     }
 }
 

@@ -42,6 +42,7 @@
 #include "widgets/PaintedLabel.h"
 #include "widgets/PixelGrid.h"
 #include "widgets/QtPlatform.h"
+#include "widgets/StatusAnnouncer.h"
 #include "widgets/ThumbnailGrid.h"
 
 namespace {
@@ -139,7 +140,8 @@ private:
     QPointer<BrowserWindow> working_;  // the browser that inBrowser acts in
 };
 
-// What the user can tell of the editor: what the main window shows, the clipboard and the list.
+// What the user can tell of the editor: what the main window shows, what a screen reader is
+// told, the clipboard and the list.
 QString noticeable(MainWindow& window, const Editor& editor) {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard->mimeData();
@@ -148,6 +150,7 @@ QString noticeable(MainWindow& window, const Editor& editor) {
         find<PaintedLabel>(&window, Control::lblCodeZeile)->text(),
         find<QWidget>(&window, Control::txtName)->property("text").toString(),
         window.windowTitle(),
+        find<StatusAnnouncer>(&window, Control::statusAnnouncer)->pending(),
         window.isVisible() ? QStringLiteral("open") : QStringLiteral("closed"),
         find<QWidget>(&window, Control::cmdUndo)->toolTip(),
         QString::number(find<QAction>(&window, Control::mnuDeutsch)->isChecked()),

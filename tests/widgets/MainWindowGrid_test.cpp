@@ -32,6 +32,7 @@
 #include "widgets/MainWindow.h"
 #include "widgets/PaintedLabel.h"
 #include "widgets/PixelGrid.h"
+#include "widgets/StatusAnnouncer.h"
 #include "widgets/ToolbarButton.h"
 
 namespace {
@@ -140,7 +141,9 @@ TEST_F(MainWindowGrid, TheContextMenuAndAShortcutChangeTheIconLikeDrawing) {
                                     "Bild einfügen\t",
                                     "-",
                                     "Bild laden...\t",
-                                    "Als Bild speichern...\t"}));
+                                    "Als Bild speichern...\t",
+                                    "-",
+                                    "Icon &beschreiben\tD"}));
     for (QAction* a : menu->actions()) {
         EXPECT_TRUE(a->isSeparator() || a->isShortcutVisibleInContextMenu());
     }
@@ -272,11 +275,12 @@ TEST_F(MainWindowGrid, TheMenuCaptionsFollowTheLanguage) {
             captions << a->text();
         }
     }
-    EXPECT_EQ(captions,
-              QStringList({"Step back", "Step forward", "&Invert", "Shift &left", "Shift &right",
-                           "Shift &up", "Shift &down", "&Mirror left to right",
-                           "Mirror &top to bottom", "Rotate &clockwise", "Rotate &anticlockwise",
-                           "Copy as image", "Paste image", "Load image...", "Save as image..."}));
+    EXPECT_EQ(
+        captions,
+        QStringList({"Step back", "Step forward", "&Invert", "Shift &left", "Shift &right",
+                     "Shift &up", "Shift &down", "&Mirror left to right", "Mirror &top to bottom",
+                     "Rotate &clockwise", "Rotate &anticlockwise", "Copy as image", "Paste image",
+                     "Load image...", "Save as image...", "Describe the ic&on"}));
     find<QAction>(Control::mnuDeutsch)->trigger();
     EXPECT_EQ(find<QAction>(Control::mnuRasterNachOben)->text(),
               QStringLiteral("Nach &oben verschieben"));
@@ -524,17 +528,72 @@ TEST_F(MainWindowGrid, EveryControlHasANameInTheCurrentLanguage) {
     QAccessibleInterface* row2 = rowCode(2).accessible();
     EXPECT_EQ(row2->text(QAccessible::Description), QStringLiteral("Code der Zeile 3"));
 
-    // The state is read as checked.
+    // The state is read as checked; the description is the row header, its code as it is now.
     QAccessibleInterface* face = pixel(2, 4).accessible();
     EXPECT_TRUE(face->state().checkable);
     EXPECT_FALSE(face->state().checked);
+    EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("Code der Zeile 3: 00"));
     pixel(2, 4).click();
     EXPECT_TRUE(face->state().checked);
+    EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("Code der Zeile 3: 10"));
+    EXPECT_EQ(pixel(7, 0).accessible()->text(QAccessible::Description),
+              QStringLiteral("Code der Zeile 8: 00"));
 
     find<QAction>(Control::mnuEnglish)->trigger();
     expectNames(QStringLiteral("Row %1, column %2"), QStringLiteral("Undo changes."),
                 QStringLiteral("Preview of row 5"));
     EXPECT_EQ(row2->text(QAccessible::Description), QStringLiteral("Code of row 3"));
+    EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("Code of row 3: 10"));
+}
+
+// D on a pixel, and the menu entry, have the icon's rows told a moment later, in the interface
+// language; the icon stays as it is.
+TEST_F(MainWindowGrid, DescribingTheIconSpeaksItsRowsAndChangesNothing) {
+    auto* announcer = window->findChild<StatusAnnouncer*>(controlName(Control::statusAnnouncer));
+    ASSERT_NE(announcer, nullptr);
+    pixel(0, 7).click();
+    pixel(7, 0).click();
+    const QString code = codeLine();
+    pixel(3, 3).focus();
+    pixel(3, 3).key(Qt::Key_D);
+    EXPECT_EQ(codeLine(), code);
+    const QString german = QStringLiteral(
+        "Zeile 1: an, 7 aus\nZeile 2: 8 aus\nZeile 3: 8 aus\nZeile 4: 8 aus\nZeile 5: 8 aus\n"
+        "Zeile 6: 8 aus\nZeile 7: 8 aus\nZeile 8: 7 aus, an");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return announcer->text() == german; }, 3 * StatusAnnouncer::SettleMs))
+        << announcer->text().toStdString();
+    EXPECT_TRUE(pixel(3, 3).hasFocus());
+    // In the open menu the letters are access keys, whatever entry has the letter as its key:
+    // d rotates ("Im Uhrzeigersinn &drehen"), r shifts right ("Nach &rechts verschieben").
+    auto* menu = find<QMenu>(Control::mnuRaster);
+    pixel(3, 3).contextMenu(QPoint(5, 5));
+    ASSERT_TRUE(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_R);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(codeLine(), QStringLiteral("4000000000000080"));  // round: bit 0 comes in at the left
+    find<QAction>(Control::mnuRasterSchrittZurueck)->trigger();
+    ASSERT_EQ(codeLine(), code);
+
+    find<QAction>(Control::mnuEnglish)->trigger();
+    pixel(0, 6).click();
+    pixel(0, 6).contextMenu(QPoint(5, 5));
+    ASSERT_TRUE(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_O);  // the entry's access key
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return announcer->text().startsWith(
+                QStringLiteral("Row 1: 2 on, 6 off\nRow 2: 8 off\n"));
+        },
+        3 * StatusAnnouncer::SettleMs))
+        << announcer->text().toStdString();
+    EXPECT_EQ(codeLine(), QStringLiteral("C000000000000001"));
+    // In the name field D is a letter.
+    nameField()->setFocus();
+    nameField()->setText(QString());
+    QTest::keyClick(nameField(), Qt::Key_D);
+    EXPECT_EQ(nameField()->text(), QStringLiteral("d"));
 }
 
 namespace {

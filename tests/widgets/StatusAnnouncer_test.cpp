@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTest>
 #include <functional>
 
@@ -132,6 +134,36 @@ TEST(StatusAnnouncer, IsANotificationNamedByTheTextToldLast) {
     EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Codezeile 0102040810204080"));
     window.show();
     EXPECT_FALSE(announcer->isVisible()) << "nothing to see";
+}
+
+TEST(StatusAnnouncer, WaitsForTheFocusToSettle) {
+    QWidget window;
+    auto* announcer = new StatusAnnouncer(&window);
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+    QElapsedTimer clock;
+    clock.start();
+    announcer->announce(QStringLiteral("Icon gelöscht"));
+    // The focus moves twice within the moment: the text waits a whole moment after the last.
+    QTest::qWait(StatusAnnouncer::SettleMs * 2 / 3);
+    second->setFocus();
+    QTest::qWait(StatusAnnouncer::SettleMs * 2 / 3);
+    first->setFocus();
+    const qint64 lastMove = clock.elapsed();
+    EXPECT_TRUE(announcer->text().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !announcer->text().isEmpty(); },
+                                3 * StatusAnnouncer::SettleMs));
+    EXPECT_GE(clock.elapsed() - lastMove, StatusAnnouncer::SettleMs - 50);
+    EXPECT_EQ(announcer->text(), QStringLiteral("Icon gelöscht"));
+    // With nothing waiting, a move of the focus tells nothing again.
+    second->setFocus();
+    QTest::qWait(StatusAnnouncer::SettleMs / 4);
+    EXPECT_EQ(announcer->text(), QStringLiteral("Icon gelöscht"));
 }
 
 }  // namespace
