@@ -315,8 +315,20 @@ void ThumbnailGrid::keyPressEvent(QKeyEvent* event) {
     announceFocus();
 }
 
+QRect ThumbnailGrid::focusFrameArea() const {
+    if (current_ >= static_cast<int>(thumbnails_.size())) {
+        return QRect();
+    }
+    // The dotted frame around the thumbnail and the pixel its pen covers beyond it.
+    return placeInPixels(current_ + 1).adjusted(-3, -3, 3, 3);
+}
+
 void ThumbnailGrid::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
+    // Only the keyboard's frame comes with the focus: the rest of the grid, and whatever
+    // shows through its gaps (the hint below it), is painted as it was. QWidget's own
+    // handler would repaint the whole window once more as the browser first takes the focus.
+    event->accept();
+    update(focusFrameArea());
     // Qt tells assistive tools of the grid's own focus once this returns, and the last focus
     // is the one they read: the thumbnail's comes after it, once the event loop is back.
     QMetaObject::invokeMethod(
@@ -327,6 +339,11 @@ void ThumbnailGrid::focusInEvent(QFocusEvent* event) {
             }
         },
         Qt::QueuedConnection);
+}
+
+void ThumbnailGrid::focusOutEvent(QFocusEvent* event) {
+    event->accept();
+    update(focusFrameArea());
 }
 
 void ThumbnailGrid::choose(int index) {

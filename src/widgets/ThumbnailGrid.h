@@ -101,10 +101,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Thumbnails from this index on lie wholly below the widget: never seen, never reached.
     int reachableCount() const;
+    // What the keyboard's frame covers, in logical pixels; empty without thumbnails.
+    QRect focusFrameArea() const;
 
     std::vector<Thumbnail> thumbnails_;
     // The context menu of the keyboard: at the focused thumbnail.

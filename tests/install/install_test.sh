@@ -125,10 +125,14 @@ first_release=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1)
 [ "$first_release" = "<release version=\"$version\"" ] ||
   fail "the newest release in the metainfo is not $version: $first_release"
 # The newest release says what it brings, and the description names what the program does.
-sed -n '/<release /,/<\/release>/p' "$metainfo" | grep -q '<li>' ||
-  fail "the release $version has no notes"
+release=$(sed -n '/<release /,/<\/release>/p' "$metainfo" | tr -s ' \n' ' ')
+grep -q '<li>' <<<"$release" || fail "the release $version has no notes"
+for text in "memo database" "backup zip" "step history" "zofograf convert" "screen readers"; do
+  grep -qF "$text" <<<"$release" || fail "the notes of release $version do not name $text"
+done
 description=$(sed -n '/^  <description>/,/^  <\/description>/p' "$metainfo" | tr -s ' \n' ' ')
-for text in "memo database" "step history" "Pictures in and out" "zofograf convert"; do
+for text in "memo database" "backup zip" "step history" "Pictures in and out" "zofograf convert" \
+  "screen readers"; do
   grep -qF "$text" <<<"$description" || fail "the metainfo's description does not name $text"
 done
 ! grep -qi "one level of undo" "$metainfo" || fail "the metainfo still speaks of one undo"
@@ -166,6 +170,11 @@ if have groff; then
     WAYLAND_DISPLAY DISPLAY QT_SCALE_FACTOR; do
     section ENVIRONMENT | grep -qw -- "$variable" ||
       fail "ENVIRONMENT does not name $variable"
+  done
+  # What the editor and convert open and write today: backup zips too.
+  for heading in DESCRIPTION CONVERT; do
+    section "$heading" | tr -s ' \n' ' ' | grep -qF "backup zip" ||
+      fail "the manual page's $heading does not name the backup zip"
   done
 fi
 

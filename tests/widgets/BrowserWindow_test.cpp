@@ -10,7 +10,9 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -317,6 +319,69 @@ TEST(BrowserWindow, TheFrameStartsOnThePickedEntry) {
             QTest::keyClick(grid, c.key);
         });
         EXPECT_EQ(chosen, c.chosen) << c.count << " " << c.currentSlot;
+    }
+}
+
+// Records the areas that a widget paints.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
+TEST(BrowserWindow, TheFocusRepaintsOnlyTheFrameAndTheWindowShowsWhatAWholePaintShows) {
+    struct Case {
+        int count;
+        int currentSlot;
+    };
+    for (const Case c : {Case{1, 1}, Case{12, 5}, Case{61, 61}, Case{299, 250}}) {
+        BrowserContent content = contentOf(c.count, QStringLiteral("F0F00F0FAA55FF81"));
+        content.currentSlot = c.currentSlot;
+        BrowserWindow window(nullptr, content);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ThumbnailGrid* grid = window.grid();
+        ASSERT_TRUE(grid->hasFocus());
+        QCoreApplication::processEvents();
+        const QRect frame = ThumbnailGrid::placeInPixels(c.currentSlot).adjusted(-3, -3, 3, 3);
+        // What the screen shows, against the window painted afresh as a whole.
+        const auto shownAsWhole = [&window](const char* when) {
+            const QImage shown = window.screen()
+                                     ->grabWindow(window.winId())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            const QImage whole = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(shown, whole) << when;
+        };
+        shownAsWhole("with the focus");
+        for (const bool focused : {false, true}) {
+            PaintLog gridPaints(grid);
+            PaintLog hintPaints(window.hintLabel());
+            if (focused) {
+                grid->setFocus(Qt::OtherFocusReason);
+            } else {
+                grid->clearFocus();
+            }
+            ASSERT_EQ(grid->hasFocus(), focused);
+            QTest::qWait(20);
+            EXPECT_FALSE(gridPaints.painted.isEmpty()) << c.count;
+            EXPECT_TRUE(QRegion(frame).contains(gridPaints.painted.boundingRect()))
+                << c.count
+                << " repainted beyond the frame: " << gridPaints.painted.boundingRect().width()
+                << " wide";
+            EXPECT_TRUE(hintPaints.painted.isEmpty()) << c.count << " the hint was repainted";
+            shownAsWhole(focused ? "focus back" : "focus gone");
+        }
     }
 }
 
