@@ -31,7 +31,10 @@ check() {
     local file line text target
     [ -d "$src/$layer" ] || return 0
     while IFS=: read -r file line text; do
-        target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*//' <<<"$text")
+        # In the shell itself: a process for each of a thousand lines is minutes on a busy
+        # machine.
+        [[ "$text" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*(.*)$ ]]
+        target=${BASH_REMATCH[1]}
         if [[ "$target" == *../* ]]; then
             report "$file:$line: $text (a relative path out of the folder)"
         elif [[ "$target" == \"* ]] && ! [[ "$target" =~ ^\"($allowed)/ ]]; then
