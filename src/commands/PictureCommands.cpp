@@ -7,6 +7,7 @@
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
 #include "commands/PictureFormats.h"
+#include "commands/PictureLosses.h"
 #include "commands/Report.h"
 #include "core/Failure.h"
 #include "core/SafeNames.h"
@@ -91,10 +92,20 @@ std::optional<WriteChoice> chooseTarget(
 
 void writeChosen(Editor& editor, const WriteChoice& target,
                  const std::vector<PictureEntry>& entries) {
+    PictureWriteOptions options;
+    // A PNG shows the icons at a size a page can show; an X bitmap is the bitmap itself.
+    options.layout.scale = target.kind == PictureKind::Png ? EditorPictureScale : 1;
+    // What the file cannot keep is told before it is written; Cancel writes nothing.
+    const QStringList losses =
+        wordedLosses(pictureLosses(entries, target.kind, options.layout), editor.sprache);
+    if (!losses.isEmpty() &&
+        editor.message(texts::lossQuestion.pick(editor.sprache)
+                           .arg(QFileInfo(target.path).fileName(), losses.join(QLatin1Char('\r'))),
+                       MsgIcon::Information, MsgButtons::OkCancel, texts::zof,
+                       MsgAnswer::Ok) != MsgAnswer::Ok) {
+        return;
+    }
     try {
-        PictureWriteOptions options;
-        // A PNG shows the icons at a size a page can show; an X bitmap is the bitmap itself.
-        options.layout.scale = target.kind == PictureKind::Png ? EditorPictureScale : 1;
         writeFileSafely(target.path, pictures(editor).writePicture(
                                          entries, target.kind,
                                          QFileInfo(target.path).completeBaseName(), options));
@@ -107,7 +118,11 @@ void writeChosen(Editor& editor, const WriteChoice& target,
 }
 
 PictureEntry currentIcon(const Editor& editor) {
-    return PictureEntry{editor.name, editor.icon.rows()};
+    PictureEntry entry{editor.name, editor.icon.rows()};
+    if (editor.icon.codezeile != codeOf(entry.rows)) {
+        entry.code = editor.icon.codezeile;
+    }
+    return entry;
 }
 
 }  // namespace
@@ -194,7 +209,9 @@ bool appendIconsFromImage(Editor& editor) {
     const int room = IconList::MaxEntries - count;
     if (int(icons->size()) > room) {
         editor.message(texts::imageDoesNotFit.pick(editor.sprache)
-                           .arg(QString::number(icons->size()), QString::number(room)),
+                           .arg(texts::counted(int(icons->size()), texts::oneIcon, texts::manyIcons,
+                                               editor.sprache),
+                                QString::number(room)),
                        MsgIcon::Exclamation);
         return false;
     }

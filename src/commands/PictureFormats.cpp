@@ -27,6 +27,18 @@ PictureKind pictureKindOfName(const QString& path) {
     return PictureKind::None;
 }
 
+namespace {
+
+QString codeOfRows(const IconRows& rows) {
+    QString code;
+    for (const std::uint8_t byte : rows) {
+        code += hexPair(byte);
+    }
+    return code;
+}
+
+}  // namespace
+
 std::vector<PictureEntry> pictureEntriesOfList(const IconList& list) {
     std::vector<PictureEntry> entries;
     const int count = list.count();
@@ -36,19 +48,48 @@ std::vector<PictureEntry> pictureEntriesOfList(const IconList& list) {
         if (!isLoadableCodeLine(parts.code)) {
             throw Failure::of(Failure::TypeMismatch);
         }
-        Icon icon;
-        icon.IconEinfuegen(parts.code);
-        entries.push_back(PictureEntry{parts.name, icon.rows()});
+        PictureEntry entry{parts.name, *rowsOfCodeLine(parts.code)};
+        entry.prefix = list.slot(k).left(2);
+        if (parts.code != codeOfRows(entry.rows)) {
+            entry.code = parts.code;
+        }
+        entries.push_back(entry);
     }
     return entries;
 }
 
-QString listEntryOfPicture(const PictureEntry& entry) {
-    QString code;
-    for (const std::uint8_t byte : entry.rows) {
-        code += hexPair(byte);
+std::optional<IconRows> rowsOfCodeLine(const QString& code) {
+    if (!isLoadableCodeLine(code)) {
+        return std::nullopt;
     }
-    return makeEntry(entry.name, code);
+    Icon icon;
+    icon.IconEinfuegen(code);
+    return icon.rows();
+}
+
+QString listEntryOfPicture(const PictureEntry& entry) {
+    // A kept code line only where it still says the pixels: a sheet edited elsewhere gives
+    // its edited pixels.
+    const bool kept = entry.code && rowsOfCodeLine(*entry.code) == entry.rows;
+    return keptPrefix(entry.prefix) + entry.name + QLatin1Char('=') +
+           (kept ? *entry.code : codeOfRows(entry.rows));
+}
+
+QString keptName(const QString& name) {
+    QString kept = name;
+    for (QChar& c : kept) {
+        if (c == QLatin1Char('=') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            c = QLatin1Char('_');
+        }
+    }
+    return kept;
+}
+
+QString keptPrefix(const QString& prefix) {
+    return prefix.size() == 2 && !prefix.contains(QLatin1Char('=')) &&
+                   !prefix.contains(QLatin1Char('\r')) && !prefix.contains(QLatin1Char('\n'))
+               ? prefix
+               : QStringLiteral("#a");
 }
 
 QString cellName(const QString& baseName, int number) {
@@ -66,7 +107,8 @@ QString cellName(const QString& baseName, int number) {
 }
 
 std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, const QString& path,
-                                          const PictureReadOptions& options) {
+                                          const PictureReadOptions& options,
+                                          PictureReadNotes* notes) {
     // Far above what a picture of 4096 x 4096 pixels takes in any of the formats read.
     constexpr qint64 MaxPictureFileBytes = 256 * 1024 * 1024;
     QFile file(path);
@@ -78,5 +120,5 @@ std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, const Q
     const bool header =
         QFileInfo(path).suffix().compare(QLatin1String("h"), Qt::CaseInsensitive) == 0 &&
         !formats.isPicture(bytes.left(512));
-    return formats.readPicture(bytes, header, QFileInfo(path).completeBaseName(), options);
+    return formats.readPicture(bytes, header, QFileInfo(path).completeBaseName(), options, notes);
 }

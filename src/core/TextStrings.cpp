@@ -416,6 +416,8 @@ const QString convertHelp = QStringLiteral(
     "  --threshold N   a pixel is on when its grey is below N (default 128) and it is\n"
     "                  opaque (alpha at least 128)\n"
     "  --invert        light pixels are on rather than dark ones\n"
+    "  --frames        every frame of an animated GIF, one after the other (without it\n"
+    "                  the first, with a warning)\n"
     "\n"
     "Warnings and errors go to standard error, in German when LC_ALL, LC_MESSAGES or\n"
     "LANG (the first one set) begins with \"de\". On any failure OUTPUT is left as it was.\n"
@@ -461,6 +463,11 @@ const Bilingual pictureSheetTooLarge{
                    "kleinerer Maßstab"),
     QStringLiteral("the picture would be larger than 4096 x 4096 pixels: fewer columns or a "
                    "smaller scale")};
+const Bilingual pictureTooMuchMemory{
+    QStringLiteral("das Bild von %1 x %2 Pixeln bräuchte gelesen %3 MiB, mehr als die "
+                   "erlaubten 64 MiB"),
+    QStringLiteral("the picture of %1 x %2 pixels would take %3 MiB once decoded, more than "
+                   "the 64 MiB allowed")};
 const Bilingual convertBadValue{QStringLiteral("ungültiger Wert für %1: %2"),
                                 QStringLiteral("invalid value for %1: %2")};
 const Bilingual convertWarning{QStringLiteral("Warnung: %1"), QStringLiteral("warning: %1")};
@@ -562,7 +569,34 @@ const Bilingual imageNotWritten{QStringLiteral("%1 kann nicht geschrieben werden
 const Bilingual clipboardName{QStringLiteral("Die Zwischenablage"),
                               QStringLiteral("The clipboard")};
 const Bilingual imageDoesNotFit{
-    QStringLiteral("Das Bild enthält %1 Icons, in die Liste passen nur noch %2."),
-    QStringLiteral("The picture holds %1 icons; the list has room for only %2 more.")};
+    QStringLiteral("Das Bild enthält %1, in die Liste passen nur noch %2."),
+    QStringLiteral("The picture holds %1; the list has room for only %2 more.")};
+const Bilingual oneIcon{QStringLiteral("1 Icon"), QStringLiteral("1 icon")};
+const Bilingual manyIcons{QStringLiteral("%1 Icons"), QStringLiteral("%1 icons")};
+const Bilingual pictureFramesLeftOut{
+    QStringLiteral("das Bild ist animiert: von seinen %1 wird nur das erste gelesen (--frames "
+                   "liest alle)"),
+    QStringLiteral("the picture is animated: of its %1 only the first is read (--frames reads "
+                   "them all)")};
+const Bilingual oneFrame{QStringLiteral("1 Bild"), QStringLiteral("1 frame")};
+const Bilingual manyFrames{QStringLiteral("%1 Bildern"), QStringLiteral("%1 frames")};
+const Bilingual convertFirstOutOfRange{
+    QStringLiteral("ungültiger Wert für --first: %1 (0 bis %2 für %3)"),
+    QStringLiteral("invalid value for --first: %1 (0 to %2 for %3)")};
+const Bilingual lossNames{QStringLiteral("Namen verloren: %1"), QStringLiteral("names lost: %1")};
+const Bilingual lossPrefixes{QStringLiteral("der Buchstabe nach dem # verloren: %1"),
+                             QStringLiteral("the letter after the # lost: %1")};
+const Bilingual lossCodeLines{
+    QStringLiteral("die Codezeile, wie sie geschrieben ist, verloren (die 8 x 8 Pixel bleiben): "
+                   "%1"),
+    QStringLiteral("the code line as written lost (its 8 x 8 pixels stay): %1")};
+const Bilingual lossTrailingEmpty{QStringLiteral("leer am Ende und verloren: %1"),
+                                  QStringLiteral("empty at the end and lost: %1")};
+const Bilingual oneEntry{QStringLiteral("1 Eintrag"), QStringLiteral("1 entry")};
+const Bilingual manyEntries{QStringLiteral("%1 Einträge"), QStringLiteral("%1 entries")};
+const Bilingual lossQuestion{
+    QStringLiteral("%1 kann nicht alles aufnehmen:\r%2\rTrotzdem schreiben?"),
+    QStringLiteral("%1 cannot keep everything:\r%2\rWrite it anyway?")};
+const Bilingual convertLoss{QStringLiteral("%1: %2"), QStringLiteral("%1: %2")};
 
 }  // namespace texts

@@ -8,6 +8,10 @@ QString numberWithSignPlace(int number) {
 
 namespace texts {
 
+QString counted(int count, const Bilingual& one, const Bilingual& many, int sprache) {
+    return count == 1 ? one.pick(sprache) : many.pick(sprache).arg(count);
+}
+
 QString windowsFailure(const QString& description, int number) {
     return QStringLiteral("Ein Windows-Fehler ist aufgetreten:\r%1\rFehlernummer: %2\r")
         .arg(description, numberWithSignPlace(number));

@@ -11,6 +11,7 @@
 #include "core/Icon.h"
 #include "core/Texts.h"
 #include "images/IconSheet.h"
+#include "images/PictureChecks.h"
 #include "images/SourceFormats.h"
 
 namespace {
@@ -31,10 +32,10 @@ void checkLayout(const std::vector<PictureEntry>& entries, const SheetLayout& la
     }
 }
 
-// The cells of a decoded picture, its empty cells after the last one of the last row that
-// is not empty dropped (a sheet's unused places).
+// The cells of a decoded picture, with `dropTrailing` its empty cells after the last one of
+// the last row that is not empty dropped (a sheet's unused places).
 std::vector<IconRows> cellsOf(const QImage& image, int cellWidth, int cellHeight, int gap,
-                              const PictureReadOptions& options) {
+                              const PictureReadOptions& options, bool dropTrailing) {
     if (cellWidth < 1 || cellHeight < 1 || (image.width() + gap) % (cellWidth + gap) != 0 ||
         (image.height() + gap) % (cellHeight + gap) != 0) {
         throw refused(texts::pictureNotMultiple);
@@ -43,29 +44,11 @@ std::vector<IconRows> cellsOf(const QImage& image, int cellWidth, int cellHeight
         cutSheet(image, cellWidth, cellHeight, gap, options.threshold, options.invert);
     const std::size_t columns = (image.width() + gap) / (cellWidth + gap);
     const std::size_t lastRowStart = cells.size() - columns;
-    while (cells.size() > lastRowStart && cells.size() > 1 && cells.back() == IconRows{}) {
+    while (dropTrailing && cells.size() > lastRowStart && cells.size() > 1 &&
+           cells.back() == IconRows{}) {
         cells.pop_back();
     }
     return cells;
-}
-
-// Whether a PNG's chunks run whole up to its end chunk: a cut file is refused before the
-// decoder meets its end (and before libpng writes its complaint to standard error).
-bool pngComplete(const QByteArray& bytes) {
-    qsizetype pos = 8;
-    while (pos + 12 <= bytes.size()) {
-        const auto* p = reinterpret_cast<const uchar*>(bytes.constData() + pos);
-        const quint32 length =
-            (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
-        if (length > quint32(bytes.size()) || pos + 12 + qsizetype(length) > bytes.size()) {
-            return false;
-        }
-        if (QByteArrayView(bytes.constData() + pos + 4, 4) == "IEND") {
-            return true;
-        }
-        pos += 12 + qsizetype(length);
-    }
-    return false;
 }
 
 }  // namespace
@@ -93,12 +76,23 @@ bool ImageLibrary::isPicture(const QByteArray& head) const {
 
 std::vector<PictureEntry> ImageLibrary::readPicture(const QByteArray& bytes, bool isHeader,
                                                     const QString& baseName,
-                                                    const PictureReadOptions& options) const {
+                                                    const PictureReadOptions& options,
+                                                    PictureReadNotes* notes) const {
     if (isHeader) {
         return readCHeader(bytes, baseName);
     }
     const QByteArray format = pictureFormatOf(bytes);
-    if (format.isEmpty() || (format == "png" && !pngComplete(bytes))) {
+    // A cut file is refused before the decoder meets its end: Qt's GIF and BMP readers give
+    // what they decoded up to there without a word, libpng writes its complaint to standard
+    // error.
+    std::optional<int> frames = 1;
+    if (format == "gif") {
+        frames = gifFrames(bytes);
+    } else if ((format == "png" && !pngComplete(bytes)) ||
+               (format == "bmp" && !bmpComplete(bytes))) {
+        frames.reset();
+    }
+    if (format.isEmpty() || !frames) {
         throw refused(texts::pictureDamaged);
     }
     QByteArray data = bytes;
@@ -106,8 +100,9 @@ std::vector<PictureEntry> ImageLibrary::readPicture(const QByteArray& bytes, boo
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoTransform(false);
-    // The size from the header, before any pixel is decoded: a picture that claims more
-    // than it may hold is refused without its memory ever being taken.
+    reader.setAllocationLimit(MaxDecodedMiB);
+    // The size and depth from the header, before any pixel is decoded: a picture that claims
+    // more than it may hold is refused without its memory ever being taken.
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) {
         throw refused(texts::pictureDamaged);
@@ -115,24 +110,48 @@ std::vector<PictureEntry> ImageLibrary::readPicture(const QByteArray& bytes, boo
     if (size.width() > MaxPictureSide || size.height() > MaxPictureSide) {
         throw refused(texts::pictureTooLarge);
     }
-    const QString text = reader.text(SheetTextKey);
-    QImage image;
-    if (!reader.read(&image) || image.size() != size) {
-        throw refused(texts::pictureDamaged);
+    const qint64 decoded = decodedBytes(size, reader.imageFormat());
+    if (decoded > qint64(MaxDecodedMiB) << 20) {
+        const auto fill = [&](const QString& text) {
+            return text.arg(size.width()).arg(size.height()).arg((decoded + (1 << 20) - 1) >> 20);
+        };
+        throw refused(
+            Bilingual{fill(texts::pictureTooMuchMemory.de), fill(texts::pictureTooMuchMemory.en)});
     }
+    const int framesRead = options.allFrames ? *frames : 1;
+    if (notes) {
+        notes->framesLeftOut = *frames - framesRead;
+    }
+    const QString text = reader.text(SheetTextKey);
     std::vector<IconRows> cells;
     QStringList names;
-    if (const std::optional<SheetText> sheet = readSheetText(text, size)) {
-        const int side = Icon::Size * sheet->layout.scale;
-        cells = cutSheet(image, side, side, sheet->layout.gap ? 1 : 0, options.threshold,
-                         options.invert);
-        cells.resize(sheet->count);
-        names = sheet->names;
-    } else {
+    std::optional<SheetText> kept;
+    for (int frame = 0; frame < framesRead; ++frame) {
+        QImage image;
+        if (!reader.read(&image) || image.size() != size) {
+            throw refused(texts::pictureDamaged);
+        }
+        if (frame == 0) {
+            if (const std::optional<SheetText> sheet = readSheetText(text, size)) {
+                const int side = Icon::Size * sheet->layout.scale;
+                cells = cutSheet(image, side, side, sheet->layout.gap ? 1 : 0, options.threshold,
+                                 options.invert);
+                cells.resize(sheet->count);
+                names = sheet->names;
+                kept = sheet;
+                break;
+            }
+        }
         const int scale = std::clamp(options.scale, 1, 64);
         const int width = options.cellWidth > 0 ? options.cellWidth : Icon::Size * scale;
         const int height = options.cellHeight > 0 ? options.cellHeight : Icon::Size * scale;
-        cells = cellsOf(image, width, height, options.gap ? 1 : 0, options);
+        // Every frame's cells whole; only the last frame loses its trailing empty cells.
+        std::vector<IconRows> more =
+            cellsOf(image, width, height, options.gap ? 1 : 0, options, frame + 1 == framesRead);
+        cells.insert(cells.end(), more.begin(), more.end());
+        if (cells.size() > std::size_t(IconList::MaxEntries)) {
+            break;
+        }
     }
     if (cells.size() > std::size_t(IconList::MaxEntries)) {
         throw Failure::of(Failure::SubscriptOutOfRange, texts::pictureTooManyCells);
@@ -141,9 +160,17 @@ std::vector<PictureEntry> ImageLibrary::readPicture(const QByteArray& bytes, boo
     entries.reserve(cells.size());
     for (std::size_t k = 0; k < cells.size(); ++k) {
         const QString name = k < std::size_t(names.size())
-                                 ? cellName(names[k], 0)
+                                 ? keptName(names[k])
                                  : cellName(baseName, cells.size() == 1 ? 0 : int(k) + 1);
-        entries.push_back(PictureEntry{name, cells[k]});
+        PictureEntry entry{name, cells[k]};
+        if (kept && !kept->prefixes.isEmpty()) {
+            entry.prefix = keptPrefix(kept->prefixes[qsizetype(k)]);
+            entry.code = kept->codes[k];
+            if (entry.code && entry.code->contains(QLatin1Char('\r'))) {
+                entry.code.reset();
+            }
+        }
+        entries.push_back(entry);
     }
     return entries;
 }

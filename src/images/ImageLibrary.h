@@ -14,7 +14,8 @@ public:
     bool isPicture(const QByteArray& head) const override;
     std::vector<PictureEntry> readPicture(const QByteArray& bytes, bool isHeader,
                                           const QString& baseName,
-                                          const PictureReadOptions& options) const override;
+                                          const PictureReadOptions& options,
+                                          PictureReadNotes* notes = nullptr) const override;
     QByteArray writePicture(const std::vector<PictureEntry>& entries, PictureKind kind,
                             const QString& baseName,
                             const PictureWriteOptions& options) const override;

@@ -18,17 +18,18 @@ QString cIdentifier(const QString& baseName);
 QByteArray xbmBytes(const std::vector<PictureEntry>& entries, const SheetLayout& layout,
                     const QString& identifier);
 
-// A C header: `const uint8_t NAME[N][8]`, rows top to bottom, bit 7 the leftmost pixel, or
-// with `uint64` `const uint64_t NAME[N]` whose most significant byte is the top row, each
-// entry's name in a comment after it.
+// A C header: `static const uint8_t NAME[N][8]`, rows top to bottom, bit 7 the leftmost
+// pixel, or with `uint64` `static const uint64_t NAME[N]` whose most significant byte is the
+// top row, each entry's name in a comment after it, and in a second comment its prefix and
+// kept code line ("#b=0f") where it has either.
 QByteArray cHeaderBytes(const std::vector<PictureEntry>& entries, const QString& identifier,
                         bool uint64);
 
 // The icons of a C header: every group of eight byte constants of a header of byte arrays,
 // or every hex constant of one of 64-bit values (one with "uint64_t" or a constant of more
 // than two digits); a comment after an entry names it, `baseName` and the number do
-// otherwise. Throws Failure 321 when no icon or a broken group is found, 9 for more than
-// 299 icons.
+// otherwise, and a second one of the writer's form gives its prefix and code line. Throws Failure
+// 321 when no icon or a broken group is found, 9 for more than 299 icons.
 std::vector<PictureEntry> readCHeader(const QByteArray& bytes, const QString& baseName);
 
 // A BDF font of 8 x 8 glyphs, one per entry, encodings from `first` on. Names go in as

@@ -142,6 +142,8 @@ TEST_F(PictureMenus, SaveAsImageWritesAPngOrAnXBitmapByTheFilter) {
     nameField()->setText(QStringLiteral("Ecke"));
     platform.imageChoices = {ImageDialogChoice{folder.filePath(QStringLiteral("one")), 0},
                              ImageDialogChoice{folder.filePath(QStringLiteral("two")), 1}};
+    // An X bitmap keeps no name: asked first, OK writes it.
+    platform.answers = {MsgAnswer::Ok};
     action(Control::mnuRasterAlsBildSpeichern)->trigger();
     action(Control::mnuRasterAlsBildSpeichern)->trigger();
     ASSERT_EQ(platform.imageDialogs.size(), 2u);
@@ -155,7 +157,11 @@ TEST_F(PictureMenus, SaveAsImageWritesAPngOrAnXBitmapByTheFilter) {
     const QImage xbm(folder.filePath(QStringLiteral("two.xbm")));
     ASSERT_EQ(xbm.size(), QSize(8, 8));
     EXPECT_EQ(xbm.pixelIndex(0, 0) != xbm.pixelIndex(1, 0), true);
-    EXPECT_TRUE(platform.boxes.empty());
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(
+        platform.boxes[0].text,
+        QStringLiteral("two.xbm cannot keep everything:\rnames lost: 1 entry\rWrite it anyway?"));
+    EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::OkCancel);
 }
 
 }  // namespace
