@@ -14,7 +14,7 @@ packages=(
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxcb1-dev libxext-dev libxdamage-dev libxtst-dev
   xvfb xauth xclip xdotool x11-utils openbox libpalm-perl strace e2fsprogs util-linux
-  imagemagick python3-pil xfonts-utils zip unzip clang console-setup-linux kbd
+  imagemagick python3-pil xfonts-utils zip unzip clang console-setup-linux kbd zlib1g-dev
   desktop-file-utils appstream dpkg-dev file shared-mime-info groff-base
   lintian devscripts reuse dbus at-spi2-core python3-pyatspi orca
 )

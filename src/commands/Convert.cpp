@@ -186,6 +186,8 @@ FileKind kindWritten(PictureKind picture, bool intoDatabase) {
             return FileKind::CHeader;
         case PictureKind::Bdf:
             return FileKind::Bdf;
+        case PictureKind::Psf:
+            return FileKind::Psf;
         case PictureKind::None:
             break;
     }
@@ -203,6 +205,8 @@ const Bilingual& notTheKind(FileKind written) {
             return texts::convertNotCHeader;
         case FileKind::Bdf:
             return texts::convertNotBdf;
+        case FileKind::Psf:
+            return texts::convertNotPsf;
         case FileKind::MemoDatabase:
             return texts::convertNotMemoDatabase;
         default:
@@ -346,7 +350,8 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache,
     }
     // The range of a font's first encoding depends on how many glyphs follow it.
     const int lastFirst = 0x10FFFF - std::max(0, list.count() - 1);
-    if (outputKind == PictureKind::Bdf && options.write.first > lastFirst) {
+    if ((outputKind == PictureKind::Bdf || outputKind == PictureKind::Psf) &&
+        options.write.first > lastFirst) {
         return failed(UsageError,
                       texts::convertFirstOutOfRange.pick(sprache).arg(
                           QString::number(options.write.first), QString::number(lastFirst),

@@ -37,7 +37,8 @@ std::optional<QString> choosePicture(Editor& editor, const Bilingual& title) {
     const std::optional<ImageDialogChoice> choice = editor.platform().showImageDialog(
         {title.pick(editor.sprache),
          FileDialogMode::Open,
-         {texts::imagesFilter.pick(editor.sprache), texts::allFilesFilter.pick(editor.sprache)},
+         {texts::imagesFilter.pick(editor.sprache), texts::fontsFilter.pick(editor.sprache),
+          texts::allFilesFilter.pick(editor.sprache)},
          QString()});
     return choice ? std::optional<QString>(choice->path) : std::nullopt;
 }
@@ -68,7 +69,8 @@ std::optional<WriteChoice> chooseTarget(
         {PictureKind::Png, QStringLiteral(".png")},
         {PictureKind::Xbm, QStringLiteral(".xbm")},
         {PictureKind::CHeader, QStringLiteral(".h")},
-        {PictureKind::Bdf, QStringLiteral(".bdf")}};
+        {PictureKind::Bdf, QStringLiteral(".bdf")},
+        {PictureKind::Psf, QStringLiteral(".psf")}};
     QStringList filters;
     for (const auto& kind : kinds) {
         filters << kind.second.pick(editor.sprache);
@@ -248,7 +250,8 @@ void exportListAsPicture(Editor& editor) {
                      {{PictureKind::Png, texts::pngFilter},
                       {PictureKind::Xbm, texts::xbmFilter},
                       {PictureKind::CHeader, texts::headerFilter},
-                      {PictureKind::Bdf, texts::bdfFilter}});
+                      {PictureKind::Bdf, texts::bdfFilter},
+                      {PictureKind::Psf, texts::psfFilter}});
     if (target) {
         writeChosen(editor, *target, entries);
     }

@@ -24,6 +24,9 @@ PictureKind pictureKindOfName(const QString& path) {
     if (suffix == QLatin1String("bdf")) {
         return PictureKind::Bdf;
     }
+    if (suffix == QLatin1String("psf")) {
+        return PictureKind::Psf;
+    }
     return PictureKind::None;
 }
 

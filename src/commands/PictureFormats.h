@@ -27,7 +27,7 @@ struct PictureEntry {
 };
 
 // What a file written by name becomes, by its extension in any case.
-enum class PictureKind { None, Png, Xbm, CHeader, Bdf };
+enum class PictureKind { None, Png, Xbm, CHeader, Bdf, Psf };
 PictureKind pictureKindOfName(const QString& path);
 
 // How icons are laid out as a picture: entries left to right, top to bottom.

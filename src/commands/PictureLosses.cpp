@@ -9,7 +9,7 @@
 PictureLosses pictureLosses(const std::vector<PictureEntry>& entries, PictureKind kind,
                             const SheetLayout& layout) {
     PictureLosses losses;
-    if (kind != PictureKind::Xbm) {
+    if (kind != PictureKind::Xbm && kind != PictureKind::Psf) {
         return losses;
     }
     for (const PictureEntry& entry : entries) {

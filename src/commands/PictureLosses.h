@@ -18,8 +18,8 @@ struct PictureLosses {
     bool any() const { return names || prefixes || codeLines || trailingEmpty; }
 };
 
-// The losses of writing `entries` as `kind` laid out by `layout`: an X bitmap and a console
-// font keep pixels only, and a sheet read back without its text loses the empty cells at the
+// The losses of writing `entries` as `kind` laid out by `layout`: an X bitmap and a PSF
+// console font keep pixels only, and a sheet read back without its text loses the empty cells at the
 // end of its last row; a PNG written here, the C header and the BDF font keep everything.
 PictureLosses pictureLosses(const std::vector<PictureEntry>& entries, PictureKind kind,
                             const SheetLayout& layout);

@@ -376,12 +376,15 @@ const QString convertHelp = QStringLiteral(
     "Converts a DATEBK3 icon list without a window.\n"
     "\n"
     "INPUT   by its content: a picture (PNG, GIF, BMP, PBM/PGM/PPM by their signatures,\n"
-    "        XBM by its #define NAME_width), a C header by its .h, a Palm memo database\n"
-    "        (by its header, whatever its name: MemoDB.pdb, MemosDB-PMem.pdb) holding a\n"
+    "        XBM by its #define NAME_width), a BDF font or a console font (PSF 1 or 2,\n"
+    "        plain or gzipped) of glyphs that fit 8 x 8, a C header by its .h, a Palm\n"
+    "        memo database (by its header, whatever its name: MemoDB.pdb,\n"
+    "        MemosDB-PMem.pdb) holding a\n"
     "        DATEBK3 memo, a backup zip (by its signature) holding such a database, or\n"
     "        else a DATEBK3 icon list file.\n"
     "OUTPUT  by its extension, in any case: .png a picture, .xbm an X bitmap, .h a C\n"
-    "        header, .bdf a bitmap font; a Palm memo database when it is one or its name\n"
+    "        header, .bdf a bitmap font, .psf a console font (PSF 2); a Palm memo database when it "
+    "is one or its name\n"
     "        ends in .pdb: the list is written into its DATEBK3 memo, every other memo\n"
     "        kept byte for byte and the file as it was kept as OUTPUT.bak (the older\n"
     "        backups moved on to OUTPUT.bak.1 to .bak.4); a new MemoDB is made only\n"
@@ -560,6 +563,22 @@ const Bilingual xbmFilter{QStringLiteral("X-Bitmap (*.xbm)"), QStringLiteral("X 
 const Bilingual headerFilter{QStringLiteral("C-Header (*.h)"), QStringLiteral("C header (*.h)")};
 const Bilingual bdfFilter{QStringLiteral("BDF-Schrift (*.bdf)"),
                           QStringLiteral("BDF font (*.bdf)")};
+const Bilingual psfFilter{QStringLiteral("PSF-Konsolenschrift (*.psf)"),
+                          QStringLiteral("PSF console font (*.psf)")};
+const Bilingual fontsFilter{QStringLiteral("Schriften (*.bdf *.psf *.psf.gz)"),
+                            QStringLiteral("Fonts (*.bdf *.psf *.psf.gz)")};
+const Bilingual convertNotPsf{QStringLiteral("keine PSF-Konsolenschrift"),
+                              QStringLiteral("not a PSF console font")};
+const Bilingual fontBroken{
+    QStringLiteral("die Schrift ist beschädigt oder in keiner lesbaren Form"),
+    QStringLiteral("the font is damaged or in no form that can be read")};
+const Bilingual fontGlyphsTooLarge{QStringLiteral("die Schrift hat %1 größer als 8 x 8 Pixel"),
+                                   QStringLiteral("the font has %1 larger than 8 x 8 pixels")};
+const Bilingual fontTooManyGlyphs{
+    QStringLiteral("die Schrift hat %1, mehr als die 299, die eine Liste aufnimmt"),
+    QStringLiteral("the font has %1, more than the 299 a list holds")};
+const Bilingual oneGlyph{QStringLiteral("1 Zeichen"), QStringLiteral("1 glyph")};
+const Bilingual manyGlyphs{QStringLiteral("%1 Zeichen"), QStringLiteral("%1 glyphs")};
 const Bilingual clipboardNoImage{QStringLiteral("Die Zwischenablage enthält kein Bild."),
                                  QStringLiteral("The clipboard holds no image.")};
 const Bilingual imageNotRead{QStringLiteral("%1 kann nicht als Bild gelesen werden:\r%2"),

@@ -346,6 +346,15 @@ extern const Bilingual pngFilter;
 extern const Bilingual xbmFilter;
 extern const Bilingual headerFilter;
 extern const Bilingual bdfFilter;
+extern const Bilingual psfFilter;
+extern const Bilingual fontsFilter;
+extern const Bilingual convertNotPsf;
+// Why a font gives no icons; %1 its glyphs as counted.
+extern const Bilingual fontBroken;
+extern const Bilingual fontGlyphsTooLarge;
+extern const Bilingual fontTooManyGlyphs;
+extern const Bilingual oneGlyph;
+extern const Bilingual manyGlyphs;
 // Messages of the picture commands.
 extern const Bilingual clipboardNoImage;
 // %1 the file, %2 why.

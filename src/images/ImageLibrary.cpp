@@ -10,6 +10,7 @@
 #include "core/FileKind.h"
 #include "core/Icon.h"
 #include "core/Texts.h"
+#include "images/FontFormats.h"
 #include "images/IconSheet.h"
 #include "images/PictureChecks.h"
 #include "images/SourceFormats.h"
@@ -71,7 +72,7 @@ QByteArray pngBytes(const std::vector<PictureEntry>& entries, const SheetLayout&
 }
 
 bool ImageLibrary::isPicture(const QByteArray& head) const {
-    return !pictureFormatOf(head).isEmpty();
+    return !pictureFormatOf(head).isEmpty() || isFontHead(head);
 }
 
 std::vector<PictureEntry> ImageLibrary::readPicture(const QByteArray& bytes, bool isHeader,
@@ -80,6 +81,9 @@ std::vector<PictureEntry> ImageLibrary::readPicture(const QByteArray& bytes, boo
                                                     PictureReadNotes* notes) const {
     if (isHeader) {
         return readCHeader(bytes, baseName);
+    }
+    if (isFontHead(bytes)) {
+        return readFont(bytes);
     }
     const QByteArray format = pictureFormatOf(bytes);
     // A cut file is refused before the decoder meets its end: Qt's GIF and BMP readers give
@@ -190,10 +194,12 @@ QByteArray ImageLibrary::writePicture(const std::vector<PictureEntry>& entries, 
         case PictureKind::CHeader:
             return cHeaderBytes(entries, cIdentifier(baseName), options.uint64);
         case PictureKind::Bdf:
+        case PictureKind::Psf:
             if (options.first < 0 || options.first + qsizetype(entries.size()) - 1 > 0x10FFFF) {
                 throw Failure::of(Failure::InvalidArgument);
             }
-            return bdfBytes(entries, baseName, options.first);
+            return kind == PictureKind::Bdf ? bdfBytes(entries, baseName, options.first)
+                                            : psfBytes(entries, options.first);
         case PictureKind::None:
             break;
     }

@@ -48,7 +48,8 @@ QByteArray xlfdField(QByteArray text) {
     return text;
 }
 
-// What a comment holds back as a name: its text with the \x escapes made bytes again.
+}  // namespace
+
 QString commentName(QByteArray text) {
     // The one blank on either side that the writer puts there, and a line's CR.
     if (text.endsWith('\r')) {
@@ -75,8 +76,6 @@ QString commentName(QByteArray text) {
     }
     return QString::fromUtf8(bytes);
 }
-
-}  // namespace
 
 QString cIdentifier(const QString& baseName) {
     static const QStringList keywords = {
@@ -290,7 +289,9 @@ QByteArray bdfBytes(const std::vector<PictureEntry>& entries, const QString& fon
     out += "CHARS " + QByteArray::number(qsizetype(entries.size())) + "\n";
     int encoding = first;
     for (const PictureEntry& entry : entries) {
-        out += "STARTCHAR " + glyphName(entry.name, encoding) + "\n";
+        const QByteArray glyph = glyphName(entry.name, encoding);
+        out += bdfEntryComment(entry, glyph);
+        out += "STARTCHAR " + glyph + "\n";
         out += "ENCODING " + QByteArray::number(encoding) + "\n";
         out += "SWIDTH 1000 0\nDWIDTH 8 0\nBBX 8 8 0 0\nBITMAP\n";
         for (const std::uint8_t byte : entry.rows) {
@@ -301,4 +302,14 @@ QByteArray bdfBytes(const std::vector<PictureEntry>& entries, const QString& fon
     }
     out += "ENDFONT\n";
     return out;
+}
+
+QByteArray bdfEntryComment(const PictureEntry& entry, const QByteArray& glyph) {
+    if (entry.prefix == QLatin1String("#a") && !entry.code && glyph == entry.name.toLatin1() &&
+        QString::fromLatin1(glyph) == entry.name) {
+        return {};
+    }
+    return "COMMENT entry " +
+           commentSafe(entry.prefix + entry.name + (entry.code ? "=" + *entry.code : QString())) +
+           "\n";
 }

@@ -35,10 +35,19 @@ std::vector<PictureEntry> readCHeader(const QByteArray& bytes, const QString& ba
 // A BDF font of 8 x 8 glyphs, one per entry, encodings from `first` on. Names go in as
 // printable ASCII without blanks ("_" for any other character): `fontName` as the X name's
 // family (where "-", "?", "*", "," and '"' become "_" too) and as FAMILY_NAME (a '"' doubled,
-// as BDF quotes strings), each entry's name as its glyph's.
+// as BDF quotes strings), each entry's name as its glyph's; an entry that its glyph's name
+// cannot hold whole (or that has a prefix or code line of its own) in the comment before it.
 QByteArray bdfBytes(const std::vector<PictureEntry>& entries, const QString& fontName, int first);
 
 // A name as a C comment can hold it: bytes outside printable ASCII, the backslash, and the
 // "/" of "*/" and the "*" of "/*", as \x escapes (escapedByte), which the header reader turns
 // back.
 QByteArray commentSafe(const QString& name);
+// What such a comment holds back: its text, without the one blank on either side, with the
+// \x escapes made bytes again.
+QString commentName(QByteArray text);
+
+// The line a BDF font keeps an entry in where its glyph name cannot: "COMMENT entry " and the
+// prefix, the name and "=" with the kept code line, escaped as a C comment escapes them; empty
+// when the glyph name `glyph` holds the entry whole.
+QByteArray bdfEntryComment(const PictureEntry& entry, const QByteArray& glyph);

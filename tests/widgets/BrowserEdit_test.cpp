@@ -484,7 +484,7 @@ TEST_F(BrowserEdit_, APictureAppendsItsCellsInOneStepOrNoneWhenTheyDoNotFitAndTh
     EXPECT_EQ(platform.imageDialogs.back().title, texts::exportListTitle.de);
     EXPECT_EQ(platform.imageDialogs.back().filters,
               (QStringList{texts::pngFilter.de, texts::xbmFilter.de, texts::headerFilter.de,
-                           texts::bdfFilter.de}));
+                           texts::bdfFilter.de, texts::psfFilter.de}));
     QFile header(folder.filePath(QStringLiteral("figuren.h")));
     ASSERT_TRUE(header.open(QIODevice::ReadOnly));
     const QByteArray text = header.readAll();
