@@ -537,16 +537,19 @@ const Bilingual fileKindPsf{QStringLiteral("eine PSF-Konsolenschrift"),
 const Bilingual fileKindText{QStringLiteral("eine Textdatei"), QStringLiteral("a text file")};
 const Bilingual fileKindUnknown{QStringLiteral("eine Datei unbekannter Art"),
                                 QStringLiteral("a file of unknown kind")};
-const Bilingual copyAsImageCaption{QStringLiteral("Als Bild kopieren"),
-                                   QStringLiteral("Copy as image")};
-const Bilingual loadImageCaption{QStringLiteral("Bild laden..."), QStringLiteral("Load image...")};
-const Bilingual saveAsImageCaption{QStringLiteral("Als Bild speichern..."),
-                                   QStringLiteral("Save as image...")};
-const Bilingual pasteImageCaption{QStringLiteral("Bild einfügen"), QStringLiteral("Paste image")};
-const Bilingual appendFromImageCaption{QStringLiteral("Bilder anhängen..."),
-                                       QStringLiteral("Append from image...")};
-const Bilingual exportListCaption{QStringLiteral("Liste exportieren..."),
-                                  QStringLiteral("Export list...")};
+// The access keys of the added menu entries are listed, with the menus' other keys, in
+// docs/access-keys.md; each is unique within its menu in both languages.
+const Bilingual copyAsImageCaption{QStringLiteral("Als Bild &kopieren"),
+                                   QStringLiteral("Co&py as image")};
+const Bilingual loadImageCaption{QStringLiteral("Bild l&aden..."),
+                                 QStringLiteral("Load ima&ge...")};
+const Bilingual saveAsImageCaption{QStringLiteral("Als Bild spei&chern..."),
+                                   QStringLiteral("Sa&ve as image...")};
+const Bilingual pasteImageCaption{QStringLiteral("Bild &einfügen"), QStringLiteral("Pa&ste image")};
+const Bilingual appendFromImageCaption{QStringLiteral("&Bilder anhängen..."),
+                                       QStringLiteral("Append &from image...")};
+const Bilingual exportListCaption{QStringLiteral("Liste e&xportieren..."),
+                                  QStringLiteral("E&xport list...")};
 const Bilingual loadImageTitle{QStringLiteral("Z.O.F. Icon aus einem Bild laden"),
                                QStringLiteral("Z.O.F. Load an icon from an image")};
 const Bilingual saveImageTitle{QStringLiteral("Z.O.F. Icon als Bild speichern"),

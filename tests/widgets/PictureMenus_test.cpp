@@ -165,3 +165,37 @@ TEST_F(PictureMenus, SaveAsImageWritesAPngOrAnXBitmapByTheFilter) {
 }
 
 }  // namespace
+
+// The access key of a caption: the character after its single "&", lower case; none without.
+static QChar accessKey(const QString& caption) {
+    const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+    return amp >= 0 && amp + 1 < caption.size() ? caption[amp + 1].toLower() : QChar();
+}
+
+TEST_F(PictureMenus, EveryPictureEntryOfTheGridHasAnAccessKeyOfItsOwnInBothLanguages) {
+    auto* menu = find<QMenu>(Control::mnuRaster);
+    const struct {
+        Control language;
+        QString keys;  // of the picture entries, in their order
+    } cases[] = {{Control::mnuEnglish, "psgv"}, {Control::mnuDeutsch, "keac"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys.toStdString());
+        find<QAction>(c.language)->trigger();
+        QString keys;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) {
+                continue;
+            }
+            const QChar key = accessKey(a->text());
+            if (!key.isNull()) {
+                EXPECT_FALSE(keys.contains(key)) << "the key " << key.toLatin1() << " twice";
+                keys += key;
+            }
+        }
+        EXPECT_TRUE(keys.endsWith(c.keys)) << keys.toStdString();
+        // Those kept free for other entries stay free.
+        for (const QChar reserved : {u'b', u'h'}) {
+            EXPECT_FALSE(keys.contains(reserved)) << keys.toStdString();
+        }
+    }
+}
