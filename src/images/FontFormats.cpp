@@ -114,7 +114,7 @@ std::vector<PictureEntry> readPsf(const QByteArray& b) {
         width = int(std::min<quint32>(le32(b, 28), MaxFontBytes));
         data = qsizetype(std::min<quint32>(headerSize, MaxFontBytes));
         table = (le32(b, 12) & 1) != 0;
-        if (headerSize < 32 || charSize != height * ((width + 7) / 8)) {
+        if (headerSize < 32 || qint64(charSize) != qint64(height) * ((width + 7) / 8)) {
             throw broken();
         }
     }
@@ -169,8 +169,12 @@ std::vector<PictureEntry> readPsf(const QByteArray& b) {
 }
 
 // The entry kept in a "COMMENT entry" line: prefix, name, and the code line after "=".
-PictureEntry keptEntry(const QByteArray& text) {
-    const QString kept = commentName(text);
+PictureEntry keptEntry(QByteArray text) {
+    // The line holds the entry with no blank around it, as a comment of a header would.
+    if (text.endsWith('\r')) {
+        text.chop(1);
+    }
+    const QString kept = commentName(' ' + text + ' ');
     PictureEntry entry;
     entry.prefix = keptPrefix(kept.left(2));
     const QString rest = kept.mid(2);
