@@ -119,7 +119,7 @@ std::vector<PictureEntry> readPsf(const QByteArray& b) {
         }
     }
     checkCount(count);
-    if (data + qint64(count) * charSize > b.size()) {
+    if (count == 0 || data + qint64(count) * charSize > b.size()) {
         throw broken();
     }
     if (width > Icon::Size || height > Icon::Size) {

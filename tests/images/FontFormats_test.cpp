@@ -61,6 +61,9 @@ TEST(FontFormats, BrokenAndOversizedFontsAreRefusedSayingWhy) {
         // Sides whose product overflows an int: found by fuzzing.
         {"huge sides", psf2(3, 0, 4194304, 4194304) + glyphs,
          "the font is damaged or in no form that can be read"},
+        // No glyph at all: found by fuzzing.
+        {"no glyph", psf2(0, 0, 0, 0) + glyphs,
+         "the font is damaged or in no form that can be read"},
         {"glyphs past the end", psf2(3, 8, 8, 8) + glyphs.left(20),
          "the font is damaged or in no form that can be read"},
         {"9 pixels wide", psf2(3, 16, 8, 9) + glyphs + glyphs,
