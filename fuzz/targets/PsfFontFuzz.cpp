@@ -20,12 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzz::check(!entries.empty() && entries.size() <= std::size_t(IconList::MaxEntries),
                 "no glyph, or more than a list holds");
+    if (bytes.startsWith("STARTFONT")) {
+        return 0;  // a BDF font: its own target looks at it
+    }
     for (const PictureEntry& entry : entries) {
         fuzz::check(keptName(entry.name) == entry.name && !entry.name.isEmpty(),
                     "a name that the entry would not keep");
-    }
-    if (bytes.startsWith("STARTFONT")) {
-        return 0;
     }
     const std::vector<PictureEntry> back = readFont(psfBytes(entries, 32));
     fuzz::check(back.size() == entries.size(), "the font written again has other glyphs");

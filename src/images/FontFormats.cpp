@@ -119,7 +119,8 @@ std::vector<PictureEntry> readPsf(const QByteArray& b) {
         }
     }
     checkCount(count);
-    if (count == 0 || data + qint64(count) * charSize > b.size()) {
+    // A glyph of no rows or no columns holds no byte for a row: nothing to read it by.
+    if (count == 0 || width < 1 || height < 1 || data + qint64(count) * charSize > b.size()) {
         throw broken();
     }
     if (width > Icon::Size || height > Icon::Size) {

@@ -64,6 +64,9 @@ TEST(FontFormats, BrokenAndOversizedFontsAreRefusedSayingWhy) {
         // No glyph at all: found by fuzzing.
         {"no glyph", psf2(0, 0, 0, 0) + glyphs,
          "the font is damaged or in no form that can be read"},
+        // Glyphs of no width and so of no bytes, with a height: found by fuzzing.
+        {"no width", psf2(257, 0, 8, 0) + "'",
+         "the font is damaged or in no form that can be read"},
         {"glyphs past the end", psf2(3, 8, 8, 8) + glyphs.left(20),
          "the font is damaged or in no form that can be read"},
         {"9 pixels wide", psf2(3, 16, 8, 9) + glyphs + glyphs,
