@@ -22,7 +22,7 @@ seconds=$(positive_seconds "$usage" "${1:-60}")
 
 all=(readers list_file clipboard_text icon_file language_file clipboard_list code_paste
   apply safe_writer file_dialog_filter command_line outside_files list_edits transforms
-  user_folders memo_database pictures in_place_copy file_kind backup_zip)
+  user_folders memo_database pictures in_place_copy file_kind backup_zip bdf_font psf_font)
 targets=("${all[@]}")
 if [ $# -gt 1 ]; then
   targets=("${@:2}")

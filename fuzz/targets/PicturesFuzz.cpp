@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The image library's readers: pictures through Qt's image reader and C headers. Invariants:
 // a refusal is Failure 321 or 9 and nothing else; what is read is at most 299 icons with
-// names a list entry keeps whole; written again as a PNG sheet (and as a header) it reads
-// back as the same icons and names.
+// names and prefixes a list entry keeps whole; written again as a PNG sheet (and as a header) it
+// reads back as the same icons and names.
 
 #include "../FuzzSupport.h"
 #include "commands/PictureFormats.h"
@@ -38,9 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(!icons.empty() && icons.size() <= std::size_t(IconList::MaxEntries),
                 "no icon, or more than a list holds");
     for (const PictureEntry& icon : icons) {
-        fuzz::check(icon.name.size() <= 25 && !icon.name.contains(QLatin1Char('=')) &&
-                        std::none_of(icon.name.begin(), icon.name.end(),
-                                     [](QChar c) { return c.category() == QChar::Other_Control; }),
+        // Names kept whole, but never with what would end the name or the entry.
+        fuzz::check(keptName(icon.name) == icon.name && keptPrefix(icon.prefix) == icon.prefix,
                     "a name that the entry would not keep");
     }
     const QByteArray png = library.writePicture(icons, library.named("png"), "f", {});

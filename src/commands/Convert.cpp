@@ -9,6 +9,7 @@
 
 #include "commands/MemoDatabaseFile.h"
 #include "commands/PictureFormats.h"
+#include "commands/PictureLosses.h"
 #include "core/Failure.h"
 #include "core/FileKind.h"
 #include "core/FileRead.h"
@@ -104,6 +105,10 @@ std::optional<QString> takeOption(const QStringList& arguments, qsizetype& k,
         options.read.invert = true;
         return std::nullopt;
     }
+    if (name == QLatin1String("--frames")) {
+        options.read.allFrames = true;
+        return std::nullopt;
+    }
     const QStringList valued = {QStringLiteral("--columns"), QStringLiteral("--scale"),
                                 QStringLiteral("--first"), QStringLiteral("--threshold"),
                                 QStringLiteral("--cell")};
@@ -162,9 +167,9 @@ bool readsAsPicture(const QString& input, const PictureFormats& pictures) {
 
 // Reads INPUT as a picture into `list`, all or nothing.
 void readPictureInto(IconList& list, const QString& input, const PictureFormats& pictures,
-                     const PictureReadOptions& options) {
+                     const PictureReadOptions& options, PictureReadNotes& notes) {
     QStringList entries;
-    for (const PictureEntry& entry : readPictureFile(pictures, input, options)) {
+    for (const PictureEntry& entry : readPictureFile(pictures, input, options, &notes)) {
         entries << listEntryOfPicture(entry);
     }
     list.assign(entries);
@@ -270,9 +275,21 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache,
     IconList list;
     // Without the image library no name is a picture's.
     const PictureFormat* outputFormat = pictures ? pictures->toWrite(output) : nullptr;
+    QString warnings;
+    bool picture = false;
     try {
         if (pictures && readsAsPicture(input, *pictures)) {
-            readPictureInto(list, input, *pictures, options.read);
+            picture = true;
+            PictureReadNotes notes;
+            readPictureInto(list, input, *pictures, options.read, notes);
+            if (notes.framesLeftOut > 0) {
+                const QString frames = texts::counted(notes.framesLeftOut + 1, texts::oneFrame,
+                                                      texts::manyFrames, sprache);
+                warnings += line(
+                    texts::convertWarning.pick(sprache).arg(texts::convertLoss.pick(sprache).arg(
+                        terminalSafe(input),
+                        texts::pictureFramesLeftOut.pick(sprache).arg(frames))));
+            }
         } else {
             FileForReading file(input);
             const FileKindFound kind = fileKindOf(file.peek(FileKindHeadSize), file.size());
@@ -299,10 +316,22 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache,
             }
         }
     } catch (const Failure& failure) {
-        // A failure's description may name the file.
-        return failed(InputFailed,
-                      texts::convertCannotRead.pick(sprache).arg(
-                          terminalSafe(input), terminalSafe(inputReason(failure, sprache))));
+        // A failure's description may name the file; a picture's failures say their own why.
+        const QString reason =
+            picture ? failure.describedIn(sprache) : inputReason(failure, sprache);
+        return failed(InputFailed, texts::convertCannotRead.pick(sprache).arg(
+                                       terminalSafe(input), terminalSafe(reason)));
+    }
+    // The range of a font's first encoding depends on how many glyphs follow it.
+    const int lastFirst = 0x10FFFF - std::max(0, list.count() - 1);
+    const bool font = outputFormat &&
+                      (outputFormat->kind == FileKind::Bdf || outputFormat->kind == FileKind::Psf);
+    if (font && options.write.first > lastFirst) {
+        return failed(UsageError,
+                      texts::convertFirstOutOfRange.pick(sprache).arg(
+                          QString::number(options.write.first), QString::number(lastFirst),
+                          texts::counted(list.count(), texts::oneIcon, texts::manyIcons, sprache)) +
+                          QLatin1Char('\r') + texts::convertUsage.pick(sprache));
     }
 
     // The output, written as the editor's save command writes it, over a file of another
@@ -313,12 +342,17 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache,
         return failed(OutputFailed, texts::convertCannotWrite.pick(sprache).arg(
                                         terminalSafe(output), *there.otherKind));
     }
-    QString warnings;
     try {
         if (outputFormat) {
-            writeFileSafely(output, pictures->writePicture(
-                                        pictureEntriesOfList(list), *outputFormat,
-                                        QFileInfo(output).completeBaseName(), options.write));
+            const std::vector<PictureEntry> entries = pictureEntriesOfList(list);
+            const QByteArray bytes = pictures->writePicture(
+                entries, *outputFormat, QFileInfo(output).completeBaseName(), options.write);
+            for (const QString& loss : wordedLosses(
+                     pictureLosses(entries, *outputFormat, options.write.layout), sprache)) {
+                warnings += line(texts::convertWarning.pick(sprache).arg(
+                    texts::convertLoss.pick(sprache).arg(terminalSafe(output), loss)));
+            }
+            writeFileSafely(output, bytes);
         } else if (intoDatabase) {
             const MemoDatabaseSave save = prepareMemoDatabaseSave(
                 list, output, palmTime(QDateTime::currentDateTime()), !there.keepsNothing);

@@ -8,6 +8,7 @@
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
 #include "commands/PictureFormats.h"
+#include "commands/PictureLosses.h"
 #include "commands/Report.h"
 #include "core/Failure.h"
 #include "core/SafeNames.h"
@@ -38,6 +39,7 @@ std::optional<QString> choosePicture(Editor& editor, const Bilingual& title) {
         editor.platform().showImageDialog({title.pick(editor.sprache),
                                            FileDialogMode::Open,
                                            {openPictureFilter(pictures(editor), editor.sprache),
+                                            openFontFilter(pictures(editor), editor.sprache),
                                             texts::allFilesFilter.pick(editor.sprache)},
                                            QString()});
     return choice ? std::optional<QString>(choice->path) : std::nullopt;
@@ -92,10 +94,20 @@ std::optional<WriteChoice> chooseTarget(Editor& editor, const Bilingual& title,
 
 void writeChosen(Editor& editor, const WriteChoice& target,
                  const std::vector<PictureEntry>& entries) {
+    PictureWriteOptions options;
+    // A PNG shows the icons at a size a page can show; an X bitmap is the bitmap itself.
+    options.layout.scale = target.format->editorScale;
+    // What the file cannot keep is told before it is written; Cancel writes nothing.
+    const QStringList losses =
+        wordedLosses(pictureLosses(entries, *target.format, options.layout), editor.sprache);
+    if (!losses.isEmpty() &&
+        editor.message(texts::lossQuestion.pick(editor.sprache)
+                           .arg(QFileInfo(target.path).fileName(), losses.join(QLatin1Char('\r'))),
+                       MsgIcon::Information, MsgButtons::OkCancel, texts::zof,
+                       MsgAnswer::Ok) != MsgAnswer::Ok) {
+        return;
+    }
     try {
-        PictureWriteOptions options;
-        // A PNG shows the icons at a size a page can show; an X bitmap is the bitmap itself.
-        options.layout.scale = target.format->editorScale;
         writeFileSafely(target.path, pictures(editor).writePicture(
                                          entries, *target.format,
                                          QFileInfo(target.path).completeBaseName(), options));
@@ -108,7 +120,11 @@ void writeChosen(Editor& editor, const WriteChoice& target,
 }
 
 PictureEntry currentIcon(const Editor& editor) {
-    return PictureEntry{editor.name, editor.icon.rows()};
+    PictureEntry entry{editor.name, editor.icon.rows()};
+    if (editor.icon.codezeile != codeOf(entry.rows)) {
+        entry.code = editor.icon.codezeile;
+    }
+    return entry;
 }
 
 }  // namespace
@@ -196,7 +212,9 @@ bool appendIconsFromImage(Editor& editor) {
     const int room = IconList::MaxEntries - count;
     if (int(icons->size()) > room) {
         editor.message(texts::imageDoesNotFit.pick(editor.sprache)
-                           .arg(QString::number(icons->size()), QString::number(room)),
+                           .arg(texts::counted(int(icons->size()), texts::oneIcon, texts::manyIcons,
+                                               editor.sprache),
+                                QString::number(room)),
                        MsgIcon::Exclamation);
         return false;
     }

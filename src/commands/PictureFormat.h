@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "core/FileKind.h"
@@ -13,10 +14,13 @@
 
 struct Bilingual;
 
-// One icon of a picture: its name and its eight rows.
+// One icon of a picture: its name and its eight rows, and what of its list entry pixels
+// cannot hold: the two characters before the name and the code line as written.
 struct PictureEntry {
     QString name;
     IconRows rows{};
+    QString prefix = QStringLiteral("#a");
+    std::optional<QString> code = std::nullopt;  // nothing: the rows' own 16 upper-case digits
 
     friend bool operator==(const PictureEntry&, const PictureEntry&) = default;
 };
@@ -40,8 +44,23 @@ struct PictureReadOptions {
     bool gap = false;   // likewise
     int cellWidth = 0;  // a cell's size in pixels, scaled down to 8 x 8; 0: 8 x scale
     int cellHeight = 0;
-    int threshold = 128;  // a pixel is dark when its grey is below this
-    bool invert = false;  // light pixels are on rather than dark ones
+    int threshold = 128;     // a pixel is dark when its grey is below this
+    bool invert = false;     // light pixels are on rather than dark ones
+    bool allFrames = false;  // every frame of an animation, one after the other
+};
+
+// What a read leaves out without failing.
+struct PictureReadNotes {
+    int framesLeftOut = 0;  // frames of an animation after the first, when not all are read
+};
+
+// What a file written and read back keeps beside the rows.
+enum PictureKeeps : unsigned {
+    KeepsNames = 1,          // the entries' names
+    KeepsPrefixes = 2,       // the letter after "#"
+    KeepsCodeLines = 4,      // a code line as written
+    KeepsTrailingEmpty = 8,  // empty entries at the end of the last row
+    KeepsAll = KeepsNames | KeepsPrefixes | KeepsCodeLines | KeepsTrailingEmpty,
 };
 
 // The save dialogs that offer a format.
@@ -60,12 +79,14 @@ struct PictureFormat {
     // Whether a file's first bytes are of this format; null for one told by its suffix alone
     // (a C header), which is read so only when no format knows the content.
     bool (*recognises)(QByteArrayView head);
-    // Listed in the filter of the editor's dialog that opens a picture.
-    bool inOpenFilter;
+    // The filter of the editor's dialog that opens a picture that lists its suffixes, by its
+    // name ("Images", "Fonts"); null for none.
+    const Bilingual* openFilter;
     // The icons of a file's bytes, names from the file or else from `baseName`; all or
-    // nothing, throwing Failure 321 naming why a file is refused. Null: not read.
+    // nothing, throwing Failure 321 naming why a file is refused; `notes` learns what was
+    // left out. Null: not read.
     std::vector<PictureEntry> (*read)(const QByteArray& bytes, const QString& baseName,
-                                      const PictureReadOptions& options);
+                                      const PictureReadOptions& options, PictureReadNotes& notes);
     // The bytes of (at least one) entries; `baseName` gives an identifier or a font's name.
     // Throws Failure 5 for options outside its bounds. Null: not written.
     QByteArray (*write)(const std::vector<PictureEntry>& entries, const QString& baseName,
@@ -77,6 +98,6 @@ struct PictureFormat {
     unsigned offered;
     int editorScale;
     const Bilingual* notThisKind;
-    // What a file written and read back keeps beside the rows: the entries' names.
-    bool keepsNames;
+    // What a file written and read back keeps beside the rows (PictureKeeps).
+    unsigned keeps;
 };

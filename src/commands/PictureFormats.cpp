@@ -76,14 +76,16 @@ const PictureFormat* PictureFormats::toWrite(const QString& path) const {
 std::vector<PictureEntry> PictureFormats::readPicture(const QByteArray& bytes,
                                                       const PictureFormat* format,
                                                       const QString& baseName,
-                                                      const PictureReadOptions& options) const {
+                                                      const PictureReadOptions& options,
+                                                      PictureReadNotes* notes) const {
     if (!format) {
         format = ofContent(bytes);
     }
     if (!format || !format->read) {
         throw Failure::of(Failure::BadFileFormat, texts::pictureDamaged);
     }
-    return format->read(bytes, baseName, options);
+    PictureReadNotes ignored;
+    return format->read(bytes, baseName, options, notes ? *notes : ignored);
 }
 
 QByteArray PictureFormats::writePicture(const std::vector<PictureEntry>& entries,
@@ -98,18 +100,42 @@ QByteArray PictureFormats::writePicture(const std::vector<PictureEntry>& entries
     return format.write(entries, baseName, options);
 }
 
-QString openPictureFilter(const PictureFormats& formats, int sprache) {
+namespace {
+
+QString openFilter(const PictureFormats& formats, const Bilingual& name, int sprache) {
     QStringList patterns;
     for (const PictureFormat* format : formats.all()) {
-        if (format->inOpenFilter) {
+        if (format->openFilter == &name) {
             for (const QString& suffix : format->suffixes) {
                 patterns << QStringLiteral("*.") + suffix;
             }
         }
     }
-    return texts::imagesFilterName.pick(sprache) + QStringLiteral(" (") +
-           patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    return name.pick(sprache) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+           QLatin1Char(')');
 }
+
+}  // namespace
+
+QString openPictureFilter(const PictureFormats& formats, int sprache) {
+    return openFilter(formats, texts::imagesFilterName, sprache);
+}
+
+QString openFontFilter(const PictureFormats& formats, int sprache) {
+    return openFilter(formats, texts::fontsFilterName, sprache);
+}
+
+namespace {
+
+QString codeOfRows(const IconRows& rows) {
+    QString code;
+    for (const std::uint8_t byte : rows) {
+        code += hexPair(byte);
+    }
+    return code;
+}
+
+}  // namespace
 
 std::vector<PictureEntry> pictureEntriesOfList(const IconList& list) {
     std::vector<PictureEntry> entries;
@@ -120,19 +146,48 @@ std::vector<PictureEntry> pictureEntriesOfList(const IconList& list) {
         if (!isLoadableCodeLine(parts.code)) {
             throw Failure::of(Failure::TypeMismatch);
         }
-        Icon icon;
-        icon.IconEinfuegen(parts.code);
-        entries.push_back(PictureEntry{parts.name, icon.rows()});
+        PictureEntry entry{parts.name, *rowsOfCodeLine(parts.code)};
+        entry.prefix = list.slot(k).left(2);
+        if (parts.code != codeOfRows(entry.rows)) {
+            entry.code = parts.code;
+        }
+        entries.push_back(entry);
     }
     return entries;
 }
 
-QString listEntryOfPicture(const PictureEntry& entry) {
-    QString code;
-    for (const std::uint8_t byte : entry.rows) {
-        code += hexPair(byte);
+std::optional<IconRows> rowsOfCodeLine(const QString& code) {
+    if (!isLoadableCodeLine(code)) {
+        return std::nullopt;
     }
-    return makeEntry(entry.name, code);
+    Icon icon;
+    icon.IconEinfuegen(code);
+    return icon.rows();
+}
+
+QString listEntryOfPicture(const PictureEntry& entry) {
+    // A kept code line only where it still says the pixels: a sheet edited elsewhere gives
+    // its edited pixels.
+    const bool kept = entry.code && rowsOfCodeLine(*entry.code) == entry.rows;
+    return keptPrefix(entry.prefix) + entry.name + QLatin1Char('=') +
+           (kept ? *entry.code : codeOfRows(entry.rows));
+}
+
+QString keptName(const QString& name) {
+    QString kept = name;
+    for (QChar& c : kept) {
+        if (c == QLatin1Char('=') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            c = QLatin1Char('_');
+        }
+    }
+    return kept;
+}
+
+QString keptPrefix(const QString& prefix) {
+    return prefix.size() == 2 && !prefix.contains(QLatin1Char('=')) &&
+                   !prefix.contains(QLatin1Char('\r')) && !prefix.contains(QLatin1Char('\n'))
+               ? prefix
+               : QStringLiteral("#a");
 }
 
 QString cellName(const QString& baseName, int number) {
@@ -150,7 +205,8 @@ QString cellName(const QString& baseName, int number) {
 }
 
 std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, const QString& path,
-                                          const PictureReadOptions& options) {
+                                          const PictureReadOptions& options,
+                                          PictureReadNotes* notes) {
     // Far above what a picture of 4096 x 4096 pixels takes in any of the formats read.
     constexpr qint64 MaxPictureFileBytes = 256 * 1024 * 1024;
     FileForReading file(path);
@@ -161,5 +217,5 @@ std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, const Q
     return formats.readPicture(
         bytes,
         formats.toRead(path, QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), 512))),
-        QFileInfo(path).completeBaseName(), options);
+        QFileInfo(path).completeBaseName(), options, notes);
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "commands/PictureFormat.h"
@@ -21,8 +22,17 @@ inline constexpr int EditorPictureScale = 16;
 // The entries of the list as pictures; throws Failure 13 for a code line that is no
 // hexadecimal number.
 std::vector<PictureEntry> pictureEntriesOfList(const IconList& list);
-// The list entry of a picture's icon: "#a", the name, "=", the code line.
+// The list entry of a picture's icon: its prefix ("#a" unless kept), the name, "=", the kept
+// code line where it gives the icon's rows, else the rows' own code line.
 QString listEntryOfPicture(const PictureEntry& entry);
+// The rows a code line loads as (a short line's missing rows empty, a long line's rest
+// unread); nothing for one that does not load.
+std::optional<IconRows> rowsOfCodeLine(const QString& code);
+// A name as read from a file, made one that a list entry holds whole wherever it goes (a
+// memo's lines end at LF): "=", CR and LF as "_".
+QString keptName(const QString& name);
+// A prefix as read from a file: two characters without "=", CR and LF, else "#a".
+QString keptPrefix(const QString& prefix);
 // The name of cell `number` of a picture named `baseName`: the base name and the number,
 // at most 25 characters, with no "=" that would end it early.
 QString cellName(const QString& baseName, int number);
@@ -52,10 +62,12 @@ public:
     // The icons of a picture given as bytes, read as `format`, or by their content when it
     // is null; names from the picture or else from `baseName`. All or nothing: throws
     // Failure 321 naming why a picture is refused (damaged, too large, not a multiple of its
-    // cell, more than 299 cells), 9 for more entries than a list holds.
+    // cell, too large once decoded, more than 299 cells), 9 for more entries than a list
+    // holds; `notes`, when given, learns what was left out.
     std::vector<PictureEntry> readPicture(const QByteArray& bytes, const PictureFormat* format,
                                           const QString& baseName,
-                                          const PictureReadOptions& options) const;
+                                          const PictureReadOptions& options,
+                                          PictureReadNotes* notes = nullptr) const;
     // The bytes of the entries as a file of `format`; `baseName` gives a header's identifier
     // and a font's name. Throws Failure 5 for no entries or a layout outside its bounds.
     QByteArray writePicture(const std::vector<PictureEntry>& entries, const PictureFormat& format,
@@ -69,7 +81,10 @@ private:
 // picture), names from its base name; throws what FileForReading, readWhole and readPicture throw,
 // and Failure 321 for a file larger than any picture read.
 std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, const QString& path,
-                                          const PictureReadOptions& options);
+                                          const PictureReadOptions& options,
+                                          PictureReadNotes* notes = nullptr);
 
 // The filter of the editor's dialog that opens a picture: "Bilder (*.png *.gif ...)".
 QString openPictureFilter(const PictureFormats& formats, int sprache);
+// The filter of fonts of that dialog: "Schriften (*.bdf *.psf *.psf.gz)".
+QString openFontFilter(const PictureFormats& formats, int sprache);

@@ -381,12 +381,15 @@ const QString convertHelp = QStringLiteral(
     "Converts a DATEBK3 icon list without a window.\n"
     "\n"
     "INPUT   by its content: a picture (PNG, GIF, BMP, PBM/PGM/PPM by their signatures,\n"
-    "        XBM by its #define NAME_width), a C header by its .h, a Palm memo database\n"
-    "        (by its header, whatever its name: MemoDB.pdb, MemosDB-PMem.pdb) holding a\n"
+    "        XBM by its #define NAME_width), a BDF font or a console font (PSF 1 or 2,\n"
+    "        plain or gzipped) of glyphs that fit 8 x 8, a C header by its .h, a Palm\n"
+    "        memo database (by its header, whatever its name: MemoDB.pdb,\n"
+    "        MemosDB-PMem.pdb) holding a\n"
     "        DATEBK3 memo, a backup zip (by its signature) holding such a database, or\n"
     "        else a DATEBK3 icon list file.\n"
     "OUTPUT  by its extension, in any case: .png a picture, .xbm an X bitmap, .h a C\n"
-    "        header, .bdf a bitmap font; a Palm memo database when it is one or its name\n"
+    "        header, .bdf a bitmap font, .psf a console font (PSF 2); a Palm memo database when it "
+    "is one or its name\n"
     "        ends in .pdb: the list is written into its DATEBK3 memo, every other memo\n"
     "        kept byte for byte and the file as it was kept as OUTPUT.bak (the older\n"
     "        backups moved on to OUTPUT.bak.1 to .bak.4); a new MemoDB is made only\n"
@@ -421,6 +424,8 @@ const QString convertHelp = QStringLiteral(
     "  --threshold N   a pixel is on when its grey is below N (default 128) and it is\n"
     "                  opaque (alpha at least 128)\n"
     "  --invert        light pixels are on rather than dark ones\n"
+    "  --frames        every frame of an animated GIF, one after the other (without it\n"
+    "                  the first, with a warning)\n"
     "\n"
     "Warnings and errors go to standard error, in German when LC_ALL, LC_MESSAGES or\n"
     "LANG (the first one set) begins with \"de\". On any failure OUTPUT is left as it was.\n"
@@ -466,6 +471,11 @@ const Bilingual pictureSheetTooLarge{
                    "kleinerer Maßstab"),
     QStringLiteral("the picture would be larger than 4096 x 4096 pixels: fewer columns or a "
                    "smaller scale")};
+const Bilingual pictureTooMuchMemory{
+    QStringLiteral("das Bild von %1 x %2 Pixeln bräuchte gelesen %3 MiB, mehr als die "
+                   "erlaubten 64 MiB"),
+    QStringLiteral("the picture of %1 x %2 pixels would take %3 MiB once decoded, more than "
+                   "the 64 MiB allowed")};
 const Bilingual convertBadValue{QStringLiteral("ungültiger Wert für %1: %2"),
                                 QStringLiteral("invalid value for %1: %2")};
 const Bilingual convertWarning{QStringLiteral("Warnung: %1"), QStringLiteral("warning: %1")};
@@ -532,16 +542,19 @@ const Bilingual fileKindPsf{QStringLiteral("eine PSF-Konsolenschrift"),
 const Bilingual fileKindText{QStringLiteral("eine Textdatei"), QStringLiteral("a text file")};
 const Bilingual fileKindUnknown{QStringLiteral("eine Datei unbekannter Art"),
                                 QStringLiteral("a file of unknown kind")};
-const Bilingual copyAsImageCaption{QStringLiteral("Als Bild kopieren"),
-                                   QStringLiteral("Copy as image")};
-const Bilingual loadImageCaption{QStringLiteral("Bild laden..."), QStringLiteral("Load image...")};
-const Bilingual saveAsImageCaption{QStringLiteral("Als Bild speichern..."),
-                                   QStringLiteral("Save as image...")};
-const Bilingual pasteImageCaption{QStringLiteral("Bild einfügen"), QStringLiteral("Paste image")};
-const Bilingual appendFromImageCaption{QStringLiteral("Bilder anhängen..."),
-                                       QStringLiteral("Append from image...")};
-const Bilingual exportListCaption{QStringLiteral("Liste exportieren..."),
-                                  QStringLiteral("Export list...")};
+// The access keys of the added menu entries are listed, with the menus' other keys, in
+// docs/access-keys.md; each is unique within its menu in both languages.
+const Bilingual copyAsImageCaption{QStringLiteral("Als Bild &kopieren"),
+                                   QStringLiteral("Co&py as image")};
+const Bilingual loadImageCaption{QStringLiteral("Bild l&aden..."),
+                                 QStringLiteral("Load ima&ge...")};
+const Bilingual saveAsImageCaption{QStringLiteral("Als Bild spei&chern..."),
+                                   QStringLiteral("Sa&ve as image...")};
+const Bilingual pasteImageCaption{QStringLiteral("Bild &einfügen"), QStringLiteral("Pa&ste image")};
+const Bilingual appendFromImageCaption{QStringLiteral("&Bilder anhängen..."),
+                                       QStringLiteral("Append &from image...")};
+const Bilingual exportListCaption{QStringLiteral("Liste e&xportieren..."),
+                                  QStringLiteral("E&xport list...")};
 const Bilingual loadImageTitle{QStringLiteral("Z.O.F. Icon aus einem Bild laden"),
                                QStringLiteral("Z.O.F. Load an icon from an image")};
 const Bilingual saveImageTitle{QStringLiteral("Z.O.F. Icon als Bild speichern"),
@@ -557,6 +570,21 @@ const Bilingual xbmFilter{QStringLiteral("X-Bitmap (*.xbm)"), QStringLiteral("X 
 const Bilingual headerFilter{QStringLiteral("C-Header (*.h)"), QStringLiteral("C header (*.h)")};
 const Bilingual bdfFilter{QStringLiteral("BDF-Schrift (*.bdf)"),
                           QStringLiteral("BDF font (*.bdf)")};
+const Bilingual psfFilter{QStringLiteral("PSF-Konsolenschrift (*.psf)"),
+                          QStringLiteral("PSF console font (*.psf)")};
+const Bilingual fontsFilterName{QStringLiteral("Schriften"), QStringLiteral("Fonts")};
+const Bilingual convertNotPsf{QStringLiteral("keine PSF-Konsolenschrift"),
+                              QStringLiteral("not a PSF console font")};
+const Bilingual fontBroken{
+    QStringLiteral("die Schrift ist beschädigt oder in keiner lesbaren Form"),
+    QStringLiteral("the font is damaged or in no form that can be read")};
+const Bilingual fontGlyphsTooLarge{QStringLiteral("die Schrift hat %1 größer als 8 x 8 Pixel"),
+                                   QStringLiteral("the font has %1 larger than 8 x 8 pixels")};
+const Bilingual fontTooManyGlyphs{
+    QStringLiteral("die Schrift hat %1, mehr als die 299, die eine Liste aufnimmt"),
+    QStringLiteral("the font has %1, more than the 299 a list holds")};
+const Bilingual oneGlyph{QStringLiteral("1 Zeichen"), QStringLiteral("1 glyph")};
+const Bilingual manyGlyphs{QStringLiteral("%1 Zeichen"), QStringLiteral("%1 glyphs")};
 const Bilingual clipboardNoImage{QStringLiteral("Die Zwischenablage enthält kein Bild."),
                                  QStringLiteral("The clipboard holds no image.")};
 const Bilingual imageNotRead{QStringLiteral("%1 kann nicht als Bild gelesen werden:\r%2"),
@@ -566,7 +594,34 @@ const Bilingual imageNotWritten{QStringLiteral("%1 kann nicht geschrieben werden
 const Bilingual clipboardName{QStringLiteral("Die Zwischenablage"),
                               QStringLiteral("The clipboard")};
 const Bilingual imageDoesNotFit{
-    QStringLiteral("Das Bild enthält %1 Icons, in die Liste passen nur noch %2."),
-    QStringLiteral("The picture holds %1 icons; the list has room for only %2 more.")};
+    QStringLiteral("Das Bild enthält %1, in die Liste passen nur noch %2."),
+    QStringLiteral("The picture holds %1; the list has room for only %2 more.")};
+const Bilingual oneIcon{QStringLiteral("1 Icon"), QStringLiteral("1 icon")};
+const Bilingual manyIcons{QStringLiteral("%1 Icons"), QStringLiteral("%1 icons")};
+const Bilingual pictureFramesLeftOut{
+    QStringLiteral("das Bild ist animiert: von seinen %1 wird nur das erste gelesen (--frames "
+                   "liest alle)"),
+    QStringLiteral("the picture is animated: of its %1 only the first is read (--frames reads "
+                   "them all)")};
+const Bilingual oneFrame{QStringLiteral("1 Bild"), QStringLiteral("1 frame")};
+const Bilingual manyFrames{QStringLiteral("%1 Bildern"), QStringLiteral("%1 frames")};
+const Bilingual convertFirstOutOfRange{
+    QStringLiteral("ungültiger Wert für --first: %1 (0 bis %2 für %3)"),
+    QStringLiteral("invalid value for --first: %1 (0 to %2 for %3)")};
+const Bilingual lossNames{QStringLiteral("Namen verloren: %1"), QStringLiteral("names lost: %1")};
+const Bilingual lossPrefixes{QStringLiteral("der Buchstabe nach dem # verloren: %1"),
+                             QStringLiteral("the letter after the # lost: %1")};
+const Bilingual lossCodeLines{
+    QStringLiteral("die Codezeile, wie sie geschrieben ist, verloren (die 8 x 8 Pixel bleiben): "
+                   "%1"),
+    QStringLiteral("the code line as written lost (its 8 x 8 pixels stay): %1")};
+const Bilingual lossTrailingEmpty{QStringLiteral("leer am Ende und verloren: %1"),
+                                  QStringLiteral("empty at the end and lost: %1")};
+const Bilingual oneEntry{QStringLiteral("1 Eintrag"), QStringLiteral("1 entry")};
+const Bilingual manyEntries{QStringLiteral("%1 Einträge"), QStringLiteral("%1 entries")};
+const Bilingual lossQuestion{
+    QStringLiteral("%1 kann nicht alles aufnehmen:\r%2\rTrotzdem schreiben?"),
+    QStringLiteral("%1 cannot keep everything:\r%2\rWrite it anyway?")};
+const Bilingual convertLoss{QStringLiteral("%1: %2"), QStringLiteral("%1: %2")};
 
 }  // namespace texts

@@ -10,6 +10,14 @@ QString numberWithSignPlace(int number) {
 
 namespace texts {
 
+QString counted(int count, const Bilingual& one, const Bilingual& many, int sprache) {
+    return counted(count, one, many).pick(sprache);
+}
+
+Bilingual counted(int count, const Bilingual& one, const Bilingual& many) {
+    return count == 1 ? one : many.arg(count);
+}
+
 QString windowsFailure(const QString& description, int number) {
     return QStringLiteral("Ein Windows-Fehler ist aufgetreten:\r%1\rFehlernummer: %2\r")
         .arg(description, numberWithSignPlace(number));

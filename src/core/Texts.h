@@ -300,6 +300,8 @@ extern const Bilingual pictureNotMultiple;
 extern const Bilingual pictureTooManyCells;
 extern const Bilingual pictureBrokenHeader;
 extern const Bilingual pictureSheetTooLarge;
+// %1 x %2 the picture's size in pixels, %3 the MiB its decoded image would take.
+extern const Bilingual pictureTooMuchMemory;
 // %1 the option, %2 its value.
 extern const Bilingual convertBadValue;
 // %1 the warning.
@@ -368,14 +370,47 @@ extern const Bilingual pngFilter;
 extern const Bilingual xbmFilter;
 extern const Bilingual headerFilter;
 extern const Bilingual bdfFilter;
+extern const Bilingual psfFilter;
+// The filter of fonts in the open dialog, its patterns from the formats.
+extern const Bilingual fontsFilterName;
+extern const Bilingual convertNotPsf;
+// Why a font gives no icons; %1 its glyphs as counted.
+extern const Bilingual fontBroken;
+extern const Bilingual fontGlyphsTooLarge;
+extern const Bilingual fontTooManyGlyphs;
+extern const Bilingual oneGlyph;
+extern const Bilingual manyGlyphs;
 // Messages of the picture commands.
 extern const Bilingual clipboardNoImage;
 // %1 the file, %2 why.
 extern const Bilingual imageNotRead;
 extern const Bilingual imageNotWritten;
 extern const Bilingual clipboardName;
-// %1 the icons of the picture, %2 the room left in the list.
+// %1 the icons of the picture as `counted` gives them, %2 the room left in the list.
 extern const Bilingual imageDoesNotFit;
+
+// `count` with its noun in the right number: `one` for 1, `many` (with %1) otherwise.
+QString counted(int count, const Bilingual& one, const Bilingual& many, int sprache);
+Bilingual counted(int count, const Bilingual& one, const Bilingual& many);
+extern const Bilingual oneIcon;
+extern const Bilingual manyIcons;
+// %1 the picture's frames (all of them) as counted.
+extern const Bilingual pictureFramesLeftOut;
+extern const Bilingual oneFrame;
+extern const Bilingual manyFrames;
+// %1 the value given, %2 the last first encoding allowed, %3 the icons as counted.
+extern const Bilingual convertFirstOutOfRange;
+// What a kind of file written cannot keep of the list: each with the entries as counted.
+extern const Bilingual lossNames;
+extern const Bilingual lossPrefixes;
+extern const Bilingual lossCodeLines;
+extern const Bilingual lossTrailingEmpty;
+extern const Bilingual oneEntry;
+extern const Bilingual manyEntries;
+// %1 the file written, %2 the losses, one a line.
+extern const Bilingual lossQuestion;
+// %1 the file written, %2 one loss.
+extern const Bilingual convertLoss;
 
 // ---- Captions and tool tips of the main window ----------------------------------------
 enum class TextKind { Caption, ToolTip };

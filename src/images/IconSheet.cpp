@@ -67,14 +67,25 @@ QImage sheetImage(const std::vector<PictureEntry>& entries, const SheetLayout& l
         }
     }
     QJsonArray names;
+    QJsonArray prefixes;
+    QJsonArray codes;
+    bool keepsMore = false;
     for (const PictureEntry& entry : entries) {
         names.append(entry.name);
+        prefixes.append(entry.prefix);
+        codes.append(entry.code ? QJsonValue(*entry.code) : QJsonValue());
+        keepsMore = keepsMore || entry.code || entry.prefix != QLatin1String("#a");
     }
-    const QJsonObject text{{QStringLiteral("count"), count},
-                           {QStringLiteral("columns"), columns},
-                           {QStringLiteral("scale"), scale},
-                           {QStringLiteral("gap"), layout.gap ? 1 : 0},
-                           {QStringLiteral("names"), names}};
+    QJsonObject text{{QStringLiteral("count"), count},
+                     {QStringLiteral("columns"), columns},
+                     {QStringLiteral("scale"), scale},
+                     {QStringLiteral("gap"), layout.gap ? 1 : 0},
+                     {QStringLiteral("names"), names}};
+    // What pixels cannot hold of the list entries, only where an entry has any of it.
+    if (keepsMore) {
+        text.insert(QStringLiteral("prefixes"), prefixes);
+        text.insert(QStringLiteral("codes"), codes);
+    }
     // A PNG's text chunk holds Latin-1, and Qt's reader gives it back with its blanks
     // simplified: a blank and every character beyond ASCII go as JSON escapes, so that any
     // name comes back as it was.
@@ -113,6 +124,15 @@ std::optional<SheetText> readSheetText(const QString& text, QSize size) {
     for (const QJsonValue& name : names) {
         sheet.names << name.toString();
     }
+    const QJsonArray prefixes = object.value(QStringLiteral("prefixes")).toArray();
+    const QJsonArray codes = object.value(QStringLiteral("codes")).toArray();
+    if (prefixes.size() == sheet.count && codes.size() == sheet.count) {
+        for (qsizetype k = 0; k < sheet.count; ++k) {
+            sheet.prefixes << prefixes[k].toString();
+            sheet.codes.push_back(codes[k].isString() ? std::optional<QString>(codes[k].toString())
+                                                      : std::nullopt);
+        }
+    }
     return sheet;
 }
 
@@ -121,8 +141,13 @@ std::vector<IconRows> cutSheet(const QImage& picture, int cellWidth, int cellHei
     // A byte a pixel and a table of its grey and alpha for pictures of few colours (the
     // sheets written here among them), four bytes a pixel otherwise.
     const bool indexed = picture.colorCount() > 0 && picture.colorCount() <= 256;
+    // A picture of 32 bits a pixel is read as it is (RGB32 holds an opaque alpha): a copy
+    // would double the memory of the largest pictures.
+    const bool direct = !indexed && (picture.format() == QImage::Format_RGB32 ||
+                                     picture.format() == QImage::Format_ARGB32);
     const QImage image =
-        picture.convertToFormat(indexed ? QImage::Format_Indexed8 : QImage::Format_ARGB32);
+        direct ? picture
+               : picture.convertToFormat(indexed ? QImage::Format_Indexed8 : QImage::Format_ARGB32);
     std::array<int, 256> greyOf{};
     std::array<int, 256> alphaOf{};
     if (indexed) {

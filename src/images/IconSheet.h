@@ -21,7 +21,8 @@ QSize sheetSize(int count, const SheetLayout& layout);
 void checkSheetLayout(const std::vector<PictureEntry>& entries, const SheetLayout& layout);
 
 // The icons as a two-colour picture: black on white, or on transparent. The count, the
-// layout and the names go into its text "Zofograf", so a PNG of it can be read back whole.
+// layout and the names (and, where any entry has them, the prefixes and kept code lines) go
+// into its text "Zofograf", so a PNG of it can be read back whole.
 QImage sheetImage(const std::vector<PictureEntry>& entries, const SheetLayout& layout);
 
 // The key of the picture's text that carries the layout and the names.
@@ -33,6 +34,8 @@ struct SheetText {
     int count = 0;
     SheetLayout layout;
     QStringList names;
+    QStringList prefixes;                       // empty when the text keeps none
+    std::vector<std::optional<QString>> codes;  // likewise
 };
 std::optional<SheetText> readSheetText(const QString& text, QSize size);
 

@@ -13,10 +13,11 @@ const PictureFormat& pnmFormat();
 const PictureFormat& xbmFormat();
 const PictureFormat& cHeaderFormat();
 const PictureFormat& bdfFormat();
+const PictureFormat& psfFormat();
 
 ImageLibrary::ImageLibrary()
     : PictureFormats({&pngFormat(), &gifFormat(), &bmpFormat(), &pnmFormat(), &xbmFormat(),
-                      &cHeaderFormat(), &bdfFormat()}) {}
+                      &cHeaderFormat(), &bdfFormat(), &psfFormat()}) {}
 
 QByteArray pictureFormatOf(const QByteArray& head) {
     // The same signatures by which a file is told as a picture everywhere else.

@@ -48,7 +48,8 @@ QByteArray xlfdField(QByteArray text) {
     return text;
 }
 
-// What a comment holds back as a name: its text with the \x escapes made bytes again.
+}  // namespace
+
 QString commentName(QByteArray text) {
     // The one blank on either side that the writer puts there, and a line's CR.
     if (text.endsWith('\r')) {
@@ -75,8 +76,6 @@ QString commentName(QByteArray text) {
     }
     return QString::fromUtf8(bytes);
 }
-
-}  // namespace
 
 QString cIdentifier(const QString& baseName) {
     static const QStringList keywords = {
@@ -161,8 +160,10 @@ QByteArray cHeaderBytes(const std::vector<PictureEntry>& entries, const QString&
                   : ", rows top to bottom, bit 7 the leftmost pixel */\n";
     out += "#pragma once\n#include <stdint.h>\n\n";
     out += "#define " + id.toUpper() + "_COUNT " + count + "\n\n";
-    out += uint64 ? "const uint64_t " + id + "[" + count + "] = {\n"
-                  : "const uint8_t " + id + "[" + count + "][8] = {\n";
+    // Static: every source file that includes the header has its own copy, and a program of
+    // several such files links.
+    out += uint64 ? "static const uint64_t " + id + "[" + count + "] = {\n"
+                  : "static const uint8_t " + id + "[" + count + "][8] = {\n";
     for (const PictureEntry& entry : entries) {
         out += "    ";
         if (uint64) {
@@ -178,7 +179,14 @@ QByteArray cHeaderBytes(const std::vector<PictureEntry>& entries, const QString&
             }
             out += "},";
         }
-        out += " /* " + commentSafe(entry.name) + " */\n";
+        out += " /* " + commentSafe(entry.name) + " */";
+        // A second comment keeps what the values cannot: the prefix and the code line as the
+        // list wrote it.
+        if (entry.prefix != QLatin1String("#a") || entry.code) {
+            out += " /* " +
+                   commentSafe(entry.prefix + (entry.code ? "=" + *entry.code : QString())) + " */";
+        }
+        out += "\n";
     }
     out += "};\n";
     return out;
@@ -215,13 +223,21 @@ std::vector<PictureEntry> readCHeader(const QByteArray& bytes, const QString& ba
     std::vector<PictureEntry> entries;
     IconRows rows{};
     int filled = 0;
-    bool named = true;  // the last entry has its name, or there is none yet
+    int comments = 2;  // the comments after the last entry: its name, then what it keeps
     for (const Token& t : tokens) {
         if (t.comment) {
-            if (!named && filled == 0) {
-                entries.back().name = cellName(commentName(t.text), 0);
-                named = true;
+            if (comments == 0 && filled == 0) {
+                entries.back().name = keptName(commentName(t.text));
+            } else if (comments == 1 && filled == 0) {
+                const QString kept = commentName(t.text);
+                if (kept.size() == 2 || (kept.size() > 2 && kept[2] == QLatin1Char('='))) {
+                    entries.back().prefix = keptPrefix(kept.left(2));
+                    if (kept.size() > 2 && !kept.contains(QLatin1Char('\r'))) {
+                        entries.back().code = kept.mid(3);
+                    }
+                }
             }
+            ++comments;
             continue;
         }
         if (wide) {
@@ -238,11 +254,11 @@ std::vector<PictureEntry> readCHeader(const QByteArray& bytes, const QString& ba
         }
         if (filled == Icon::Size) {
             if (entries.size() == std::size_t(IconList::MaxEntries)) {
-                throw Failure::of(Failure::SubscriptOutOfRange);
+                throw Failure::of(Failure::SubscriptOutOfRange, texts::pictureTooManyCells);
             }
             entries.push_back(PictureEntry{QString(), rows});
             filled = 0;
-            named = false;
+            comments = 0;
             entries.back().name = cellName(baseName, int(entries.size()));
         }
     }
@@ -273,7 +289,9 @@ QByteArray bdfBytes(const std::vector<PictureEntry>& entries, const QString& fon
     out += "CHARS " + QByteArray::number(qsizetype(entries.size())) + "\n";
     int encoding = first;
     for (const PictureEntry& entry : entries) {
-        out += "STARTCHAR " + glyphName(entry.name, encoding) + "\n";
+        const QByteArray glyph = glyphName(entry.name, encoding);
+        out += bdfEntryComment(entry, glyph);
+        out += "STARTCHAR " + glyph + "\n";
         out += "ENCODING " + QByteArray::number(encoding) + "\n";
         out += "SWIDTH 1000 0\nDWIDTH 8 0\nBBX 8 8 0 0\nBITMAP\n";
         for (const std::uint8_t byte : entry.rows) {
@@ -284,4 +302,14 @@ QByteArray bdfBytes(const std::vector<PictureEntry>& entries, const QString& fon
     }
     out += "ENDFONT\n";
     return out;
+}
+
+QByteArray bdfEntryComment(const PictureEntry& entry, const QByteArray& glyph) {
+    if (entry.prefix == QLatin1String("#a") && !entry.code && glyph == entry.name.toLatin1() &&
+        QString::fromLatin1(glyph) == entry.name) {
+        return {};
+    }
+    return "COMMENT entry " +
+           commentSafe(entry.prefix + entry.name + (entry.code ? "=" + *entry.code : QString())) +
+           "\n";
 }

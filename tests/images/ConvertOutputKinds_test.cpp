@@ -81,7 +81,11 @@ TEST_F(ConvertOutputKinds, OnlyAFileOfTheKindWrittenIsReplacedAnyOtherOnlyWithFo
         if (c.says.isEmpty()) {
             const ConvertOutcome outcome = convert({list, output});
             EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
-            EXPECT_TRUE(outcome.err.isEmpty());
+            // An X bitmap tells what it cannot keep; nothing else is said.
+            EXPECT_EQ(outcome.err,
+                      output.endsWith(QLatin1String(".xbm"))
+                          ? "zofograf convert: warning: " + output + ": names lost: 3 entries\n"
+                          : QString());
             EXPECT_EQ(fileBytes(output), ours);
             continue;
         }

@@ -62,7 +62,7 @@ TEST(ImageLibrary, EveryFormatIsDescribedWhole) {
         // A format told by its suffix alone is read only where no content says otherwise,
         // and is never listed as a picture to open.
         if (!format->recognises) {
-            EXPECT_FALSE(format->inOpenFilter);
+            EXPECT_EQ(format->openFilter, nullptr);
         }
         if (format->write) {
             ASSERT_NE(format->saveFilter, nullptr);
@@ -86,7 +86,9 @@ TEST(ImageLibrary, TheDialogsListTheFormatsInTheirOrder) {
     EXPECT_EQ(openPictureFilter(library, 2),
               QStringLiteral("Images (*.png *.gif *.bmp *.pbm *.pgm *.ppm *.xbm)"));
     EXPECT_EQ(namesOf(library.offered(ForIcon)), QStringList({"png", "xbm"}));
-    EXPECT_EQ(namesOf(library.offered(ForList)), QStringList({"png", "xbm", "h", "bdf"}));
+    EXPECT_EQ(openFontFilter(library, 1), QStringLiteral("Schriften (*.bdf *.psf *.psf.gz)"));
+    EXPECT_EQ(openFontFilter(library, 2), QStringLiteral("Fonts (*.bdf *.psf *.psf.gz)"));
+    EXPECT_EQ(namesOf(library.offered(ForList)), QStringList({"png", "xbm", "h", "bdf", "psf"}));
     EXPECT_EQ(library.named("png").editorScale, EditorPictureScale);
     EXPECT_EQ(library.named("xbm").editorScale, 1);
 
@@ -104,6 +106,7 @@ TEST(ImageLibrary, TheDialogsListTheFormatsInTheirOrder) {
         ASSERT_EQ(platform.imageDialogs.size(), 2u);
         for (const ImageDialogRequest& request : platform.imageDialogs) {
             EXPECT_EQ(request.filters, QStringList({openPictureFilter(library, sprache),
+                                                    openFontFilter(library, sprache),
                                                     texts::allFilesFilter.pick(sprache)}));
         }
     }
@@ -125,7 +128,11 @@ TEST(ImageLibrary, AFileIsReadByItsContentElseAHeaderByItsSuffix) {
         {"a.txt", Header, "(none)"},
         {"a.xbm", Header, "(none)"},  // a picture's suffix reads nothing without its content
         {"a.png", "DATEBK3\r\n", "(none)"},
-        {"a.bdf", "STARTFONT 2.1\n", "(none)"},  // fonts are written, not read
+        {"a.txt", "STARTFONT 2.1\n", "bdf"},  // fonts by their content too
+        {"a.bdf", "\x36\x04\x00\x08", "psf"},
+        {"x", QByteArray("\x72\xB5\x4A\x86\0", 5), "psf"},
+        {"x.psf.gz", "\x1F\x8B\x08", "psf"},
+        {"a.psf", "DATEBK3\r\n", "(none)"},
         {"a.h.txt", Header, "(none)"},
         {"h", Header, "(none)"},
         {"GIF87a.h", "GIF87a..", "gif"},
@@ -143,9 +150,11 @@ TEST(ImageLibrary, AFileIsReadByItsContentElseAHeaderByItsSuffix) {
 
 TEST(ImageLibrary, AFileIsWrittenAsTheFormatOfItsSuffixInAnyCase) {
     const std::pair<const char*, const char*> cases[] = {
-        {"sheet.png", "png"},   {"SHEET.PNG", "png"},     {"a.b.Xbm", "xbm"},  {"icons.h", "h"},
-        {"font.bdf", "bdf"},    {"a.gif", "(none)"},      {"a.pbm", "(none)"},  // read, not written
-        {"list.txt", "(none)"}, {"MemoDB.pdb", "(none)"}, {"png", "(none)"},   {".png", "png"},
+        {"sheet.png", "png"},   {"SHEET.PNG", "png"},     {"a.b.Xbm", "xbm"},
+        {"icons.h", "h"},       {"font.bdf", "bdf"},      {"font.PSF", "psf"},
+        {"a.gif", "(none)"},    {"a.pbm", "(none)"},  // read, not written
+        {"list.txt", "(none)"}, {"MemoDB.pdb", "(none)"}, {"png", "(none)"},
+        {".png", "png"},
     };
     for (const auto& [path, format] : cases) {
         EXPECT_EQ(nameOf(library.toWrite(QLatin1String(path))), QLatin1String(format)) << path;
@@ -173,8 +182,11 @@ TEST(ImageLibrary, WhatAFormatWritesIsToldAsItsKindAndReadsBackAsIt) {
             ASSERT_EQ(back.size(), entries.size());
             for (std::size_t k = 0; k < entries.size(); ++k) {
                 EXPECT_EQ(back[k].rows, entries[k].rows);
-                EXPECT_EQ(back[k].name, format->keepsNames ? entries[k].name
-                                                           : QStringLiteral("zwei%1").arg(k + 1));
+                // Else a console font names its glyphs by their code points, from 32 on.
+                const QString named = format->kind == FileKind::Psf
+                                          ? QStringLiteral("U+00%1").arg(32 + k, 0, 16).toUpper()
+                                          : QStringLiteral("zwei%1").arg(k + 1);
+                EXPECT_EQ(back[k].name, (format->keeps & KeepsNames) ? entries[k].name : named);
             }
         }
     }

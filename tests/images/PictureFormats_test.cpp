@@ -111,7 +111,7 @@ TEST(PictureFormats, EveryIconOfAFullListRoundTripsThroughEveryFormat) {
         ASSERT_EQ(back.size(), entries.size());
         EXPECT_EQ(rowsOf(back), rowsOf(entries));
         EXPECT_EQ(back[5].name, c.namesKept ? QStringLiteral("Icon6") : QStringLiteral("sheet6"));
-        EXPECT_EQ(library.named(c.format).keepsNames, c.namesKept);
+        EXPECT_EQ((library.named(c.format).keeps & KeepsNames) != 0, c.namesKept);
     }
     PictureWriteOptions wide;
     wide.uint64 = true;
@@ -380,8 +380,11 @@ TEST(PictureFormats, AFontsNamesBreakNoLineAndNoQuotedString) {
                       "ISO8859-1\n"))
         << font.constData();
     EXPECT_TRUE(font.contains("\nSTARTCHAR say_\"hi\"__STARTCHAR_x_\nENCODING 32\n"));
-    EXPECT_EQ(font.count("STARTCHAR "), 2);
-    EXPECT_EQ(font.count('\n'), 15 + 2 * 15 + 1);  // the head, two glyphs, the end
+    // The name that no glyph name can hold is kept whole in the comment before its glyph.
+    EXPECT_TRUE(
+        font.contains("\nCOMMENT entry #asay \"hi\"\\x0D\\x0ASTARTCHAR x\\x1B\nSTARTCHAR say_"));
+    EXPECT_EQ(font.count("\nSTARTCHAR "), 2);
+    EXPECT_EQ(font.count('\n'), 15 + 1 + 2 * 15 + 1);  // the head, a comment, two glyphs, the end
     for (const char c : font) {
         EXPECT_TRUE(c == '\n' || (c >= ' ' && c < '\x7F')) << int(c);
     }

@@ -484,7 +484,7 @@ TEST_F(BrowserEdit_, APictureAppendsItsCellsInOneStepOrNoneWhenTheyDoNotFitAndTh
     EXPECT_EQ(platform.imageDialogs.back().title, texts::exportListTitle.de);
     EXPECT_EQ(platform.imageDialogs.back().filters,
               (QStringList{texts::pngFilter.de, texts::xbmFilter.de, texts::headerFilter.de,
-                           texts::bdfFilter.de}));
+                           texts::bdfFilter.de, texts::psfFilter.de}));
     QFile header(folder.filePath(QStringLiteral("figuren.h")));
     ASSERT_TRUE(header.open(QIODevice::ReadOnly));
     const QByteArray text = header.readAll();
@@ -492,4 +492,34 @@ TEST_F(BrowserEdit_, APictureAppendsItsCellsInOneStepOrNoneWhenTheyDoNotFitAndTh
     EXPECT_TRUE(text.contains("{0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, /* Figuren1 */"));
     EXPECT_EQ(shownNames().size(), 5);  // the export changes nothing
     EXPECT_EQ(platform.boxes.size(), 1u);
+}
+
+TEST_F(BrowserEdit_, ThePictureEntriesHaveAccessKeysOfTheirOwnInBothLanguages) {
+    const struct {
+        int sprache;
+        QString keys;  // Append from image, Export list
+    } cases[] = {{2, "fx"}, {1, "bx"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys.toStdString());
+        open(3, c.sprache);
+        QMenu* menu = rightClick(centreOf(1));
+        ASSERT_NE(menu, nullptr);
+        QString keys;
+        for (QAction* a : menu->actions()) {
+            const qsizetype amp = a->text().indexOf(QLatin1Char('&'));
+            if (a->isSeparator() || amp < 0) {
+                continue;
+            }
+            const QChar key = a->text()[amp + 1].toLower();
+            EXPECT_FALSE(keys.contains(key)) << "the key " << key.toLatin1() << " twice";
+            keys += key;
+        }
+        EXPECT_TRUE(keys.endsWith(c.keys)) << keys.toStdString();
+        for (const QChar reserved : {u'n', u'h', u'c', u'k'}) {
+            EXPECT_TRUE(c.sprache == 1 && reserved == u'h' ? true : !keys.contains(reserved))
+                << keys.toStdString();
+        }
+        menu->close();
+        window.reset();
+    }
 }

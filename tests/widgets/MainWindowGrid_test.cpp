@@ -137,11 +137,11 @@ TEST_F(MainWindowGrid, TheContextMenuAndAShortcutChangeTheIconLikeDrawing) {
                                     "Im Uhrzeigersinn &drehen\tR",
                                     "&Gegen den Uhrzeigersinn drehen\tShift+R",
                                     "-",
-                                    "Als Bild kopieren\t",
-                                    "Bild einfügen\t",
+                                    "Als Bild &kopieren\t",
+                                    "Bild &einfügen\t",
                                     "-",
-                                    "Bild laden...\t",
-                                    "Als Bild speichern...\t",
+                                    "Bild l&aden...\t",
+                                    "Als Bild spei&chern...\t",
                                     "-",
                                     "Icon &beschreiben\tD"}));
     for (QAction* a : menu->actions()) {
@@ -279,8 +279,8 @@ TEST_F(MainWindowGrid, TheMenuCaptionsFollowTheLanguage) {
         captions,
         QStringList({"Step back", "Step forward", "&Invert", "Shift &left", "Shift &right",
                      "Shift &up", "Shift &down", "&Mirror left to right", "Mirror &top to bottom",
-                     "Rotate &clockwise", "Rotate &anticlockwise", "Copy as image", "Paste image",
-                     "Load image...", "Save as image...", "Describe the ic&on"}));
+                     "Rotate &clockwise", "Rotate &anticlockwise", "Co&py as image", "Pa&ste image",
+                     "Load ima&ge...", "Sa&ve as image...", "Describe the ic&on"}));
     find<QAction>(Control::mnuDeutsch)->trigger();
     EXPECT_EQ(find<QAction>(Control::mnuRasterNachOben)->text(),
               QStringLiteral("Nach &oben verschieben"));

@@ -142,6 +142,8 @@ TEST_F(PictureMenus, SaveAsImageWritesAPngOrAnXBitmapByTheFilter) {
     nameField()->setText(QStringLiteral("Ecke"));
     platform.imageChoices = {ImageDialogChoice{folder.filePath(QStringLiteral("one")), 0},
                              ImageDialogChoice{folder.filePath(QStringLiteral("two")), 1}};
+    // An X bitmap keeps no name: asked first, OK writes it.
+    platform.answers = {MsgAnswer::Ok};
     action(Control::mnuRasterAlsBildSpeichern)->trigger();
     action(Control::mnuRasterAlsBildSpeichern)->trigger();
     ASSERT_EQ(platform.imageDialogs.size(), 2u);
@@ -155,7 +157,45 @@ TEST_F(PictureMenus, SaveAsImageWritesAPngOrAnXBitmapByTheFilter) {
     const QImage xbm(folder.filePath(QStringLiteral("two.xbm")));
     ASSERT_EQ(xbm.size(), QSize(8, 8));
     EXPECT_EQ(xbm.pixelIndex(0, 0) != xbm.pixelIndex(1, 0), true);
-    EXPECT_TRUE(platform.boxes.empty());
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(
+        platform.boxes[0].text,
+        QStringLiteral("two.xbm cannot keep everything:\rnames lost: 1 entry\rWrite it anyway?"));
+    EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::OkCancel);
 }
 
 }  // namespace
+
+// The access key of a caption: the character after its single "&", lower case; none without.
+static QChar accessKey(const QString& caption) {
+    const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+    return amp >= 0 && amp + 1 < caption.size() ? caption[amp + 1].toLower() : QChar();
+}
+
+TEST_F(PictureMenus, EveryPictureEntryOfTheGridHasAnAccessKeyOfItsOwnInBothLanguages) {
+    auto* menu = find<QMenu>(Control::mnuRaster);
+    const struct {
+        Control language;
+        QString keys;  // of the picture entries, in their order, then Describe the icon's
+    } cases[] = {{Control::mnuEnglish, "psgvo"}, {Control::mnuDeutsch, "keacb"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys.toStdString());
+        find<QAction>(c.language)->trigger();
+        QString keys;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) {
+                continue;
+            }
+            const QChar key = accessKey(a->text());
+            if (!key.isNull()) {
+                EXPECT_FALSE(keys.contains(key)) << "the key " << key.toLatin1() << " twice";
+                keys += key;
+            }
+        }
+        EXPECT_TRUE(keys.endsWith(c.keys)) << keys.toStdString();
+        // The one kept free for another entry stays free; b and o are Describe the icon's.
+        for (const QChar reserved : {u'h'}) {
+            EXPECT_FALSE(keys.contains(reserved)) << keys.toStdString();
+        }
+    }
+}

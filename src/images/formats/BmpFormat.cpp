@@ -2,14 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // BMP: read through Qt's image reader.
 #include "core/FileKind.h"
+#include "core/Texts.h"
 #include "images/ImageLibrary.h"
 #include "images/ImageReading.h"
+#include "images/PictureChecks.h"
 
 namespace {
 
 std::vector<PictureEntry> read(const QByteArray& bytes, const QString& baseName,
-                               const PictureReadOptions& options) {
-    return readImage(bytes, "bmp", baseName, options);
+                               const PictureReadOptions& options, PictureReadNotes& notes) {
+    // Qt's reader gives what it decoded up to a cut without a word.
+    if (!bmpComplete(bytes)) {
+        throw pictureDamaged();
+    }
+    return readImage(bytes, "bmp", baseName, options, notes);
 }
 
 }  // namespace
@@ -20,14 +26,14 @@ const PictureFormat& bmpFormat() {
         {QStringLiteral("bmp")},
         FileKind::Bmp,
         [](QByteArrayView head) { return pictureFormatOfHead(head) == "bmp"; },
-        true,
+        &texts::imagesFilterName,
         read,
         nullptr,
         nullptr,
         0,
         1,
         nullptr,
-        false,
+        0,
     };
     return format;
 }

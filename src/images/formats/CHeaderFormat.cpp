@@ -10,7 +10,7 @@
 namespace {
 
 std::vector<PictureEntry> read(const QByteArray& bytes, const QString& baseName,
-                               const PictureReadOptions&) {
+                               const PictureReadOptions&, PictureReadNotes&) {
     return readCHeader(bytes, baseName);
 }
 
@@ -27,14 +27,14 @@ const PictureFormat& cHeaderFormat() {
         {QStringLiteral("h")},
         FileKind::CHeader,
         nullptr,
-        false,
+        nullptr,
         read,
         write,
         &texts::headerFilter,
         ForList,
         1,
         &texts::convertNotCHeader,
-        true,
+        KeepsAll,
     };
     return format;
 }

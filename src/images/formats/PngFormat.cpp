@@ -10,33 +10,16 @@
 #include "images/IconSheet.h"
 #include "images/ImageLibrary.h"
 #include "images/ImageReading.h"
+#include "images/PictureChecks.h"
 
 namespace {
 
-// Whether a PNG's chunks run whole up to its end chunk: a cut file is refused before the
-// decoder meets its end (and before libpng writes its complaint to standard error).
-bool pngComplete(const QByteArray& bytes) {
-    qsizetype pos = 8;
-    while (pos + 12 <= bytes.size()) {
-        const auto* p = reinterpret_cast<const uchar*>(bytes.constData() + pos);
-        const quint32 length =
-            (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
-        if (length > quint32(bytes.size()) || pos + 12 + qsizetype(length) > bytes.size()) {
-            return false;
-        }
-        if (QByteArrayView(bytes.constData() + pos + 4, 4) == "IEND") {
-            return true;
-        }
-        pos += 12 + qsizetype(length);
-    }
-    return false;
-}
 std::vector<PictureEntry> read(const QByteArray& bytes, const QString& baseName,
-                               const PictureReadOptions& options) {
+                               const PictureReadOptions& options, PictureReadNotes& notes) {
     if (!pngComplete(bytes)) {
         throw pictureDamaged();
     }
-    return readImage(bytes, "png", baseName, options);
+    return readImage(bytes, "png", baseName, options, notes);
 }
 
 QByteArray write(const std::vector<PictureEntry>& entries, const QString&,
@@ -64,14 +47,14 @@ const PictureFormat& pngFormat() {
         {QStringLiteral("png")},
         FileKind::Png,
         [](QByteArrayView head) { return pictureFormatOfHead(head) == "png"; },
-        true,
+        &texts::imagesFilterName,
         read,
         write,
         &texts::pngFilter,
         ForIcon | ForList,
         EditorPictureScale,
         &texts::convertNotPng,
-        true,
+        KeepsAll,
     };
     return format;
 }

@@ -12,8 +12,8 @@
 namespace {
 
 std::vector<PictureEntry> read(const QByteArray& bytes, const QString& baseName,
-                               const PictureReadOptions& options) {
-    return readImage(bytes, "xbm", baseName, options);
+                               const PictureReadOptions& options, PictureReadNotes& notes) {
+    return readImage(bytes, "xbm", baseName, options, notes);
 }
 
 QByteArray write(const std::vector<PictureEntry>& entries, const QString& baseName,
@@ -30,14 +30,14 @@ const PictureFormat& xbmFormat() {
         {QStringLiteral("xbm")},
         FileKind::Xbm,
         [](QByteArrayView head) { return pictureFormatOfHead(head) == "xbm"; },
-        true,
+        &texts::imagesFilterName,
         read,
         write,
         &texts::xbmFilter,
         ForIcon | ForList,
         1,  // the bitmap itself
         &texts::convertNotXbm,
-        false,
+        0,
     };
     return format;
 }
