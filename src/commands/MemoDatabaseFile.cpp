@@ -150,7 +150,11 @@ ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumb
     list = std::move(next);
     thumbnails = std::move(drawn);
     if (details) {
-        *details = {std::move(iconMemos), entryName, std::move(digest)};
+        // Parsed once more only here: an open needs no record's data.
+        QByteArray memoData = iconMemos.empty()
+                                  ? QByteArray()
+                                  : MemoDatabase::parse(database).record(iconMemos.front()).data;
+        *details = {std::move(iconMemos), entryName, std::move(digest), std::move(memoData)};
     }
     return entries ? ListSource::MemoDatabase : ListSource::MemoDatabaseWithoutMemo;
 }

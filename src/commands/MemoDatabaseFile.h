@@ -48,6 +48,7 @@ struct ListFileDetails {
     // The SHA-256 of a database's or zip's bytes as they were read, so that they are read
     // once; empty for a list file, whose reader reads it line by line.
     QByteArray digest;
+    QByteArray iconMemoData;  // the record data of a database's first DATEBK3 memo
 };
 ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumbnail>& thumbnails,
                                   ListFileDetails* details = nullptr);

@@ -372,6 +372,7 @@ const QString commandLineConvert = QStringLiteral(
 const QString convertHelp = QStringLiteral(
     "Usage: zofograf convert INPUT OUTPUT\n"
     "       zofograf convert [OPTIONS] INPUT OUTPUT\n"
+    "       zofograf convert --check INPUT\n"
     "\n"
     "Converts a DATEBK3 icon list without a window.\n"
     "\n"
@@ -416,6 +417,12 @@ const QString convertHelp = QStringLiteral(
     "  --threshold N   a pixel is on when its grey is below N (default 128) and it is\n"
     "                  opaque (alpha at least 128)\n"
     "  --invert        light pixels are on rather than dark ones\n"
+    "\n"
+    "--check INPUT writes nothing: it prints, one a line on standard output, what the\n"
+    "handheld would not take: the entries past the first 52 (a note names its icon by\n"
+    "one of 52 tag letters), the entries that hold the same icon, and the checks made\n"
+    "before a memo database is written. Exit status 0 when there is nothing to say,\n"
+    "4 when there is, 1 and 2 as below.\n"
     "\n"
     "Warnings and errors go to standard error, in German when LC_ALL, LC_MESSAGES or\n"
     "LANG (the first one set) begins with \"de\". On any failure OUTPUT is left as it was.\n"
@@ -564,5 +571,11 @@ const Bilingual clipboardName{QStringLiteral("Die Zwischenablage"),
 const Bilingual imageDoesNotFit{
     QStringLiteral("Das Bild enthält %1 Icons, in die Liste passen nur noch %2."),
     QStringLiteral("The picture holds %1 icons; the list has room for only %2 more.")};
+
+const Bilingual checkPastTagLetters{
+    QStringLiteral("nach den ersten 52 Einträgen, in Notizen nicht verwendbar: Einträge %1"),
+    QStringLiteral("past the first 52 entries, not usable in notes: entries %1")};
+const Bilingual checkDuplicates{QStringLiteral("dasselbe Icon %2: Einträge %1"),
+                                QStringLiteral("the same icon %2: entries %1")};
 
 }  // namespace texts

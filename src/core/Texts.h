@@ -353,6 +353,11 @@ extern const Bilingual clipboardName;
 // %1 the icons of the picture, %2 the room left in the list.
 extern const Bilingual imageDoesNotFit;
 
+// ---- The list as on the handheld ---------------------------------------------------------
+// The check of a list: %1 the numbers of the entries ("53-60", "3, 17"), %2 the code line.
+extern const Bilingual checkPastTagLetters;
+extern const Bilingual checkDuplicates;
+
 // ---- Captions and tool tips of the main window ----------------------------------------
 enum class TextKind { Caption, ToolTip };
 
