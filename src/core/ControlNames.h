@@ -89,23 +89,24 @@
 
 // The browser window: the hint, the scroll area and the thumbnails, the context menu with its
 // entries, and the history's keys.
-#define ZOF_BROWSER_CONTROLS(X) \
-    X(frmBrowser)               \
-    X(lblHierKlicken)           \
-    X(browserScroll)            \
-    X(picBrowser)               \
-    X(browserMenu)              \
-    X(browserStepBack)          \
-    X(browserStepForward)       \
-    X(browserInsert)            \
-    X(browserAppend)            \
-    X(browserDelete)            \
-    X(browserMoveEarlier)       \
-    X(browserMoveLater)         \
-    X(browserAppendFromImage)   \
-    X(browserExportList)        \
-    X(browserStepBackShortcut)  \
-    X(browserStepForwardShortcut)
+#define ZOF_BROWSER_CONTROLS(X)   \
+    X(frmBrowser)                 \
+    X(lblHierKlicken)             \
+    X(browserScroll)              \
+    X(picBrowser)                 \
+    X(browserMenu)                \
+    X(browserStepBack)            \
+    X(browserStepForward)         \
+    X(browserInsert)              \
+    X(browserAppend)              \
+    X(browserDelete)              \
+    X(browserMoveEarlier)         \
+    X(browserMoveLater)           \
+    X(browserAppendFromImage)     \
+    X(browserExportList)          \
+    X(browserStepBackShortcut)    \
+    X(browserStepForwardShortcut) \
+    X(browserCopyForHandheld)
 
 enum class Control {
 #define ZOF_CONTROL_ENUMERATOR(name) name,

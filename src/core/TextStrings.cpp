@@ -572,10 +572,26 @@ const Bilingual imageDoesNotFit{
     QStringLiteral("Das Bild enthält %1 Icons, in die Liste passen nur noch %2."),
     QStringLiteral("The picture holds %1 icons; the list has room for only %2 more.")};
 
+const Bilingual copyForHandheldCaption{QStringLiteral("Für das Handheld &kopieren"),
+                                       QStringLiteral("&Copy for the handheld")};
 const Bilingual checkPastTagLetters{
     QStringLiteral("nach den ersten 52 Einträgen, in Notizen nicht verwendbar: Einträge %1"),
     QStringLiteral("past the first 52 entries, not usable in notes: entries %1")};
 const Bilingual checkDuplicates{QStringLiteral("dasselbe Icon %2: Einträge %1"),
                                 QStringLiteral("the same icon %2: entries %1")};
+const Bilingual handheldCopyTooLong{
+    QStringLiteral("Die Kopie für das Handheld wäre %1 Bytes lang; die Zwischenablage des "
+                   "Handhelds nimmt höchstens 1000 Bytes.\rAbgeschnitten würden: Einträge %2."),
+    QStringLiteral("The copy for the handheld would be %1 bytes long; the handheld's clipboard "
+                   "takes at most 1,000 bytes.\rCut off would be: entries %2.")};
+const Bilingual handheldCopyNotLatin1{
+    QStringLiteral("Zeichen außerhalb von Latin-1, die die Zwischenablage des Handhelds "
+                   "ersetzt, enthalten: Einträge %1."),
+    QStringLiteral("Characters outside Latin-1, which the handheld's clipboard replaces, are "
+                   "held by: entries %1.")};
+const Bilingual handheldCopyWay{
+    QStringLiteral("Nichts wurde kopiert. Speichern Sie die Liste stattdessen in die MemoDB.pdb "
+                   "einer Sicherung."),
+    QStringLiteral("Nothing was copied. Save the list into the MemoDB.pdb of a backup instead.")};
 
 }  // namespace texts

@@ -139,6 +139,7 @@ const std::vector<ControlText>& browserMenuTexts() {
         {Control::browserMoveLater, K::Caption, menuMoveLater},
         {Control::browserAppendFromImage, K::Caption, appendFromImageCaption},
         {Control::browserExportList, K::Caption, exportListCaption},
+        {Control::browserCopyForHandheld, K::Caption, copyForHandheldCaption},
     };
     return table;
 }

@@ -354,9 +354,15 @@ extern const Bilingual clipboardName;
 extern const Bilingual imageDoesNotFit;
 
 // ---- The list as on the handheld ---------------------------------------------------------
+// Entries of the browser's context menu.
+extern const Bilingual copyForHandheldCaption;
 // The check of a list: %1 the numbers of the entries ("53-60", "3, 17"), %2 the code line.
 extern const Bilingual checkPastTagLetters;
 extern const Bilingual checkDuplicates;
+// The copy for the handheld refused: %1 its bytes, %2 the entries cut off or holding them.
+extern const Bilingual handheldCopyTooLong;
+extern const Bilingual handheldCopyNotLatin1;
+extern const Bilingual handheldCopyWay;
 
 // ---- Captions and tool tips of the main window ----------------------------------------
 enum class TextKind { Caption, ToolTip };

@@ -261,6 +261,8 @@ void BrowserWindow::showMenu(int index, QPoint globalPos) {
     add(Control::browserAppendFromImage, BrowserEdit{BrowserEdit::Kind::AppendFromImage, 0, 0});
     add(Control::browserExportList, BrowserEdit{BrowserEdit::Kind::ExportList, 0, 0})
         ->setEnabled(count > 0);
+    menu_->addSeparator();
+    add(Control::browserCopyForHandheld, BrowserEdit{BrowserEdit::Kind::CopyForHandheld, 0, 0});
     retranslateUi();
     menu_->popup(globalPos);
 }
@@ -295,6 +297,7 @@ void BrowserWindow::perform(const BrowserEdit& edit) {
         case BrowserEdit::Kind::StepBack:
         case BrowserEdit::Kind::StepForward:
         case BrowserEdit::Kind::ExportList:
+        case BrowserEdit::Kind::CopyForHandheld:
             break;  // kept where it stood, within the list as it now is
     }
     grid_->setThumbnails(std::move(next->thumbnails), current);
