@@ -70,6 +70,7 @@
     X(stepBackShortcut)                               \
     X(stepForwardShortcut)                            \
     X(appendIconShortcut)                             \
+    X(handheldViewShortcut)                           \
     X(mnuRaster)                                      \
     X(mnuRasterSchrittZurueck)                        \
     X(mnuRasterSchrittVor)                            \
@@ -85,7 +86,8 @@
     X(mnuRasterAlsBildKopieren)                       \
     X(mnuRasterBildEinfuegen)                         \
     X(mnuRasterBildLaden)                             \
-    X(mnuRasterAlsBildSpeichern)
+    X(mnuRasterAlsBildSpeichern)                      \
+    X(mnuRasterWieAufDemHandheld)
 
 // The browser window: the hint, the scroll area and the thumbnails, the context menu with its
 // entries, and the history's keys.
@@ -106,7 +108,9 @@
     X(browserExportList)          \
     X(browserStepBackShortcut)    \
     X(browserStepForwardShortcut) \
-    X(browserCopyForHandheld)
+    X(browserHandheldView)        \
+    X(browserCopyForHandheld)     \
+    X(browserHandheldShortcut)
 
 enum class Control {
 #define ZOF_CONTROL_ENUMERATOR(name) name,

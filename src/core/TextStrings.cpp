@@ -572,6 +572,10 @@ const Bilingual imageDoesNotFit{
     QStringLiteral("Das Bild enthält %1 Icons, in die Liste passen nur noch %2."),
     QStringLiteral("The picture holds %1 icons; the list has room for only %2 more.")};
 
+const Bilingual handheldViewCaption{QStringLiteral("Wie auf dem &Handheld"),
+                                    QStringLiteral("As on the &handheld")};
+const Bilingual handheldViewBrowserCaption{QStringLiteral("Wie auf dem Ha&ndheld"),
+                                           QStringLiteral("As on the &handheld")};
 const Bilingual copyForHandheldCaption{QStringLiteral("Für das Handheld &kopieren"),
                                        QStringLiteral("&Copy for the handheld")};
 const Bilingual checkPastTagLetters{
@@ -593,5 +597,40 @@ const Bilingual handheldCopyWay{
     QStringLiteral("Nichts wurde kopiert. Speichern Sie die Liste stattdessen in die MemoDB.pdb "
                    "einer Sicherung."),
     QStringLiteral("Nothing was copied. Save the list into the MemoDB.pdb of a backup instead.")};
+const Bilingual handheldWindowTitle{QStringLiteral("Wie auf dem Handheld"),
+                                    QStringLiteral("As on the handheld")};
+const Bilingual handheldHighDensity{QStringLiteral("Bildschirm &hoher Dichte (320 x 320)"),
+                                    QStringLiteral("&High-density screen (320 x 320)")};
+const Bilingual dayViewName{QStringLiteral("Tagesansicht"), QStringLiteral("Day view")};
+const Bilingual dayViewAppointment{QStringLiteral("%1 %2, mit %3"),
+                                   QStringLiteral("%1 %2, with %3")};
+const Bilingual dayViewEditedIcon{QStringLiteral("dem bearbeiteten Icon"),
+                                  QStringLiteral("the icon being edited")};
+const Bilingual dayViewEntryIcon{QStringLiteral("dem Icon von Eintrag %1"),
+                                 QStringLiteral("the icon of entry %1")};
+const Bilingual dayViewTexts{QStringLiteral("Zahnarzt|Besprechung|Mittagessen|Sport"),
+                             QStringLiteral("Dentist|Meeting|Lunch|Sports")};
+const Bilingual dayViewDateFormat{QStringLiteral("d. MMM yy"), QStringLiteral("MMM d, yy")};
+const Bilingual tagTableName{QStringLiteral("Kennbuchstaben der ersten 52 Einträge"),
+                             QStringLiteral("Tag letters of the first 52 entries")};
+const Bilingual tagCellName{QStringLiteral("%1: Eintrag %2, %3"),
+                            QStringLiteral("%1: entry %2, %3")};
+const Bilingual tagCellUnnamed{QStringLiteral("%1: Eintrag %2"), QStringLiteral("%1: entry %2")};
+const Bilingual tagCellEmpty{QStringLiteral("%1: kein Eintrag"), QStringLiteral("%1: no entry")};
+const Bilingual tagCellEdited{QStringLiteral("wird bearbeitet"), QStringLiteral("being edited")};
+const Bilingual tagCellTwins{QStringLiteral("dasselbe Icon wie Eintrag %1"),
+                             QStringLiteral("the same icon as entry %1")};
+const Bilingual notUsableInNotes{QStringLiteral("In Notizen nicht verwendbar: Einträge %1"),
+                                 QStringLiteral("Not usable in notes: entries %1")};
+const Bilingual noEntriesPastLetters{QStringLiteral("Jeder Eintrag hat einen Kennbuchstaben."),
+                                     QStringLiteral("Every entry has a tag letter.")};
+const Bilingual duplicatesLine{QStringLiteral("Dasselbe Icon: Einträge %1"),
+                               QStringLiteral("The same icon: entries %1")};
+const Bilingual noDuplicates{QStringLiteral("Kein Icon steht doppelt in der Liste."),
+                             QStringLiteral("No icon is in the list twice.")};
+const Bilingual letterChanged{QStringLiteral("Eintrag %1 hat jetzt den Buchstaben %2, vorher %3"),
+                              QStringLiteral("entry %1 now has letter %2, was %3")};
+const Bilingual noLetter{QStringLiteral("keinen"), QStringLiteral("none")};
+const Bilingual moreLetterChanges{QStringLiteral("und %1 weitere"), QStringLiteral("and %1 more")};
 
 }  // namespace texts

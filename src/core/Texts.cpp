@@ -123,6 +123,7 @@ const std::vector<ControlText>& gridMenuTexts() {
         {Control::mnuRasterBildEinfuegen, K::Caption, pasteImageCaption},
         {Control::mnuRasterBildLaden, K::Caption, loadImageCaption},
         {Control::mnuRasterAlsBildSpeichern, K::Caption, saveAsImageCaption},
+        {Control::mnuRasterWieAufDemHandheld, K::Caption, handheldViewCaption},
     };
     return table;
 }
@@ -139,6 +140,7 @@ const std::vector<ControlText>& browserMenuTexts() {
         {Control::browserMoveLater, K::Caption, menuMoveLater},
         {Control::browserAppendFromImage, K::Caption, appendFromImageCaption},
         {Control::browserExportList, K::Caption, exportListCaption},
+        {Control::browserHandheldView, K::Caption, handheldViewBrowserCaption},
         {Control::browserCopyForHandheld, K::Caption, copyForHandheldCaption},
     };
     return table;

@@ -14,6 +14,7 @@
 #include "core/Texts.h"
 #include "widgets/FirstFrame.h"
 #include "widgets/Geometry.h"
+#include "widgets/MainWindow.h"
 #include "widgets/ThumbnailAccessible.h"
 #include "widgets/ThumbnailGrid.h"
 
@@ -97,6 +98,14 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
             BrowserEdit::Kind::StepForward,
             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
             Control::browserStepForwardShortcut);
+    }
+    if (qobject_cast<MainWindow*>(mainWindow)) {
+        auto* handheld = new QAction(this);
+        handheld->setObjectName(controlName(Control::browserHandheldShortcut));
+        handheld->setShortcut(QKeySequence(Qt::Key_F7));
+        handheld->setShortcutContext(Qt::WindowShortcut);
+        connect(handheld, &QAction::triggered, this, &BrowserWindow::showHandheldWindow);
+        addAction(handheld);
     }
     // The main window's icon comes once the first frame is shown (showEvent), not as part of
     // it: until then the window has an empty icon of its own rather than inheriting it.
@@ -262,6 +271,15 @@ void BrowserWindow::showMenu(int index, QPoint globalPos) {
     add(Control::browserExportList, BrowserEdit{BrowserEdit::Kind::ExportList, 0, 0})
         ->setEnabled(count > 0);
     menu_->addSeparator();
+    if (qobject_cast<MainWindow*>(parentWidget())) {
+        QAction* handheld = menu_->addAction(QString());
+        handheld->setObjectName(controlName(Control::browserHandheldView));
+        handheld->setShortcut(QKeySequence(Qt::Key_F7));
+        handheld->setShortcutVisibleInContextMenu(true);
+        handheld->setShortcutContext(Qt::WidgetShortcut);  // the window's own action takes F7
+        menuEntries_.insert(Control::browserHandheldView, handheld);
+        connect(handheld, &QAction::triggered, this, &BrowserWindow::showHandheldWindow);
+    }
     add(Control::browserCopyForHandheld, BrowserEdit{BrowserEdit::Kind::CopyForHandheld, 0, 0});
     retranslateUi();
     menu_->popup(globalPos);
@@ -304,6 +322,12 @@ void BrowserWindow::perform(const BrowserEdit& edit) {
     applyForm();
     grid_->setFocus();
     scrollIntoView(ThumbnailGrid::placeInPixels(grid_->currentIndex() + 1).adjusted(-2, -2, 1, 1));
+}
+
+void BrowserWindow::showHandheldWindow() {
+    if (auto* main = qobject_cast<MainWindow*>(parentWidget())) {
+        main->showHandheldWindow();
+    }
 }
 
 std::optional<int> runBrowserWindow(QWidget* mainWindow, const BrowserContent& content,

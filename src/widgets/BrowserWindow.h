@@ -72,6 +72,8 @@ private:
     void perform(const BrowserEdit& edit);
     void scrollIntoView(QRect place);
     void dragAt(QPoint gridPos);
+    // The main window's "As on the handheld"; it takes no input while this window is open.
+    void showHandheldWindow();
 
     BrowserEditor editor_;
     int sprache_ = 1;

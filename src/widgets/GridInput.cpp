@@ -49,11 +49,19 @@ bool GridInput::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_ && gridEvent(event)) {
         return true;
     }
+    if (watched == menu_ && event->type() == QEvent::ShortcutOverride &&
+        isAccessKeyOfMenu(*static_cast<QKeyEvent*>(event))) {
+        // In the open menu a letter is an entry's access key, also where it is another
+        // entry's shortcut (H is "As on the handheld" there, not the mirror).
+        event->accept();
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 
 void GridInput::connectMenu(const MainForm& form) {
     menu_ = form.gridMenu;
+    menu_->installEventFilter(this);
     stepBackEntry_ = form.action(Control::mnuRasterSchrittZurueck);
     stepForwardEntry_ = form.action(Control::mnuRasterSchrittVor);
     // The command that applies one whole-picture operation to the icon.
@@ -136,6 +144,20 @@ bool GridInput::gridEvent(QEvent* event) {
         const QRect place = grid_->cellRect(grid_->current());
         showMenu(grid_->mapToGlobal(place.center()));
         return true;
+    }
+    return false;
+}
+
+bool GridInput::isAccessKeyOfMenu(const QKeyEvent& key) const {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return false;
+    }
+    for (const QAction* entry : menu_->actions()) {
+        const QKeySequence accessKey = QKeySequence::mnemonic(entry->text());
+        if (entry->isVisible() && entry->isEnabled() && !accessKey.isEmpty() &&
+            accessKey[0].key() == key.key()) {
+            return true;
+        }
     }
     return false;
 }

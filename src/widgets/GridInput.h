@@ -48,6 +48,8 @@ private:
     // The grid's menu entry whose shortcut is exactly `key`, while it can run; none otherwise
     // (the window's shortcuts then see the key as before).
     QAction* entryForKey(const QKeyEvent& key) const;
+    // Whether the key, without modifiers, is the access key of an entry of the grid's menu.
+    bool isAccessKeyOfMenu(const QKeyEvent& key) const;
     void showMenu(const QPoint& globalPos);
     // Every pixel on the segment between two points of the grid takes the stroke's state.
     void strokeAlong(QPoint from, QPoint to);

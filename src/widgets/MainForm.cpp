@@ -240,6 +240,7 @@ void MainForm::setupGridMenu(QMainWindow* window) {
         {Control::mnuRasterBildEinfuegen, QKeySequence(), false},
         {Control::mnuRasterBildLaden, QKeySequence(), true},
         {Control::mnuRasterAlsBildSpeichern, QKeySequence(), false},
+        {Control::mnuRasterWieAufDemHandheld, QKeySequence(Qt::Key_F7), true},
     };
     for (const Entry& entry : entries) {
         if (entry.separatorBefore) {
@@ -251,9 +252,10 @@ void MainForm::setupGridMenu(QMainWindow* window) {
         action->setShortcutVisibleInContextMenu(true);
         // Only while the grid has the focus: the name field keeps its letters and arrows.
         action->setShortcutContext(Qt::WidgetShortcut);
-        // The window's own shortcuts run the two steps; the menu only shows their keys.
+        // The window's own shortcuts run the two steps and F7; the menu only shows their keys.
         if (entry.name != Control::mnuRasterSchrittZurueck &&
-            entry.name != Control::mnuRasterSchrittVor) {
+            entry.name != Control::mnuRasterSchrittVor &&
+            entry.name != Control::mnuRasterWieAufDemHandheld) {
             pixelGrid->addAction(action);
         }
         actions_.insert(entry.name, action);
@@ -275,6 +277,7 @@ void MainForm::setupShortcuts(QMainWindow* window) {
     add(Control::stepForwardShortcut,
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     add(Control::appendIconShortcut, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)});
+    add(Control::handheldViewShortcut, {QKeySequence(Qt::Key_F7)});
 }
 
 // ---- Texts ------------------------------------------------------------------------------------

@@ -31,6 +31,7 @@
 #include "widgets/FrameSettle.h"
 #include "widgets/Geometry.h"
 #include "widgets/GridInput.h"
+#include "widgets/HandheldWindow.h"
 #include "widgets/PaintedLabel.h"
 #include "widgets/PaintedParts.h"
 #include "widgets/Pictures.h"
@@ -108,6 +109,10 @@ void MainWindow::connectCommands() {
         }
     }
     connect(form_.action(Control::mnuQuit), &QAction::triggered, this, &QWidget::close);
+    for (const Control name :
+         {Control::mnuRasterWieAufDemHandheld, Control::handheldViewShortcut}) {
+        connect(form_.action(name), &QAction::triggered, this, &MainWindow::showHandheldWindow);
+    }
 
     form_.txtName->installEventFilter(this);
     connect(form_.txtName, &QLineEdit::textChanged, this, &MainWindow::nameEdited);
@@ -309,6 +314,19 @@ void MainWindow::refreshIcon() {
     form_.preview->setRows(bytes);
     form_.pixelGrid->setRows(bytes, codes);
     form_.codeLabel->setText(icon.codeLabel);
+    if (handheld_ && handheld_->isVisible()) {
+        handheld_->showIcon(icon.rows());
+    }
+}
+
+void MainWindow::showHandheldWindow() {
+    if (!handheld_) {
+        handheld_ = new HandheldWindow(this);
+    }
+    handheld_->showState(editor_);
+    handheld_->show();
+    handheld_->raise();
+    handheld_->activateWindow();
 }
 
 void MainWindow::refresh() {
@@ -340,4 +358,7 @@ void MainWindow::refresh() {
     form_.action(Control::mnuEnglish)->setChecked(editor_.englishChecked);
 
     form_.retranslateUi(editor_);
+    if (handheld_ && handheld_->isVisible()) {
+        handheld_->showState(editor_);
+    }
 }
