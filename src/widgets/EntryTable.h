@@ -78,12 +78,15 @@ enum class When {
 };
 
 // What choosing an entry does: nothing (a menu, a line, an entry kept without a command), a
-// command run on the editor, closing the main window, or an edit of the list in the open
-// browser, made from the number (counted from 1) of the thumbnail where its menu opened, 0
-// outside any.
+// command run on the editor, closing the main window, bringing up the main window's window
+// "As on the handheld" (from the browser too, which then has the main window under it), or an
+// edit of the list in the open browser, made from the number (counted from 1) of the
+// thumbnail where its menu opened, 0 outside any.
 struct CloseWindow {};
+struct ShowHandheldWindow {};
 using BrowserAction = BrowserEdit (*)(int slot);
-using EntryCommand = std::variant<std::monostate, Command, CloseWindow, BrowserAction>;
+using EntryCommand =
+    std::variant<std::monostate, Command, CloseWindow, ShowHandheldWindow, BrowserAction>;
 
 struct Entry {
     Control control;

@@ -48,11 +48,19 @@ bool GridInput::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_ && gridEvent(event)) {
         return true;
     }
+    if (watched == menu_ && event->type() == QEvent::ShortcutOverride &&
+        isAccessKeyOfMenu(*static_cast<QKeyEvent*>(event))) {
+        // In the open menu a letter is an entry's access key, also where it is another
+        // entry's shortcut (H is "As on the handheld" there, not the mirror).
+        event->accept();
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 
 void GridInput::connectMenu(const MainForm& form) {
     menu_ = form.gridMenu;
+    menu_->installEventFilter(this);
     for (const Entry* entry : entriesAt(Where::GridMenu)) {
         QAction* action = form.action(entry->control);
         if (const Command* command = std::get_if<Command>(&entry->command)) {
@@ -119,6 +127,20 @@ bool GridInput::gridEvent(QEvent* event) {
         const QRect place = grid_->cellRect(grid_->current());
         showMenu(grid_->mapToGlobal(place.center()));
         return true;
+    }
+    return false;
+}
+
+bool GridInput::isAccessKeyOfMenu(const QKeyEvent& key) const {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return false;
+    }
+    for (const QAction* entry : menu_->actions()) {
+        const QKeySequence accessKey = QKeySequence::mnemonic(entry->text());
+        if (entry->isVisible() && entry->isEnabled() && !accessKey.isEmpty() &&
+            accessKey[0].key() == key.key()) {
+            return true;
+        }
     }
     return false;
 }

@@ -140,7 +140,9 @@ TEST_F(MainWindowGrid, TheContextMenuAndAShortcutChangeTheIconLikeDrawing) {
                                     "Bild einfügen\t",
                                     "-",
                                     "Bild laden...\t",
-                                    "Als Bild speichern...\t"}));
+                                    "Als Bild speichern...\t",
+                                    "-",
+                                    "Wie auf dem &Handheld\tF7"}));
     for (QAction* a : menu->actions()) {
         EXPECT_TRUE(a->isSeparator() || a->isShortcutVisibleInContextMenu());
     }
@@ -272,11 +274,12 @@ TEST_F(MainWindowGrid, TheMenuCaptionsFollowTheLanguage) {
             captions << a->text();
         }
     }
-    EXPECT_EQ(captions,
-              QStringList({"Step back", "Step forward", "&Invert", "Shift &left", "Shift &right",
-                           "Shift &up", "Shift &down", "&Mirror left to right",
-                           "Mirror &top to bottom", "Rotate &clockwise", "Rotate &anticlockwise",
-                           "Copy as image", "Paste image", "Load image...", "Save as image..."}));
+    EXPECT_EQ(
+        captions,
+        QStringList({"Step back", "Step forward", "&Invert", "Shift &left", "Shift &right",
+                     "Shift &up", "Shift &down", "&Mirror left to right", "Mirror &top to bottom",
+                     "Rotate &clockwise", "Rotate &anticlockwise", "Copy as image", "Paste image",
+                     "Load image...", "Save as image...", "As on the &handheld"}));
     find<QAction>(Control::mnuDeutsch)->trigger();
     EXPECT_EQ(find<QAction>(Control::mnuRasterNachOben)->text(),
               QStringLiteral("Nach &oben verschieben"));
