@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QtGlobal>
 
+#include "commands/ListCheck.h"
 #include "commands/MemoDatabaseFile.h"
 #include "commands/PictureFormats.h"
 #include "commands/PictureLosses.h"
@@ -60,6 +61,7 @@ struct ConvertOptions {
     PictureReadOptions read;
     bool force = false;        // an OUTPUT of another kind is replaced
     bool newDatabase = false;  // a memo database is made where there is none
+    bool check = false;        // INPUT is only checked for the handheld; nothing is written
 };
 
 // Reads a whole number from `from` to `to`; nothing otherwise.
@@ -95,6 +97,10 @@ std::optional<QString> takeOption(const QStringList& arguments, qsizetype& k,
     }
     if (name == QLatin1String("--force")) {
         options.force = true;
+        return std::nullopt;
+    }
+    if (name == QLatin1String("--check")) {
+        options.check = true;
         return std::nullopt;
     }
     if (name == QLatin1String("--new-database")) {
@@ -265,14 +271,15 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache,
             files << argument;
         }
     }
-    if (files.size() != 2) {
+    if (files.size() != (options.check ? 1 : 2)) {
         return failed(UsageError, texts::convertUsage.pick(sprache));
     }
     const QString& input = files[0];
-    const QString& output = files[1];
+    const QString output = options.check ? QString() : files[1];
 
     // The input, read as the editor's open command reads it.
     IconList list;
+    ListFileDetails details;
     // Without the image library no name is a picture's.
     const PictureFormat* outputFormat = pictures ? pictures->toWrite(output) : nullptr;
     QString warnings;
@@ -301,7 +308,7 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache,
                                                    texts::convertNotMemoDatabase.pick(sprache))));
             }
             std::vector<Thumbnail> thumbnails;
-            switch (readListOrMemoDatabase(list, file, thumbnails)) {
+            switch (readListOrMemoDatabase(list, file, thumbnails, &details)) {
                 case ListSource::NotAList:
                     return failed(InputFailed,
                                   texts::convertCannotRead.pick(sprache).arg(
@@ -332,6 +339,15 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache,
                           QString::number(options.write.first), QString::number(lastFirst),
                           texts::counted(list.count(), texts::oneIcon, texts::manyIcons, sprache)) +
                           QLatin1Char('\r') + texts::convertUsage.pick(sprache));
+    }
+
+    if (options.check) {
+        QString found;
+        for (const QString& finding :
+             listCheckFindings(list, details.iconMemoData, details.iconMemos, sprache)) {
+            found += terminalSafe(finding) + QLatin1Char('\n');
+        }
+        return ConvertOutcome{found.isEmpty() ? Written : CheckFound, found, QString()};
     }
 
     // The output, written as the editor's save command writes it, over a file of another

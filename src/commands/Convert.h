@@ -18,7 +18,15 @@ struct ConvertOutcome {
     QString err;       // for standard error: warnings and errors, one a line
 };
 
-enum ConvertExit : int { Written = 0, UsageError = 1, InputFailed = 2, OutputFailed = 3 };
+// With --check (INPUT alone): 0 when the list has nothing that the handheld would not take,
+// CheckFound when it has, each finding a line of standard output.
+enum ConvertExit : int {
+    Written = 0,
+    UsageError = 1,
+    InputFailed = 2,
+    OutputFailed = 3,
+    CheckFound = 4
+};
 
 // Whether the program's arguments (its own name first) ask for the command.
 bool isConvertCommand(const QStringList& arguments);

@@ -4,6 +4,7 @@
 
 #include "commands/Editor.h"
 #include "commands/EntryName.h"
+#include "commands/HandheldCopy.h"
 #include "commands/PictureCommands.h"
 #include "commands/Report.h"
 #include "core/Failure.h"
@@ -128,6 +129,9 @@ std::optional<BrowserContent> editList(Editor& editor, const BrowserContent& sho
                 break;
             case BrowserEdit::Kind::ExportList:
                 exportListAsPicture(editor);
+                break;
+            case BrowserEdit::Kind::CopyForHandheld:
+                copyForHandheld(editor);
                 break;
         }
         if (!changed) {

@@ -122,7 +122,7 @@ ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumb
         }
         if (isList && details) {
             // A list is read to its end: its digest is that of every byte of the file.
-            *details = {{}, {}, read.digest()};
+            *details = {{}, {}, read.digest(), {}};
         }
         return isList ? ListSource::ListFile : ListSource::NotAList;
     }
@@ -153,7 +153,11 @@ ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumb
     list = std::move(next);
     thumbnails = std::move(drawn);
     if (details) {
-        *details = {std::move(iconMemos), entryName, std::move(digest)};
+        // Parsed once more only here: an open needs no record's data.
+        QByteArray memoData = iconMemos.empty()
+                                  ? QByteArray()
+                                  : MemoDatabase::parse(database).record(iconMemos.front()).data;
+        *details = {std::move(iconMemos), entryName, std::move(digest), std::move(memoData)};
     }
     return entries ? ListSource::MemoDatabase : ListSource::MemoDatabaseWithoutMemo;
 }

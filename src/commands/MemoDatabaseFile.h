@@ -47,6 +47,7 @@ struct ListFileDetails {
     QString zipEntry;            // the zip's entry that holds the database; empty for others
     // The SHA-256 of the file's bytes as they were read, so that they are read once.
     QByteArray digest;
+    QByteArray iconMemoData;  // the record data of a database's first DATEBK3 memo
 };
 ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumbnail>& thumbnails,
                                   ListFileDetails* details = nullptr);

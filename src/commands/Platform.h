@@ -80,7 +80,8 @@ struct BrowserEdit {
         StepBack,
         StepForward,
         AppendFromImage,
-        ExportList
+        ExportList,
+        CopyForHandheld
     };
     Kind kind = Kind::Append;
     int slot = 0;    // Insert: before this entry; Delete and Move: this entry

@@ -71,6 +71,7 @@
     X(stepBackShortcut)                               \
     X(stepForwardShortcut)                            \
     X(appendIconShortcut)                             \
+    X(handheldViewShortcut)                           \
     X(mnuRaster)                                      \
     X(mnuRasterSchrittZurueck)                        \
     X(mnuRasterSchrittVor)                            \
@@ -87,27 +88,31 @@
     X(mnuRasterBildEinfuegen)                         \
     X(mnuRasterBildLaden)                             \
     X(mnuRasterAlsBildSpeichern)                      \
-    X(mnuRasterIconBeschreiben)
+    X(mnuRasterIconBeschreiben)                       \
+    X(mnuRasterWieAufDemHandheld)
 
 // The browser window: the hint, the scroll area and the thumbnails, the context menu with its
-// entries, and the history's keys.
-#define ZOF_BROWSER_CONTROLS(X) \
-    X(frmBrowser)               \
-    X(lblHierKlicken)           \
-    X(browserScroll)            \
-    X(picBrowser)               \
-    X(browserMenu)              \
-    X(browserStepBack)          \
-    X(browserStepForward)       \
-    X(browserInsert)            \
-    X(browserAppend)            \
-    X(browserDelete)            \
-    X(browserMoveEarlier)       \
-    X(browserMoveLater)         \
-    X(browserAppendFromImage)   \
-    X(browserExportList)        \
-    X(browserStepBackShortcut)  \
-    X(browserStepForwardShortcut)
+// entries, and its keys.
+#define ZOF_BROWSER_CONTROLS(X)   \
+    X(frmBrowser)                 \
+    X(lblHierKlicken)             \
+    X(browserScroll)              \
+    X(picBrowser)                 \
+    X(browserMenu)                \
+    X(browserStepBack)            \
+    X(browserStepForward)         \
+    X(browserInsert)              \
+    X(browserAppend)              \
+    X(browserDelete)              \
+    X(browserMoveEarlier)         \
+    X(browserMoveLater)           \
+    X(browserAppendFromImage)     \
+    X(browserExportList)          \
+    X(browserStepBackShortcut)    \
+    X(browserStepForwardShortcut) \
+    X(browserHandheldView)        \
+    X(browserCopyForHandheld)     \
+    X(browserHandheldShortcut)
 
 // The language window of the first start: its two prompts and two buttons.
 #define ZOF_LANGUAGE_CONTROLS(X) \

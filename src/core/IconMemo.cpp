@@ -44,6 +44,8 @@ bool isIconEntry(const QString& line) {
     return true;
 }
 
+}  // namespace
+
 bool isCodeLine(const QString& code) {
     if (code.size() != 16) {
         return false;
@@ -52,8 +54,6 @@ bool isCodeLine(const QString& code) {
         return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
     });
 }
-
-}  // namespace
 
 QByteArrayView memoText(QByteArrayView data) {
     const qsizetype nul = data.indexOf('\0');

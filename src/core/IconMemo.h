@@ -93,5 +93,9 @@ std::vector<HandheldFinding> handheldFindings(const IconList& list, QByteArrayVi
 std::vector<HandheldFinding> handheldFindings(const IconList& list, QByteArrayView memoData,
                                               const std::vector<int>& iconMemos);
 
+// Whether a code line is what a handheld's reader takes: exactly 16 hexadecimal digits, in
+// either case.
+bool isCodeLine(const QString& code);
+
 inline constexpr int HandheldMaxIcons = 52;
 inline constexpr qsizetype HandheldMaxMemoText = 4096;

@@ -377,6 +377,7 @@ const QString commandLineConvert = QStringLiteral(
 const QString convertHelp = QStringLiteral(
     "Usage: zofograf convert INPUT OUTPUT\n"
     "       zofograf convert [OPTIONS] INPUT OUTPUT\n"
+    "       zofograf convert --check INPUT\n"
     "\n"
     "Converts a DATEBK3 icon list without a window.\n"
     "\n"
@@ -426,6 +427,12 @@ const QString convertHelp = QStringLiteral(
     "  --invert        light pixels are on rather than dark ones\n"
     "  --frames        every frame of an animated GIF, one after the other (without it\n"
     "                  the first, with a warning)\n"
+    "\n"
+    "--check INPUT writes nothing: it prints, one a line on standard output, what the\n"
+    "handheld would not take: the entries past the first 52 (a note names its icon by\n"
+    "one of 52 tag letters), the entries that hold the same icon, and the checks made\n"
+    "before a memo database is written. Exit status 0 when there is nothing to say,\n"
+    "4 when there is, 1 and 2 as below.\n"
     "\n"
     "Warnings and errors go to standard error, in German when LC_ALL, LC_MESSAGES or\n"
     "LANG (the first one set) begins with \"de\". On any failure OUTPUT is left as it was.\n"
@@ -623,5 +630,66 @@ const Bilingual lossQuestion{
     QStringLiteral("%1 kann nicht alles aufnehmen:\r%2\rTrotzdem schreiben?"),
     QStringLiteral("%1 cannot keep everything:\r%2\rWrite it anyway?")};
 const Bilingual convertLoss{QStringLiteral("%1: %2"), QStringLiteral("%1: %2")};
+
+const Bilingual handheldViewCaption{QStringLiteral("Wie auf dem &Handheld"),
+                                    QStringLiteral("As on the &handheld")};
+const Bilingual handheldViewBrowserCaption{QStringLiteral("Wie auf dem Ha&ndheld"),
+                                           QStringLiteral("As on the &handheld")};
+const Bilingual copyForHandheldCaption{QStringLiteral("Für das Handheld &kopieren"),
+                                       QStringLiteral("&Copy for the handheld")};
+const Bilingual checkPastTagLetters{
+    QStringLiteral("nach den ersten 52 Einträgen, in Notizen nicht verwendbar: Einträge %1"),
+    QStringLiteral("past the first 52 entries, not usable in notes: entries %1")};
+const Bilingual checkDuplicates{QStringLiteral("dasselbe Icon %2: Einträge %1"),
+                                QStringLiteral("the same icon %2: entries %1")};
+const Bilingual handheldCopyTooLong{
+    QStringLiteral("Die Kopie für das Handheld wäre %1 Bytes lang; die Zwischenablage des "
+                   "Handhelds nimmt höchstens 1000 Bytes.\rAbgeschnitten würden: Einträge %2."),
+    QStringLiteral("The copy for the handheld would be %1 bytes long; the handheld's clipboard "
+                   "takes at most 1,000 bytes.\rCut off would be: entries %2.")};
+const Bilingual handheldCopyNotLatin1{
+    QStringLiteral("Zeichen außerhalb von Latin-1, die die Zwischenablage des Handhelds "
+                   "ersetzt, enthalten: Einträge %1."),
+    QStringLiteral("Characters outside Latin-1, which the handheld's clipboard replaces, are "
+                   "held by: entries %1.")};
+const Bilingual handheldCopyWay{
+    QStringLiteral("Nichts wurde kopiert. Speichern Sie die Liste stattdessen in die MemoDB.pdb "
+                   "einer Sicherung."),
+    QStringLiteral("Nothing was copied. Save the list into the MemoDB.pdb of a backup instead.")};
+const Bilingual handheldWindowTitle{QStringLiteral("Wie auf dem Handheld"),
+                                    QStringLiteral("As on the handheld")};
+const Bilingual handheldHighDensity{QStringLiteral("Bildschirm &hoher Dichte (320 x 320)"),
+                                    QStringLiteral("&High-density screen (320 x 320)")};
+const Bilingual dayViewName{QStringLiteral("Tagesansicht"), QStringLiteral("Day view")};
+const Bilingual dayViewAppointment{QStringLiteral("%1 %2, mit %3"),
+                                   QStringLiteral("%1 %2, with %3")};
+const Bilingual dayViewEditedIcon{QStringLiteral("dem bearbeiteten Icon"),
+                                  QStringLiteral("the icon being edited")};
+const Bilingual dayViewEntryIcon{QStringLiteral("dem Icon von Eintrag %1"),
+                                 QStringLiteral("the icon of entry %1")};
+const Bilingual dayViewTexts{QStringLiteral("Zahnarzt|Besprechung|Mittagessen|Sport"),
+                             QStringLiteral("Dentist|Meeting|Lunch|Sports")};
+const Bilingual dayViewDateFormat{QStringLiteral("d. MMM yy"), QStringLiteral("MMM d, yy")};
+const Bilingual tagTableName{QStringLiteral("Kennbuchstaben der ersten 52 Einträge"),
+                             QStringLiteral("Tag letters of the first 52 entries")};
+const Bilingual tagCellName{QStringLiteral("%1: Eintrag %2, %3"),
+                            QStringLiteral("%1: entry %2, %3")};
+const Bilingual tagCellUnnamed{QStringLiteral("%1: Eintrag %2"), QStringLiteral("%1: entry %2")};
+const Bilingual tagCellEmpty{QStringLiteral("%1: kein Eintrag"), QStringLiteral("%1: no entry")};
+const Bilingual tagCellEdited{QStringLiteral("wird bearbeitet"), QStringLiteral("being edited")};
+const Bilingual tagCellTwins{QStringLiteral("dasselbe Icon wie Eintrag %1"),
+                             QStringLiteral("the same icon as entry %1")};
+const Bilingual notUsableInNotes{QStringLiteral("In Notizen nicht verwendbar: Einträge %1"),
+                                 QStringLiteral("Not usable in notes: entries %1")};
+const Bilingual noEntriesPastLetters{QStringLiteral("Jeder Eintrag hat einen Kennbuchstaben."),
+                                     QStringLiteral("Every entry has a tag letter.")};
+const Bilingual duplicatesLine{QStringLiteral("Dasselbe Icon: Einträge %1"),
+                               QStringLiteral("The same icon: entries %1")};
+const Bilingual noDuplicates{QStringLiteral("Kein Icon steht doppelt in der Liste."),
+                             QStringLiteral("No icon is in the list twice.")};
+const Bilingual letterChanged{QStringLiteral("Eintrag %1 hat jetzt den Buchstaben %2, vorher %3"),
+                              QStringLiteral("entry %1 now has letter %2, was %3")};
+const Bilingual noLetter{QStringLiteral("keinen"), QStringLiteral("none")};
+const Bilingual moreLetterChanges{QStringLiteral("und %1 weitere"), QStringLiteral("and %1 more")};
 
 }  // namespace texts

@@ -412,6 +412,45 @@ extern const Bilingual lossQuestion;
 // %1 the file written, %2 one loss.
 extern const Bilingual convertLoss;
 
+// ---- The list as on the handheld ---------------------------------------------------------
+// Entries of the grid's and the browser's context menus.
+extern const Bilingual handheldViewCaption;         // the grid's
+extern const Bilingual handheldViewBrowserCaption;  // the browser's
+extern const Bilingual copyForHandheldCaption;
+// The check of a list: %1 the numbers of the entries ("53-60", "3, 17"), %2 the code line.
+extern const Bilingual checkPastTagLetters;
+extern const Bilingual checkDuplicates;
+// The copy for the handheld refused: %1 its bytes, %2 the entries cut off or holding them.
+extern const Bilingual handheldCopyTooLong;
+extern const Bilingual handheldCopyNotLatin1;
+extern const Bilingual handheldCopyWay;
+// The window: its title, the density switch, the day view and the icon table.
+extern const Bilingual handheldWindowTitle;
+extern const Bilingual handheldHighDensity;
+extern const Bilingual dayViewName;
+// %1 the time, %2 the text, %3 the icon ("the icon being edited", "entry 2")
+extern const Bilingual dayViewAppointment;
+extern const Bilingual dayViewEditedIcon;
+extern const Bilingual dayViewEntryIcon;
+// The sample appointments' texts and the date's form.
+extern const Bilingual dayViewTexts;  // four texts separated by "|"
+extern const Bilingual dayViewDateFormat;
+extern const Bilingual tagTableName;
+// %1 the letter, %2 the entry, %3 its name
+extern const Bilingual tagCellName;
+extern const Bilingual tagCellUnnamed;  // %1 the letter, %2 the entry
+extern const Bilingual tagCellEmpty;    // %1 the letter
+extern const Bilingual tagCellEdited;
+extern const Bilingual tagCellTwins;      // %1 the other entries
+extern const Bilingual notUsableInNotes;  // %1 the entries
+extern const Bilingual noEntriesPastLetters;
+extern const Bilingual duplicatesLine;  // %1 one group's entries
+extern const Bilingual noDuplicates;
+// %1 the entry, %2 its letter now, %3 before
+extern const Bilingual letterChanged;
+extern const Bilingual noLetter;
+extern const Bilingual moreLetterChanges;  // %1 how many more
+
 // ---- Captions and tool tips of the main window ----------------------------------------
 enum class TextKind { Caption, ToolTip };
 

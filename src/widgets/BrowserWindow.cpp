@@ -17,6 +17,7 @@
 #include "widgets/EntryTable.h"
 #include "widgets/FirstFrame.h"
 #include "widgets/Geometry.h"
+#include "widgets/MainWindow.h"
 #include "widgets/ThumbnailAccessible.h"
 #include "widgets/ThumbnailGrid.h"
 
@@ -85,14 +86,14 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
         connect(grid_, &ThumbnailGrid::dragMovedTo, this, &BrowserWindow::dragAt);
         connect(grid_, &ThumbnailGrid::dragEnded, autoScroll_, &QTimer::stop);
         for (const Entry* entry : entriesAt(Where::BrowserKeys)) {
+            if (!canRun(entry->command)) {
+                continue;
+            }
             auto* action = new QAction(this);
             action->setObjectName(controlName(entry->control));
             action->setShortcuts(entry->keys);
             action->setShortcutContext(Qt::WindowShortcut);
-            if (const auto* edit = std::get_if<BrowserAction>(&entry->command)) {
-                connect(action, &QAction::triggered, this,
-                        [this, edit = (*edit)(0)] { perform(edit); });
-            }
+            connectEntry(action, entry->command, 0);
             addAction(action);
         }
     }
@@ -223,9 +224,11 @@ void BrowserWindow::showMenu(int index, QPoint globalPos) {
     const bool onThumbnail = index >= 0 && index < count;
     const int slot = index + 1;
     // Whether an entry of the menu is shown here, and whether it can be chosen.
-    const auto shownHere = [onThumbnail](When when) {
-        return onThumbnail || (when != When::OnThumbnail && when != When::OnThumbnailNotFirst &&
-                               when != When::OnThumbnailNotLast);
+    const auto shownHere = [this, onThumbnail](const Entry& entry) {
+        const When when = entry.when;
+        return canRun(entry.command) &&
+               (onThumbnail || (when != When::OnThumbnail && when != When::OnThumbnailNotFirst &&
+                                when != When::OnThumbnailNotLast));
     };
     const auto enabledHere = [this, slot, count](When when) {
         switch (when) {
@@ -245,7 +248,7 @@ void BrowserWindow::showMenu(int index, QPoint globalPos) {
     };
     ContextMenuLines lines;
     for (const Entry* entry : entriesAt(Where::BrowserMenu)) {
-        const bool shown = shownHere(entry->when);
+        const bool shown = shownHere(*entry);
         if (lines.lineBefore(*entry, shown)) {
             menu_->addSeparator();
         }
@@ -255,10 +258,7 @@ void BrowserWindow::showMenu(int index, QPoint globalPos) {
         QAction* action = menu_->addAction(QString());
         action->setObjectName(controlName(entry->control));
         menuEntries_.insert(entry->control, action);
-        if (const auto* edit = std::get_if<BrowserAction>(&entry->command)) {
-            connect(action, &QAction::triggered, this,
-                    [this, edit = (*edit)(slot)] { perform(edit); });
-        }
+        connectEntry(action, entry->command, slot);
         if (!entry->keys.isEmpty()) {
             // Shown in the menu only: the window's own actions take the keys.
             action->setShortcut(entry->keys.first());
@@ -301,12 +301,29 @@ void BrowserWindow::perform(const BrowserEdit& edit) {
         case BrowserEdit::Kind::StepBack:
         case BrowserEdit::Kind::StepForward:
         case BrowserEdit::Kind::ExportList:
+        case BrowserEdit::Kind::CopyForHandheld:
             break;  // kept where it stood, within the list as it now is
     }
     grid_->setThumbnails(std::move(next->thumbnails), current);
     applyForm();
     grid_->setFocus();
     scrollIntoView(ThumbnailGrid::placeInPixels(grid_->currentIndex() + 1).adjusted(-2, -2, 1, 1));
+}
+
+MainWindow* BrowserWindow::mainWindow() const {
+    return qobject_cast<MainWindow*>(parentWidget());
+}
+
+bool BrowserWindow::canRun(const EntryCommand& command) const {
+    return !std::holds_alternative<ShowHandheldWindow>(command) || mainWindow() != nullptr;
+}
+
+void BrowserWindow::connectEntry(QAction* action, const EntryCommand& command, int slot) {
+    if (const auto* edit = std::get_if<BrowserAction>(&command)) {
+        connect(action, &QAction::triggered, this, [this, edit = (*edit)(slot)] { perform(edit); });
+    } else if (std::holds_alternative<ShowHandheldWindow>(command)) {
+        connect(action, &QAction::triggered, this, [this] { mainWindow()->showHandheldWindow(); });
+    }
 }
 
 std::optional<int> runBrowserWindow(QWidget* mainWindow, const BrowserContent& content,

@@ -9,7 +9,9 @@
 
 #include "commands/Platform.h"
 #include "core/Control.h"
+#include "widgets/EntryTable.h"
 
+class MainWindow;
 class QAction;
 class QLabel;
 class QMenu;
@@ -32,7 +34,7 @@ class ThumbnailGrid;
 // the editor's icon before it, append, delete, move one place earlier or later) or outside
 // one (append only), the Delete key on the focused thumbnail, and dragging a thumbnail to
 // another place. It shows what each edit hands back at once, switching between the two
-// forms as the list grows or shrinks.
+// forms as the list grows or shrinks. Its menu and keys are the entry table's browser rows.
 class BrowserWindow : public QDialog {
 public:
     static constexpr int WidthTwips = 4620;
@@ -72,6 +74,13 @@ private:
     void perform(const BrowserEdit& edit);
     void scrollIntoView(QRect place);
     void dragAt(QPoint gridPos);
+    // The main window under the browser, whose window "As on the handheld" its entries bring
+    // up (it takes no input while the browser is open); none for a browser of its own.
+    MainWindow* mainWindow() const;
+    // Whether a row's command can run here: bringing up a window needs the main window.
+    bool canRun(const EntryCommand& command) const;
+    // Runs the row's command when `action` is triggered, at the thumbnail `slot` (0 outside).
+    void connectEntry(QAction* action, const EntryCommand& command, int slot);
 
     BrowserEditor editor_;
     int sprache_ = 1;

@@ -96,6 +96,9 @@ BrowserEdit appendFromImage(int) {
 BrowserEdit exportList(int) {
     return {Kind::ExportList, 0, 0};
 }
+BrowserEdit copyListForHandheld(int) {
+    return {Kind::CopyForHandheld, 0, 0};
+}
 
 QList<QKeySequence> keys(QKeyCombination key) {
     return {QKeySequence(key)};
@@ -192,6 +195,10 @@ const std::vector<Entry>& entryTable() {
          stepForward},
         {C::appendIconShortcut, windowShortcut(), noLine, keys(Qt::CTRL | Qt::SHIFT | Qt::Key_A),
          nullptr, appendIcon},
+        // The window "As on the handheld", wherever the focus is (the name field included):
+        // F7 is no letter that a field would take.
+        {C::handheldViewShortcut, windowShortcut(), noLine, keys(Qt::Key_F7), nullptr,
+         ShowHandheldWindow{}},
 
         // The grid's context menu; its keys work while the grid has the focus. The two steps'
         // keys are the window's shortcuts above, which the menu only shows.
@@ -219,6 +226,10 @@ const std::vector<Entry>& entryTable() {
          saveIconAsImage},
         {C::mnuRasterIconBeschreiben, gridMenuEntry(), withLine, keys(Qt::Key_D),
          &texts::describeIconCaption, describedIcon},
+        // Its key is the window's shortcut above. Its access key H is also the mirror's key,
+        // which the open menu leaves to the access key (GridInput).
+        {C::mnuRasterWieAufDemHandheld, gridMenuEntry(), withLine, keys(Qt::Key_F7),
+         &texts::handheldViewCaption, ShowHandheldWindow{}},
 
         // The browser's context menu, at a thumbnail or outside one. Its steps' keys are the
         // browser's shortcuts below, which the menu only shows.
@@ -239,6 +250,12 @@ const std::vector<Entry>& entryTable() {
          &texts::appendFromImageCaption, appendFromImage},
         {C::browserExportList, browserMenuEntry(), noLine, none, &texts::exportListCaption,
          exportList, When::WithThumbnails},
+        // The window is the main window's: a browser without one under it offers only the copy.
+        // The key is the browser's shortcut below.
+        {C::browserHandheldView, browserMenuEntry(), withLine, keys(Qt::Key_F7),
+         &texts::handheldViewBrowserCaption, ShowHandheldWindow{}},
+        {C::browserCopyForHandheld, browserMenuEntry(), noLine, none,
+         &texts::copyForHandheldCaption, copyListForHandheld},
 
         // The history's keys in the browser, as in the main window; there they step through
         // the list's edits.
@@ -250,6 +267,9 @@ const std::vector<Entry>& entryTable() {
          {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
          nullptr,
          stepForwardInList},
+        // And F7 as in the main window.
+        {C::browserHandheldShortcut, browserShortcut(), noLine, keys(Qt::Key_F7), nullptr,
+         ShowHandheldWindow{}},
     };
     return table;
 }

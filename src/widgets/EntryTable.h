@@ -78,13 +78,17 @@ enum class When {
 };
 
 // What choosing an entry does: nothing (a menu, a line, an entry kept without a command), a
-// command run on the editor, closing the main window, an edit of the list in the open
-// browser, made from the number (counted from 1) of the thumbnail where its menu opened, 0
-// outside any, or a text told to screen readers that changes nothing.
+// command run on the editor, closing the main window, bringing up the main window's window
+// "As on the handheld" (from the browser too, which then has the main window under it), an
+// edit of the list in the open browser, made from the number (counted from 1) of the
+// thumbnail where its menu opened, 0 outside any, or a text told to screen readers that
+// changes nothing.
 struct CloseWindow {};
+struct ShowHandheldWindow {};
 using BrowserAction = BrowserEdit (*)(int slot);
 using SpokenText = QString (*)(const Editor& editor);
-using EntryCommand = std::variant<std::monostate, Command, CloseWindow, BrowserAction, SpokenText>;
+using EntryCommand = std::variant<std::monostate, Command, CloseWindow, ShowHandheldWindow,
+                                  BrowserAction, SpokenText>;
 
 struct Entry {
     Control control;

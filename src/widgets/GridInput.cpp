@@ -49,16 +49,13 @@ bool GridInput::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_ && gridEvent(event)) {
         return true;
     }
-    // In the open menu a plain letter is an access key, as in every menu: the shortcut of
-    // another entry (D to describe the icon, R to rotate) does not take it from the entry
-    // whose letter it is (d of "drehen", r of "Nach rechts").
-    if (watched == menu_ && event->type() == QEvent::ShortcutOverride) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->text().isEmpty() &&
-            key->text().at(0).isLetterOrNumber()) {
-            key->accept();
-            return true;
-        }
+    if (watched == menu_ && event->type() == QEvent::ShortcutOverride &&
+        isAccessKeyOfMenu(*static_cast<QKeyEvent*>(event))) {
+        // In the open menu a letter is an entry's access key, also where it is another
+        // entry's shortcut: H is "As on the handheld" there, not the mirror, D and R are the
+        // d of "drehen" and the r of "Nach rechts", not Describe the icon and the rotation.
+        event->accept();
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }
@@ -135,6 +132,20 @@ bool GridInput::gridEvent(QEvent* event) {
         const QRect place = grid_->cellRect(grid_->current());
         showMenu(grid_->mapToGlobal(place.center()));
         return true;
+    }
+    return false;
+}
+
+bool GridInput::isAccessKeyOfMenu(const QKeyEvent& key) const {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return false;
+    }
+    for (const QAction* entry : menu_->actions()) {
+        const QKeySequence accessKey = QKeySequence::mnemonic(entry->text());
+        if (entry->isVisible() && entry->isEnabled() && !accessKey.isEmpty() &&
+            accessKey[0].key() == key.key()) {
+            return true;
+        }
     }
     return false;
 }

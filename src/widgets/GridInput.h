@@ -42,7 +42,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Connects the grid menu's rows of the entry table to their commands.
+    // Connects the grid menu's rows of the entry table that run a command (the main window
+    // connects those that bring up a window) and watches the open menu's keys.
     void connectMenu(const MainForm& form);
     // The pixel of row `row` and bit `index` turned over, as one step.
     void click(int row, int index);
@@ -52,6 +53,8 @@ private:
     // The grid's menu entry whose shortcut is exactly `key`, while it can run; none otherwise
     // (the window's shortcuts then see the key as before).
     QAction* entryForKey(const QKeyEvent& key) const;
+    // Whether the key, without modifiers, is the access key of an entry of the grid's menu.
+    bool isAccessKeyOfMenu(const QKeyEvent& key) const;
     void showMenu(const QPoint& globalPos);
     // Every pixel on the segment between two points of the grid takes the stroke's state.
     void strokeAlong(QPoint from, QPoint to);

@@ -29,6 +29,7 @@
 #include "widgets/FrameSettle.h"
 #include "widgets/Geometry.h"
 #include "widgets/GridInput.h"
+#include "widgets/HandheldWindow.h"
 #include "widgets/PaintedLabel.h"
 #include "widgets/PaintedParts.h"
 #include "widgets/Pictures.h"
@@ -61,12 +62,17 @@ MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), e
 MainWindow::~MainWindow() = default;
 
 void MainWindow::connectCommands() {
-    // What each button, menu entry and shortcut of the form runs; the grid's menu is GridInput's.
+    // What each button, menu entry and shortcut of the form runs; the commands of the grid's
+    // menu are GridInput's, the browser's rows the browser's.
     for (const Entry& entry : entryTable()) {
-        if (entry.place.where == Where::GridMenu) {
+        const Where where = entry.place.where;
+        if (where == Where::BrowserMenu || where == Where::BrowserKeys) {
             continue;
         }
         if (const Command* command = std::get_if<Command>(&entry.command)) {
+            if (where == Where::GridMenu) {
+                continue;
+            }
             const auto runIt = [this, command = *command] { run(command); };
             if (QAction* action = form_.action(entry.control)) {
                 connect(action, &QAction::triggered, this, runIt);
@@ -76,6 +82,9 @@ void MainWindow::connectCommands() {
             }
         } else if (std::holds_alternative<CloseWindow>(entry.command)) {
             connect(form_.action(entry.control), &QAction::triggered, this, &QWidget::close);
+        } else if (std::holds_alternative<ShowHandheldWindow>(entry.command)) {
+            connect(form_.action(entry.control), &QAction::triggered, this,
+                    &MainWindow::showHandheldWindow);
         }
     }
 
@@ -273,6 +282,19 @@ void MainWindow::refreshIcon() {
     form_.preview->setRows(bytes);
     form_.pixelGrid->setRows(bytes, codes);
     form_.codeLabel->setText(icon.codeLabel);
+    if (handheld_ && handheld_->isVisible()) {
+        handheld_->showIcon(icon.rows());
+    }
+}
+
+void MainWindow::showHandheldWindow() {
+    if (!handheld_) {
+        handheld_ = new HandheldWindow(this);
+    }
+    handheld_->showState(editor_);
+    handheld_->show();
+    handheld_->raise();
+    handheld_->activateWindow();
 }
 
 void MainWindow::refresh() {
@@ -293,4 +315,7 @@ void MainWindow::refresh() {
     form_.action(Control::mnuEnglish)->setChecked(editor_.englishChecked);
 
     form_.retranslateUi(editor_);
+    if (handheld_ && handheld_->isVisible()) {
+        handheld_->showState(editor_);
+    }
 }

@@ -10,6 +10,7 @@
 
 class Editor;
 class GridInput;
+class HandheldWindow;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
@@ -65,6 +66,10 @@ public:
     // Opens a file named from outside (command line): an icon file or a list.
     void openFile(const QString& path);
 
+    // Shows the window "As on the handheld" (made at its first showing) and brings it up.
+    void showHandheldWindow();
+    HandheldWindow* handheldWindow() const { return handheld_; }
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -92,4 +97,5 @@ private:
     bool questionsAnswered_ = false;        // the session end asked them; closing asks no more
     GridInput* grid_ = nullptr;             // the pixels' keys, pointer and context menu
     StatusAnnouncer* announcer_ = nullptr;  // speaks what each command did
+    HandheldWindow* handheld_ = nullptr;    // the list as on the handheld, once asked for
 };

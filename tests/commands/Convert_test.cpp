@@ -462,3 +462,66 @@ TEST_F(Convert, ControlsInNamesReachStandardErrorEscaped) {
 }
 
 }  // namespace
+
+// --check: the findings on standard output, one a line, nothing written, exit 4 with
+// findings and 0 without; 1 and 2 as for a conversion.
+TEST_F(Convert, CheckPrintsTheEntriesPast52TheDuplicatesAndTheHandheldsChecks) {
+    QByteArray bytes = listBytes(60);
+    // Entries 5 and 40 hold entry 3's icon (40 in small letters); entry 9's code is short.
+    bytes.replace("#aIcon5=0505050505050505", "#aIcon5=0303030303030303");
+    bytes.replace("#aIcon40=2828282828282828", "#aIcon40=0303030303030303");
+    bytes.replace("#aIcon10=0A0A0A0A0A0A0A0A", "#aIcon10=0a0a0a0a0a0a0a0a");
+    bytes.replace("#aIcon11=0B0B0B0B0B0B0B0B", "#aIcon11=0A0A0A0A0A0A0A0A");
+    bytes.replace("#aIcon9=0909090909090909", "#aIcon9=09");
+    const QString list = file(QStringLiteral("sixty.txt"), bytes);
+    const QDir before(dir.path());
+    const QStringList filesBefore = before.entryList(QDir::Files);
+    const ConvertOutcome outcome = runConvert({"--check", list}, 2);
+    EXPECT_EQ(outcome.exitCode, 4);
+    EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
+    const QStringList lines = outcome.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << outcome.out.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("past the first 52 entries, not usable in notes: "
+                                       "entries 53-60"));
+    EXPECT_EQ(lines[1], QStringLiteral("the same icon 0303030303030303: entries 3, 5, 40"));
+    EXPECT_EQ(lines[2], QStringLiteral("the same icon 0A0A0A0A0A0A0A0A: entries 10, 11"));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Icon 9 (\u201CIcon9\u201D)")))
+        << lines[3].toStdString();
+    EXPECT_TRUE(outcome.out.endsWith(QLatin1Char('\n')));
+    EXPECT_EQ(before.entryList(QDir::Files), filesBefore);  // nothing written
+    EXPECT_EQ(fileBytes(list), bytes);
+
+    const ConvertOutcome german = runConvert({list, "--check"}, 1);
+    EXPECT_EQ(german.exitCode, 4);
+    EXPECT_TRUE(german.out.startsWith(QStringLiteral(
+        "nach den ersten 52 Einträgen, in Notizen nicht verwendbar: Einträge 53-60\n")));
+
+    const ConvertOutcome clean =
+        runConvert({"--check", file(QStringLiteral("ok.txt"), listBytes(52))}, 2);
+    EXPECT_EQ(clean.exitCode, 0);
+    EXPECT_TRUE(clean.out.isEmpty());
+    EXPECT_TRUE(clean.err.isEmpty());
+
+    EXPECT_EQ(runConvert({"--check"}, 2).exitCode, 1);
+    EXPECT_EQ(runConvert({"--check", list, path(QStringLiteral("out.pdb"))}, 2).exitCode, 1);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("out.pdb"))));
+    EXPECT_EQ(runConvert({"--check", path(QStringLiteral("missing.txt"))}, 2).exitCode, 2);
+    EXPECT_EQ(runConvert({"--check", file(QStringLiteral("no.txt"), "Hallo\r\n")}, 2).exitCode, 2);
+}
+
+// A memo database is checked as it stands: the user's lines after its list and a second
+// DATEBK3 memo are found there, and the database is not touched.
+TEST_F(Convert, CheckReadsAMemoDatabaseAsItIs) {
+    palmtest::Database users =
+        withRecords({memo(iconMemoOf(2) + "\nTermin=Zahnarzt", 0x10), memo(iconMemoOf(1), 0x11)});
+    const QByteArray original = users.bytes();
+    const QString database = file(QStringLiteral("MemoDB.pdb"), original);
+    const ConvertOutcome outcome = runConvert({"--check", database}, 2);
+    EXPECT_EQ(outcome.exitCode, 4);
+    const QStringList lines = outcome.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << outcome.out.toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("Termin=Zahnarzt"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("2 DATEBK3 memos"))) << lines[1].toStdString();
+    EXPECT_EQ(fileBytes(database), original);
+    EXPECT_FALSE(QFile::exists(database + QStringLiteral(".bak")));
+}

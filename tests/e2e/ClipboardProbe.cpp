@@ -10,6 +10,9 @@
 //                                            eight row bytes
 //   zof_clipboard_probe copy-image CODE [S]  the same with Copy as image
 //   zof_clipboard_probe paste-image          the same with Paste image
+//   zof_clipboard_probe copy-handheld N [S]  loads a list of "#aBäll=..." and N entries
+//                                            "#aIcon<k>=" (each row k) and runs Copy for the
+//                                            handheld, then serves as copy does
 // Any message box is printed as "BOX: <text>" and ends the probe with exit code 2.
 
 #include <QApplication>
@@ -18,6 +21,7 @@
 
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
+#include "commands/HandheldCopy.h"
 #include "commands/IconClipboardCommands.h"
 #include "commands/PictureCommands.h"
 #include "core/Icon.h"
@@ -53,7 +57,7 @@ void drawByClicks(Editor& editor, const QString& code) {
 int usage() {
     std::fprintf(stderr,
                  "usage: zof_clipboard_probe copy|copy-image CODE [SECONDS] | "
-                 "paste|paste-image\n");
+                 "paste|paste-image | copy-handheld COUNT [SECONDS]\n");
     return 64;
 }
 
@@ -79,6 +83,27 @@ int main(int argc, char** argv) {
             return 2;
         }
         std::printf("READY %s\n", qPrintable(editor.icon.codezeile));
+        std::fflush(stdout);
+        const int seconds = args.size() >= 4 ? args[3].toInt() : 20;
+        QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+        return app.exec();
+    }
+    if (args[1] == QLatin1String("copy-handheld") && args.size() >= 3) {
+        QStringList entries{QStringLiteral("#aB\u00E4ll=003C7E7E7E7E3C00")};
+        for (int k = 1; k <= args[2].toInt(); ++k) {
+            entries << QStringLiteral("#aIcon%1=").arg(k) +
+                           QStringLiteral("%1")
+                               .arg(k % 256, 2, 16, QLatin1Char('0'))
+                               .toUpper()
+                               .repeated(8);
+        }
+        editor.zeilen.assign(entries);
+        editor.dateigeladen = true;
+        copyForHandheld(editor);
+        if (platform.boxes > 0) {
+            return 2;
+        }
+        std::printf("READY\n");
         std::fflush(stdout);
         const int seconds = args.size() >= 4 ? args[3].toInt() : 20;
         QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);

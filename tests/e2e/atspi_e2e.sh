@@ -4,7 +4,8 @@
 # The browser as a screen reader sees it, in German and in English: the built editor under a
 # private X server and a private session bus with the accessibility bus of at-spi2-core, read
 # through python3-pyatspi: a list of 90 named items, the focused one, and the focus event
-# that an arrow key sends; then the pixel grid: 64 named check boxes, and the focus and checked
+# that an arrow key sends; the window "As on the handheld": its day view, its 52 named cells and
+# the entries past 52; then the pixel grid: 64 named check boxes, and the focus and checked
 # events of the keyboard.
 # Usage: atspi_e2e.sh EXECUTABLE
 set -euo pipefail
@@ -47,6 +48,24 @@ for language in de en; do
   focus "$win"
   /usr/bin/python3 "$here/atspi_browser.py" "$language" "$win" ||
     fail "$language: the browser as AT-SPI reads it; program output: $(app_log)"
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=
+  rm -rf "$prog"
+done
+
+# The window "As on the handheld", opened by F7 in the browser: its parts by their names.
+for language in de en; do
+  run=$((run + 1))
+  copy_program "$program" "$([ "$language" = de ] && echo 1 || echo 2)"
+  start_app "$run" env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8 \
+    HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" "$prog/zofograf" "$list"
+  wait_window '^Icons (der geladenen DATEBK3-Datei|from loaded DATEBK3 File)$' "the browser"
+  focus "$win"
+  xdotool key --window "$win" F7
+  wait_window '^(Wie auf dem Handheld|As on the handheld)$' "the window as on the handheld"
+  /usr/bin/python3 "$here/atspi_handheld.py" "$language" ||
+    fail "$language: the window as on the handheld as AT-SPI reads it; program output: $(app_log)"
   kill "$app_pid"
   wait "$app_pid" 2>/dev/null || true
   app_pid=

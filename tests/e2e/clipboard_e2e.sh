@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The icon clipboard of the editor against a real X server: what Copy puts there is what
 # xclip reads, and what xclip puts there is what Paste draws; the same for Copy as image
-# (a PNG and the code line in one clipboard) and Paste image.
+# (a PNG and the code line in one clipboard) and Paste image; and Copy for the handheld (the
+# memo text with LF, Latin-1) and its refusal of a copy over the handheld's 1,000 bytes.
 # Usage: clipboard_e2e.sh PATH_TO_zof_clipboard_probe
 set -euo pipefail
 probe=$1
@@ -114,4 +115,49 @@ for _ in $(seq 1 20); do
 done
 [ -n "$ok" ] || fail "paste image gave: $(cat "$work/pasteimg.out" "$work/pasteimg.err")"
 echo "paste image: drew $(grep '^rows=' "$work/pasteimg.out")"
+
+# (f) Copy for the handheld: "DATEBK3", LF, every entry and LF, one byte a character as
+# Latin-1; 37 entries after "Bäll" make 985 bytes.
+want="$work/handheld.want"
+printf 'DATEBK3\n#aB\344ll=003C7E7E7E7E3C00\n' >"$want"
+for k in $(seq 1 37); do
+    pair=$(printf %02X "$k")
+    printf '#aIcon%d=%s%s%s%s%s%s%s%s\n' "$k" "$pair" "$pair" "$pair" "$pair" "$pair" "$pair" \
+        "$pair" "$pair" >>"$want"
+done
+"$probe" copy-handheld 37 30 >"$work/handheld.out" 2>"$work/handheld.err" &
+app_pid=$!
+for _ in $(seq 1 100); do
+    grep -q '^READY' "$work/handheld.out" 2>/dev/null && break
+    kill -0 "$app_pid" 2>/dev/null || fail "handheld probe ended: $(cat "$work/handheld.out" "$work/handheld.err")"
+    sleep 0.1
+done
+ok=
+for _ in $(seq 1 20); do
+    if timeout 5 xclip -o -selection clipboard -t STRING >"$work/handheld.got" 2>/dev/null &&
+        cmp -s "$want" "$work/handheld.got"; then
+        ok=1
+        break
+    fi
+    sleep 0.2
+done
+[ -n "$ok" ] || fail "xclip read '$(od -c "$work/handheld.got" | head -3)' for the handheld"
+[ "$(head -c 8 "$work/handheld.got" | od -An -c | tr -s ' ')" = " D A T E B K 3 \n" ] ||
+    fail "the title line is not DATEBK3 and LF"
+! grep -q $'\r' "$work/handheld.got" || fail "a CR in the copy for the handheld"
+[ "$(wc -c <"$work/handheld.got")" -eq 985 ] || fail "the copy is $(wc -c <"$work/handheld.got") bytes"
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+echo "copy for the handheld: $(wc -c <"$work/handheld.got") bytes, DATEBK3 and LF line ends"
+
+# (g) One entry more is over 1,000 bytes: a box says so, and the clipboard keeps what it had.
+printf %s before | xclip -selection clipboard >/dev/null 2>&1 || fail "xclip cannot take the clipboard"
+sleep 0.2
+timeout 10 "$probe" copy-handheld 38 >"$work/handheld2.out" 2>&1 || true
+grep -q '^BOX: Die Kopie für das Handheld wäre 1011 Bytes lang' "$work/handheld2.out" ||
+    fail "refusal: $(cat "$work/handheld2.out")"
+[ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" = before ] ||
+    fail "the refused copy changed the clipboard"
+echo "copy for the handheld over 1,000 bytes refused, nothing copied"
 echo PASSED

@@ -145,14 +145,15 @@ run_all() {
     only_main "saving an icon"
     cut_gives 0000800000000000 "saving an icon ($label)"
 
-    # The picture dialogs of the grid's context menu: its last entry but one saves the icon as
-    # a picture, the one before it loads one (the last describes the icon).
+    # The picture dialogs of the grid's context menu: counted from its end (Up from the bottom:
+    # "As on the handheld", Describe the icon), the third entry saves the icon as a picture,
+    # the fourth loads one.
     if command -v convert >/dev/null; then
         convert -size 8x8 xc:white -fill black -draw 'point 0,0' "$work/files/punkt.png"
         pixel 3 3
         press shift+F10
         sleep 0.3
-        press Up Up Up Return
+        press Up Up Up Up Return
         type_path '^Z\.O\.F\. Icon aus einem Bild laden$' "$work/files/punkt.png"
         only_main "loading a picture"
         cut_gives 8000000000000000 "loading a picture ($label)"
@@ -160,7 +161,7 @@ run_all() {
         pixel 4 7
         press shift+F10
         sleep 0.3
-        press Up Up Return
+        press Up Up Up Return
         type_path '^Z\.O\.F\. Icon als Bild speichern$' "$work/files/bild.png"
         wait_file "$work/files/bild.png" || fail "the picture was not saved"
         only_main "saving a picture"

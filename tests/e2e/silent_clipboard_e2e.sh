@@ -99,15 +99,15 @@ start=$(date +%s%N)
 press i
 expect_box_since "$start" "reading the list from the clipboard"
 
-# 3. Paste image, from the grid's context menu: its fourth entry from the end (the last describes
-# the icon).
+# 3. Paste image, from the grid's context menu: its fifth entry from the end (after it come
+# Load image, Save as image, Describe the icon and "As on the handheld").
 pixel_x=$((X + 232 - 32 * 7 + 16))
 pixel_y=$((Y + menubar + 100 + 16))
 focus "$main"
 before=$(shown_windows)
 timeout 5 xdotool mousemove --sync "$pixel_x" "$pixel_y" click 3 || fail "cannot right-click the grid"
 wait_more_windows "$before" "the grid's context menu"
-press Up Up Up Up
+press Up Up Up Up Up
 start=$(date +%s%N)
 press Return
 expect_box_since "$start" "Paste image"

@@ -127,25 +127,28 @@ TEST_F(BrowserEdit_, TheContextMenuOffersWhatFitsItsPlace) {
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
     // The history's two entries first, greyed while nothing was edited.
-    EXPECT_EQ(entries(menu), (QStringList{"(browserStepBack)", "(browserStepForward)", "-",
-                                          "browserInsert", "browserAppend", "-", "browserDelete",
-                                          "-", "browserMoveEarlier", "browserMoveLater", "-",
-                                          "browserAppendFromImage", "browserExportList"}));
+    EXPECT_EQ(entries(menu),
+              (QStringList{"(browserStepBack)", "(browserStepForward)", "-", "browserInsert",
+                           "browserAppend", "-", "browserDelete", "-", "browserMoveEarlier",
+                           "browserMoveLater", "-", "browserAppendFromImage", "browserExportList",
+                           "-", "browserCopyForHandheld"}));
     EXPECT_EQ(entry(menu, Control::browserInsert)->text(),
               QStringLiteral("Icon des Editors &davor einfügen"));
     EXPECT_EQ(entry(menu, Control::browserDelete)->text(), QStringLiteral("Icon &löschen..."));
 
     // No place before the first, nor after the last.
-    EXPECT_EQ(entries(rightClick(centreOf(1))).mid(8),
-              (QStringList{"(browserMoveEarlier)", "browserMoveLater", "-",
-                           "browserAppendFromImage", "browserExportList"}));
-    EXPECT_EQ(entries(rightClick(centreOf(3))).mid(8),
-              (QStringList{"browserMoveEarlier", "(browserMoveLater)", "-",
-                           "browserAppendFromImage", "browserExportList"}));
+    EXPECT_EQ(
+        entries(rightClick(centreOf(1))).mid(8),
+        (QStringList{"(browserMoveEarlier)", "browserMoveLater", "-", "browserAppendFromImage",
+                     "browserExportList", "-", "browserCopyForHandheld"}));
+    EXPECT_EQ(
+        entries(rightClick(centreOf(3))).mid(8),
+        (QStringList{"browserMoveEarlier", "(browserMoveLater)", "-", "browserAppendFromImage",
+                     "browserExportList", "-", "browserCopyForHandheld"}));
     // Outside every thumbnail: the history and the append.
     const QStringList outside{
-        "(browserStepBack)",      "(browserStepForward)", "-", "browserAppend", "-",
-        "browserAppendFromImage", "browserExportList"};
+        "(browserStepBack)",      "(browserStepForward)", "-", "browserAppend",         "-",
+        "browserAppendFromImage", "browserExportList",    "-", "browserCopyForHandheld"};
     EXPECT_EQ(entries(rightClick(QPoint(33, 10))), outside);
     EXPECT_EQ(entries(rightClick(centreOf(20))), outside);
     menu->hide();
@@ -198,7 +201,7 @@ TEST_F(BrowserEdit_, TheKeyboardOpensTheMenuAndDeletesAtTheFocusedThumbnail) {
     open(3);
     // The focus frame is on the first thumbnail from the start: the keys act on it at once.
     QTest::keyClick(grid(), Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_EQ(entries(window->contextMenu()).size(), 13);
+    EXPECT_EQ(entries(window->contextMenu()).size(), 15);
     EXPECT_TRUE(ThumbnailGrid::placeInPixels(1).contains(
         grid()->mapFromGlobal(window->contextMenu()->pos())));
     window->contextMenu()->hide();
@@ -207,7 +210,7 @@ TEST_F(BrowserEdit_, TheKeyboardOpensTheMenuAndDeletesAtTheFocusedThumbnail) {
     QTest::keyClick(grid(), Qt::Key_Menu);
     QMenu* menu = window->contextMenu();
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(entries(menu).size(), 13);
+    EXPECT_EQ(entries(menu).size(), 15);
     EXPECT_TRUE(ThumbnailGrid::placeInPixels(2).contains(grid()->mapFromGlobal(menu->pos())));
     entry(menu, Control::browserMoveLater)->trigger();
     EXPECT_EQ(shownNames(), (QStringList{"E1", "E3", "E2"}));
@@ -217,7 +220,7 @@ TEST_F(BrowserEdit_, TheKeyboardOpensTheMenuAndDeletesAtTheFocusedThumbnail) {
     // The menu key as the desktop sends it: a context menu event of the keyboard.
     QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
     QApplication::sendEvent(grid(), &key);
-    EXPECT_EQ(entries(window->contextMenu()).size(), 13);
+    EXPECT_EQ(entries(window->contextMenu()).size(), 15);
     window->contextMenu()->hide();
 
     platform.answers = {MsgAnswer::Yes};
@@ -497,8 +500,10 @@ TEST_F(BrowserEdit_, APictureAppendsItsCellsInOneStepOrNoneWhenTheyDoNotFitAndTh
 TEST_F(BrowserEdit_, ThePictureEntriesHaveAccessKeysOfTheirOwnInBothLanguages) {
     const struct {
         int sprache;
-        QString keys;  // Append from image, Export list
-    } cases[] = {{2, "fx"}, {1, "bx"}};
+        // Append from image, Export list, then Copy for the handheld (the view of the handheld
+        // is offered only by a browser over the main window).
+        QString keys;
+    } cases[] = {{2, "fxc"}, {1, "bxk"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys.toStdString());
         open(3, c.sprache);
@@ -515,7 +520,8 @@ TEST_F(BrowserEdit_, ThePictureEntriesHaveAccessKeysOfTheirOwnInBothLanguages) {
             keys += key;
         }
         EXPECT_TRUE(keys.endsWith(c.keys)) << keys.toStdString();
-        for (const QChar reserved : {u'n', u'h', u'c', u'k'}) {
+        // n and h stay free for the view of the handheld ("Ha&ndheld", "&handheld").
+        for (const QChar reserved : {u'n', u'h'}) {
             EXPECT_TRUE(c.sprache == 1 && reserved == u'h' ? true : !keys.contains(reserved))
                 << keys.toStdString();
         }

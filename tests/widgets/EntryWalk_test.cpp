@@ -38,6 +38,7 @@
 #include "support/QtTestApp.h"
 #include "widgets/BrowserWindow.h"
 #include "widgets/EntryTable.h"
+#include "widgets/HandheldWindow.h"
 #include "widgets/MainWindow.h"
 #include "widgets/PaintedLabel.h"
 #include "widgets/PixelGrid.h"
@@ -140,8 +141,13 @@ private:
     QPointer<BrowserWindow> working_;  // the browser that inBrowser acts in
 };
 
+// Whether the main window's window "As on the handheld" is up.
+bool handheldShown(MainWindow& window) {
+    return window.handheldWindow() != nullptr && window.handheldWindow()->isVisible();
+}
+
 // What the user can tell of the editor: what the main window shows, what a screen reader is
-// told, the clipboard and the list.
+// told, the clipboard, the list and whether the window "As on the handheld" is up.
 QString noticeable(MainWindow& window, const Editor& editor) {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard->mimeData();
@@ -158,6 +164,7 @@ QString noticeable(MainWindow& window, const Editor& editor) {
         clipboard->text(),
         QString::number(data != nullptr && data->hasImage()),
         QString::number(image.isNull() ? 0 : qHashBits(image.constBits(), image.sizeInBytes())),
+        handheldShown(window) ? QStringLiteral("handheld") : QString(),
     };
     shown << entriesOf(editor.zeilen);
     return shown.join(QLatin1Char('|'));
@@ -227,7 +234,7 @@ protected:
         if (!std::holds_alternative<CloseWindow>(entry.command)) {
             EXPECT_TRUE(window->isVisible()) << nameOf(entry.control);
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << nameOf(entry.control);
-            if (!closer.seen.isEmpty()) {
+            if (!closer.seen.isEmpty() || handheldShown(*window)) {
                 const QString code = codeLine();
                 pixel(7, 0).click();
                 EXPECT_NE(codeLine(), code) << nameOf(entry.control) << ": no click after "
@@ -322,7 +329,7 @@ protected:
     }
 
     // In the browser that the toolbar's button opens: after edits that give the history a step
-    // to take either way, `act` chooses the entry; the browser's list or a
+    // to take either way, `act` chooses the entry; the browser's list, the clipboard or a
     // window coming up must show it.
     void inBrowser(const Entry& entry, const QString& how,
                    const std::function<void(BrowserWindow&)>& act) {
@@ -347,10 +354,17 @@ protected:
                 menuAt(browser, 2, edit)->trigger();
                 browser.contextMenu()->hide();
             }
+            const auto outside = [this] {
+                return QGuiApplication::clipboard()->text() +
+                       (handheldShown(*window) ? QStringLiteral("|handheld") : QString());
+            };
             const QStringList before = names();
+            const QString outsideBefore = outside();
             const int seenBefore = closer.seen.size();
             act(browser);
-            EXPECT_TRUE(names() != before || closer.seen.size() > seenBefore)
+            QApplication::processEvents();
+            EXPECT_TRUE(names() != before || outside() != outsideBefore ||
+                        closer.seen.size() > seenBefore)
                 << nameOf(entry.control) << " " << how.toStdString() << " did nothing";
             walked = true;
         };

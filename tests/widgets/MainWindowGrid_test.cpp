@@ -143,7 +143,9 @@ TEST_F(MainWindowGrid, TheContextMenuAndAShortcutChangeTheIconLikeDrawing) {
                                     "Bild l&aden...\t",
                                     "Als Bild spei&chern...\t",
                                     "-",
-                                    "Icon &beschreiben\tD"}));
+                                    "Icon &beschreiben\tD",
+                                    "-",
+                                    "Wie auf dem &Handheld\tF7"}));
     for (QAction* a : menu->actions()) {
         EXPECT_TRUE(a->isSeparator() || a->isShortcutVisibleInContextMenu());
     }
@@ -275,12 +277,12 @@ TEST_F(MainWindowGrid, TheMenuCaptionsFollowTheLanguage) {
             captions << a->text();
         }
     }
-    EXPECT_EQ(
-        captions,
-        QStringList({"Step back", "Step forward", "&Invert", "Shift &left", "Shift &right",
-                     "Shift &up", "Shift &down", "&Mirror left to right", "Mirror &top to bottom",
-                     "Rotate &clockwise", "Rotate &anticlockwise", "Co&py as image", "Pa&ste image",
-                     "Load ima&ge...", "Sa&ve as image...", "Describe the ic&on"}));
+    EXPECT_EQ(captions,
+              QStringList({"Step back", "Step forward", "&Invert", "Shift &left", "Shift &right",
+                           "Shift &up", "Shift &down", "&Mirror left to right",
+                           "Mirror &top to bottom", "Rotate &clockwise", "Rotate &anticlockwise",
+                           "Co&py as image", "Pa&ste image", "Load ima&ge...", "Sa&ve as image...",
+                           "Describe the ic&on", "As on the &handheld"}));
     find<QAction>(Control::mnuDeutsch)->trigger();
     EXPECT_EQ(find<QAction>(Control::mnuRasterNachOben)->text(),
               QStringLiteral("Nach &oben verschieben"));

@@ -176,8 +176,10 @@ TEST_F(PictureMenus, EveryPictureEntryOfTheGridHasAnAccessKeyOfItsOwnInBothLangu
     auto* menu = find<QMenu>(Control::mnuRaster);
     const struct {
         Control language;
-        QString keys;  // of the picture entries, in their order, then Describe the icon's
-    } cases[] = {{Control::mnuEnglish, "psgvo"}, {Control::mnuDeutsch, "keacb"}};
+        // Of the picture entries, in their order, then Describe the icon's and "As on the
+        // handheld"'s.
+        QString keys;
+    } cases[] = {{Control::mnuEnglish, "psgvoh"}, {Control::mnuDeutsch, "keacbh"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys.toStdString());
         find<QAction>(c.language)->trigger();
@@ -192,10 +194,8 @@ TEST_F(PictureMenus, EveryPictureEntryOfTheGridHasAnAccessKeyOfItsOwnInBothLangu
                 keys += key;
             }
         }
+        // Each key once: the h kept free for "As on the handheld" is its own and the last.
         EXPECT_TRUE(keys.endsWith(c.keys)) << keys.toStdString();
-        // The one kept free for another entry stays free; b and o are Describe the icon's.
-        for (const QChar reserved : {u'h'}) {
-            EXPECT_FALSE(keys.contains(reserved)) << keys.toStdString();
-        }
+        EXPECT_EQ(keys.count(u'h'), 1) << keys.toStdString();
     }
 }
