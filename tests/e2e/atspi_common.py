@@ -39,9 +39,9 @@ def editor_application():
     fail("no application named zofograf on the accessibility bus")
 
 
-def focus_gains(keys, window, seconds=3):
+def focus_gains(keys, window, seconds=3, gap=0.5):
     """The names of the objects that gained the focus, in order, while xdotool pressed `keys`
-    (a list, half a second apart) in `window` and for `seconds` after."""
+    (a list, `gap` seconds apart) in `window` and for `seconds` after."""
     gained = []
 
     def on_event(event):
@@ -54,9 +54,9 @@ def focus_gains(keys, window, seconds=3):
 
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "focus:")
     for k, key in enumerate(keys):
-        GLib.timeout_add(300 + 500 * k, lambda key=key: subprocess.call(
+        GLib.timeout_add(300 + int(gap * 1000) * k, lambda key=key: subprocess.call(
             ["xdotool", "key", "--window", window, key]) and False)
-    GLib.timeout_add(500 * len(keys) + int(seconds * 1000),
+    GLib.timeout_add(int(gap * 1000) * len(keys) + int(seconds * 1000),
                      lambda: pyatspi.Registry.stop() or False)
     pyatspi.Registry.start()
     pyatspi.Registry.deregisterEventListener(on_event, "object:state-changed:focused", "focus:")

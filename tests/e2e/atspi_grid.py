@@ -73,8 +73,9 @@ for keys, pixel in ((["Tab", "shift+Tab"], name % (8, 8)), (["shift+Tab", "Tab"]
     if not gained or gained[-1] != pixel:
         fail("after %s the focus went last to %r (all: %r)" % (" ".join(keys), gained[-1:], gained))
     print("ok: after %s the focus went last to %r (%s)" % (" ".join(keys), pixel, " > ".join(gained)))
-# The return from the About window, opened from the menu and closed with Escape, as well.
-gained = focus_gains(["alt+i", "Return", "Escape"], window)
+# The return from the About window, opened from the menu and closed with Escape, as well; a
+# busy machine may take more than half a second to open the menu or the window.
+gained = focus_gains(["alt+i", "Return", "Escape"], window, gap=1.5)
 if not gained or gained[-1] != name % (1, 1):
     fail("after the About window the focus went last to %r (all: %r)" % (gained[-1:], gained))
 print("ok: after the About window the focus went last to %r (%s)" % (name % (1, 1), " > ".join(gained)))
