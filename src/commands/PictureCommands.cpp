@@ -39,7 +39,8 @@ std::optional<QString> choosePicture(Editor& editor, const Bilingual& title) {
                                            FileDialogMode::Open,
                                            {openPictureFilter(pictures(editor), editor.sprache),
                                             texts::allFilesFilter.pick(editor.sprache)},
-                                           QString()});
+                                           QString(),
+                                           editor.cdo.fileName});
     return choice ? std::optional<QString>(choice->path) : std::nullopt;
 }
 
@@ -77,7 +78,7 @@ std::optional<WriteChoice> chooseTarget(Editor& editor, const Bilingual& title,
     }
     const std::optional<ImageDialogChoice> choice = editor.platform().showImageDialog(
         {title.pick(editor.sprache), FileDialogMode::Save, filters,
-         plainFileName(baseName) + suffixOf(formats.front())});
+         plainFileName(baseName) + suffixOf(formats.front()), editor.cdo.fileName});
     if (!choice) {
         return std::nullopt;
     }
