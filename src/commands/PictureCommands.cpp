@@ -41,7 +41,8 @@ std::optional<QString> choosePicture(Editor& editor, const Bilingual& title) {
                                            {openPictureFilter(pictures(editor), editor.sprache),
                                             openFontFilter(pictures(editor), editor.sprache),
                                             texts::allFilesFilter.pick(editor.sprache)},
-                                           QString()});
+                                           QString(),
+                                           editor.cdo.fileName});
     return choice ? std::optional<QString>(choice->path) : std::nullopt;
 }
 
@@ -79,7 +80,7 @@ std::optional<WriteChoice> chooseTarget(Editor& editor, const Bilingual& title,
     }
     const std::optional<ImageDialogChoice> choice = editor.platform().showImageDialog(
         {title.pick(editor.sprache), FileDialogMode::Save, filters,
-         plainFileName(baseName) + suffixOf(formats.front())});
+         plainFileName(baseName) + suffixOf(formats.front()), editor.cdo.fileName});
     if (!choice) {
         return std::nullopt;
     }

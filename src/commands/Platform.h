@@ -63,6 +63,9 @@ struct ImageDialogRequest {
     FileDialogMode mode = FileDialogMode::Open;
     QStringList filters;   // in Qt's notation: "PNG image (*.png)"
     QString proposedName;  // a save's file name, without folder
+    // The file that the list and icon dialog proposes or chose last (`cdo`'s): its folder is
+    // where the image dialog opens until a picture has been chosen.
+    QString listDialogFile;
 };
 // What the image file dialog chose: the file and the number of the filter it was chosen with.
 struct ImageDialogChoice {
@@ -117,8 +120,10 @@ public:
     virtual void setClipboardText(const QString& text) = 0;
     virtual QString clipboardText() = 0;
 
-    // The image file dialog: the file chosen, or nothing when it was cancelled. It keeps its
-    // own folder from one use to the next and gives the focus back when it closes.
+    // The image file dialog: the file chosen, or nothing when it was cancelled. It opens in
+    // the folder of the last file chosen in it, at first where the list and icon dialog would
+    // open; the folder that dialog opens in stays as it was. It gives the focus back when it
+    // closes.
     virtual std::optional<ImageDialogChoice> showImageDialog(const ImageDialogRequest& request) = 0;
 
     // An image on the clipboard as PNG bytes, with `text` in the same clipboard data for a

@@ -339,6 +339,11 @@ QString QtPlatform::clipboardText() {
 std::optional<ImageDialogChoice> QtPlatform::showImageDialog(const ImageDialogRequest& request) {
     refreshWindow();
     const FocusReturn focus(mainWindow_);
+    // Qt's file dialogs share one last visited folder: a dialog made without a folder opens
+    // there, and each dialog's end writes it to Qt's settings for the next run's first one.
+    // So the list dialog is made before this one can move it, and it is set back to the list
+    // dialog's folder before this one ends.
+    QFileDialog& lists = fileDialog();
     // A dialog of its own for each showing: the settings and last result of `cdo` stay as the
     // list and icon commands left them.
     QFileDialog dialog(mainWindow_, request.title);
@@ -347,9 +352,14 @@ std::optional<ImageDialogChoice> QtPlatform::showImageDialog(const ImageDialogRe
     const bool save = request.mode == FileDialogMode::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!imageFolder_.isEmpty()) {
-        dialog.setDirectory(imageFolder_);
+    QString folder = nearestExistingFolder(imageFolder_);
+    if (folder.isEmpty()) {  // where the list dialog would open
+        folder = nearestExistingFolder(splitProposedName(request.listDialogFile).folder);
     }
+    if (folder.isEmpty()) {
+        folder = nearestExistingFolder(lists.directory().absolutePath());
+    }
+    dialog.setDirectory(folder.isEmpty() ? homeDirectory() : folder);
     if (save) {
         dialog.selectFile(request.proposedName);
     }
@@ -357,11 +367,13 @@ std::optional<ImageDialogChoice> QtPlatform::showImageDialog(const ImageDialogRe
                      [&dialog] { hideCompletionList(dialog); });
     const bool accepted = dialog.exec() == QDialog::Accepted;
     releaseFocusConnection(dialog);
+    lists.setDirectory(lists.directory().absolutePath());
     const QStringList chosen = accepted ? dialog.selectedFiles() : QStringList();
     if (chosen.isEmpty()) {
         return std::nullopt;
     }
-    imageFolder_ = dialog.directory().absolutePath();
+    // The file's own folder: a path typed whole leaves the dialog where it was.
+    imageFolder_ = QFileInfo(chosen.constFirst()).absolutePath();
     return ImageDialogChoice{chosen.constFirst(),
                              int(request.filters.indexOf(dialog.selectedNameFilter()))};
 }

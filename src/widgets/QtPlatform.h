@@ -60,7 +60,7 @@ private:
     // The one file dialog of the main window, made at its first use and kept: every new
     // Qt file dialog draws its icons anew and leaves their pixmaps in Qt's pixmap cache.
     QPointer<QFileDialog> fileDialog_;
-    // The folder the image dialog showed last: its own, apart from `cdo`'s.
+    // The folder of the file last chosen in the image dialog: its own, apart from `cdo`'s.
     QString imageFolder_;
 };
 

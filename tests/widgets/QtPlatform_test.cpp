@@ -31,26 +31,12 @@
 #include "support/PalmDatabaseBytes.h"
 #include "support/QStringPrinter.h"
 #include "support/QtTestApp.h"
+#include "support/WhenShown.h"
 #include "widgets/QtPlatform.h"
 
 namespace {
 
 const auto* const qtApp = addQtTestApp();
-
-// Runs `act` on the modal window of type T as soon as it is up.
-template <typename T>
-void whenShown(std::function<void(T*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(window);
-        }
-    });
-    timer->start();
-}
 
 struct SeenBox {
     QString title;
@@ -555,7 +541,8 @@ TEST(QtPlatformImageDialog, ADialogOfItsOwnThatKeepsItsFolderAndHidesItsCompleti
     ImageDialogRequest request{QStringLiteral("Z.O.F. Bild"),
                                FileDialogMode::Save,
                                {QStringLiteral("PNG (*.png)"), QStringLiteral("XBM (*.xbm)")},
-                               QStringLiteral("Ecke.png")};
+                               QStringLiteral("Ecke.png"),
+                               QString()};
     QPointer<QFileDialog> shown;
     QPointer<QWidget> popup;
     whenShown<QFileDialog>([&](QFileDialog* dialog) {
