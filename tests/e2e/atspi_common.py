@@ -39,9 +39,11 @@ def editor_application():
     fail("no application named zofograf on the accessibility bus")
 
 
-def focus_gains(keys, window, seconds=3, gap=0.5):
+def focus_gains(keys, window, seconds=3, gap=0.5, to_focus=False):
     """The names of the objects that gained the focus, in order, while xdotool pressed `keys`
-    (a list, `gap` seconds apart) in `window` and for `seconds` after."""
+    (a list, `gap` seconds apart) in `window` and for `seconds` after. With `to_focus` the keys
+    go to whatever has the keyboard, as a typist's do: an open menu holds it, and a key sent
+    to the window beneath may not reach the menu."""
     gained = []
 
     def on_event(event):
@@ -54,8 +56,9 @@ def focus_gains(keys, window, seconds=3, gap=0.5):
 
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "focus:")
     for k, key in enumerate(keys):
-        GLib.timeout_add(300 + int(gap * 1000) * k, lambda key=key: subprocess.call(
-            ["xdotool", "key", "--window", window, key]) and False)
+        command = ["xdotool", "key", key] if to_focus else ["xdotool", "key", "--window", window, key]
+        GLib.timeout_add(300 + int(gap * 1000) * k, lambda command=command: subprocess.call(
+            command) and False)
     GLib.timeout_add(int(gap * 1000) * len(keys) + int(seconds * 1000),
                      lambda: pyatspi.Registry.stop() or False)
     pyatspi.Registry.start()

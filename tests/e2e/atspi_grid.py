@@ -75,7 +75,7 @@ for keys, pixel in ((["Tab", "shift+Tab"], name % (8, 8)), (["shift+Tab", "Tab"]
     print("ok: after %s the focus went last to %r (%s)" % (" ".join(keys), pixel, " > ".join(gained)))
 # The return from the About window, opened from the menu and closed with Escape, as well; a
 # busy machine may take more than half a second to open the menu or the window.
-gained = focus_gains(["alt+i", "Return", "Escape"], window, gap=1.5)
+gained = focus_gains(["alt+i", "Return", "Escape"], window, gap=1.5, to_focus=True)
 if not gained or gained[-1] != name % (1, 1):
     fail("after the About window the focus went last to %r (all: %r)" % (gained[-1:], gained))
 print("ok: after the About window the focus went last to %r (%s)" % (name % (1, 1), " > ".join(gained)))

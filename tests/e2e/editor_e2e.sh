@@ -72,8 +72,9 @@ quit_via_menu() {
     focus "$1"
     press alt+d
     # The open menu is a popup window of the program beside the main window.
-    local popup=
-    for _ in $(seq 1 50); do
+    # Looked for during 15 s at most, however slowly each search answers.
+    local popup= deadline=$((SECONDS + 15))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         popup=$(timeout 5 xdotool search --onlyvisible --classname '^(zofograf|zof)$' 2>/dev/null |
             grep -vx "$1" | head -n 1 || true)
         [ -n "$popup" ] && break
