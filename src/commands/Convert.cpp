@@ -361,8 +361,10 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache,
     try {
         if (outputFormat) {
             const std::vector<PictureEntry> entries = pictureEntriesOfList(list);
-            const QByteArray bytes = pictures->writePicture(
-                entries, *outputFormat, QFileInfo(output).completeBaseName(), options.write);
+            PictureWriteOptions write = options.write;
+            write.suffix = suffixOfName(*outputFormat, output);
+            const QByteArray bytes =
+                pictures->writePicture(entries, *outputFormat, pictures->baseName(output), write);
             for (const QString& loss : wordedLosses(
                      pictureLosses(entries, *outputFormat, options.write.layout), sprache)) {
                 warnings += line(texts::convertWarning.pick(sprache).arg(

@@ -98,6 +98,7 @@ void writeChosen(Editor& editor, const WriteChoice& target,
     PictureWriteOptions options;
     // A PNG shows the icons at a size a page can show; an X bitmap is the bitmap itself.
     options.layout.scale = target.format->editorScale;
+    options.suffix = suffixOfName(*target.format, target.path);
     // What the file cannot keep is told before it is written; Cancel writes nothing.
     const QStringList losses =
         wordedLosses(pictureLosses(entries, *target.format, options.layout), editor.sprache);
@@ -111,7 +112,7 @@ void writeChosen(Editor& editor, const WriteChoice& target,
     try {
         writeFileSafely(target.path, pictures(editor).writePicture(
                                          entries, *target.format,
-                                         QFileInfo(target.path).completeBaseName(), options));
+                                         pictures(editor).baseName(target.path), options));
     } catch (const Failure& failure) {
         editor.message(
             texts::imageNotWritten.pick(editor.sprache)
@@ -154,7 +155,7 @@ void loadIconImage(Editor& editor) {
         return;
     }
     IconAnzeigen(editor, codeOf(icons->front().rows));
-    setName(editor, cellName(QFileInfo(*path).completeBaseName(), 0));
+    setName(editor, cellName(pictures(editor).baseName(*path), 0));
     editor.icon.icongeaendert = true;
 }
 

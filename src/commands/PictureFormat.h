@@ -37,6 +37,9 @@ struct PictureWriteOptions {
     SheetLayout layout;
     bool uint64 = false;  // a C header of 64-bit constants rather than arrays of bytes
     int first = 32;       // the encoding of a font's first glyph
+    // The suffix of the file written, one of its format's (suffixOfName): a console font is
+    // gzipped as ".psf.gz". Empty: the first.
+    QString suffix;
 };
 
 struct PictureReadOptions {
@@ -72,7 +75,8 @@ enum PictureUse : unsigned { ForIcon = 1, ForList = 2 };
 struct PictureFormat {
     // Its short name: "png", "pnm", "h".
     const char* name;
-    // Lower-case suffixes of its files; the first is the one a save appends.
+    // Lower-case suffixes of its files, without the dot and compared whole ("psf.gz"); the
+    // first is the one a save appends.
     QStringList suffixes;
     // What a file of it is, told by its content (fileKindOf).
     FileKind kind;

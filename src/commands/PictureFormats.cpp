@@ -44,10 +44,35 @@ const PictureFormat* PictureFormats::ofContent(QByteArrayView head) const {
     return nullptr;
 }
 
+QString suffixOfName(const PictureFormat& format, const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    QString longest;
+    for (const QString& suffix : format.suffixes) {
+        if (suffix.size() > longest.size() && name.size() > suffix.size() &&
+            name.endsWith(suffix, Qt::CaseInsensitive) &&
+            name[name.size() - suffix.size() - 1] == QLatin1Char('.')) {
+            longest = suffix;
+        }
+    }
+    return longest;
+}
+
 namespace {
 
-bool hasSuffix(const PictureFormat& format, const QString& path) {
-    return format.suffixes.contains(QFileInfo(path).suffix().toLower());
+// Of the formats that `fits`, the one with the longest suffix the name of `path` ends with.
+template <typename Fits>
+const PictureFormat* byName(const std::vector<const PictureFormat*>& formats, const QString& path,
+                            Fits fits) {
+    const PictureFormat* found = nullptr;
+    qsizetype longest = 0;
+    for (const PictureFormat* format : formats) {
+        const qsizetype size = fits(*format) ? suffixOfName(*format, path).size() : 0;
+        if (size > longest) {
+            found = format;
+            longest = size;
+        }
+    }
+    return found;
 }
 
 }  // namespace
@@ -56,21 +81,21 @@ const PictureFormat* PictureFormats::toRead(const QString& path, QByteArrayView 
     if (const PictureFormat* format = ofContent(head)) {
         return format;
     }
-    for (const PictureFormat* format : formats_) {
-        if (format->read && !format->recognises && hasSuffix(*format, path)) {
-            return format;
-        }
-    }
-    return nullptr;
+    return byName(formats_, path,
+                  [](const PictureFormat& format) { return format.read && !format.recognises; });
 }
 
 const PictureFormat* PictureFormats::toWrite(const QString& path) const {
-    for (const PictureFormat* format : formats_) {
-        if (format->write && hasSuffix(*format, path)) {
-            return format;
-        }
+    return byName(formats_, path, [](const PictureFormat& format) { return format.write; });
+}
+
+QString PictureFormats::baseName(const QString& path) const {
+    const PictureFormat* format = byName(formats_, path, [](const PictureFormat&) { return true; });
+    if (!format) {
+        return QFileInfo(path).completeBaseName();
     }
-    return nullptr;
+    const QString name = QFileInfo(path).fileName();
+    return name.left(name.size() - suffixOfName(*format, path).size() - 1);
 }
 
 std::vector<PictureEntry> PictureFormats::readPicture(const QByteArray& bytes,
@@ -207,15 +232,21 @@ QString cellName(const QString& baseName, int number) {
 std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, const QString& path,
                                           const PictureReadOptions& options,
                                           PictureReadNotes* notes) {
+    FileForReading file(path);
+    return readPictureFile(formats, file, options, notes);
+}
+
+std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, QFile& file,
+                                          const PictureReadOptions& options,
+                                          PictureReadNotes* notes) {
     // Far above what a picture of 4096 x 4096 pixels takes in any of the formats read.
     constexpr qint64 MaxPictureFileBytes = 256 * 1024 * 1024;
-    FileForReading file(path);
     if (file.size() > MaxPictureFileBytes) {
         throw Failure::of(Failure::BadFileFormat, texts::pictureTooLarge);
     }
     const QByteArray bytes = readWhole(file, MaxPictureFileBytes).value_or(QByteArray());
-    return formats.readPicture(
-        bytes,
-        formats.toRead(path, QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), 512))),
-        QFileInfo(path).completeBaseName(), options, notes);
+    const QString path = file.fileName();
+    const PictureFormat* format = formats.toRead(
+        path, QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), PictureHeadSize)));
+    return formats.readPicture(bytes, format, formats.baseName(path), options, notes);
 }

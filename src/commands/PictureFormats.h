@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -37,6 +38,11 @@ QString keptPrefix(const QString& prefix);
 // at most 25 characters, with no "=" that would end it early.
 QString cellName(const QString& baseName, int number);
 
+// The longest of the format's suffixes that the file name of `path` ends with, after a dot and
+// in any case ("psf.gz" of "Font.PSF.GZ", not "psf" of "a.psf.txt"); empty for none. The one
+// rule by which a name chooses a format, whatever the number of parts of its suffixes.
+QString suffixOfName(const PictureFormat& format, const QString& path);
+
 // The formats of the image library, given to the commands by the program (and by the tests),
 // in the order the dialogs list them.
 class PictureFormats {
@@ -56,8 +62,13 @@ public:
     // The format a file at `path` that starts with `head` is read as: the one its content
     // shows, else one told by its suffix alone (a C header by ".h"); null for neither.
     const PictureFormat* toRead(const QString& path, QByteArrayView head) const;
-    // The format a file written by name becomes, by its suffix in any case; null for none.
+    // The format a file written by name becomes, by the longest suffix of a written format
+    // that its name ends with (suffixOfName); null for none.
     const PictureFormat* toWrite(const QString& path) const;
+    // The file name of `path` without the longest suffix of a format that it ends with ("font"
+    // of "font.psf.gz"), else without its last suffix: the name a picture's icons, a header's
+    // identifier and a font are given.
+    QString baseName(const QString& path) const;
 
     // The icons of a picture given as bytes, read as `format`, or by their content when it
     // is null; names from the picture or else from `baseName`. All or nothing: throws
@@ -77,10 +88,18 @@ private:
     std::vector<const PictureFormat*> formats_;
 };
 
+// How many of a file's first bytes tell which format it is read as (toRead).
+inline constexpr qsizetype PictureHeadSize = 512;
+
 // The icons of the picture file at `path` (a C header by ".h" unless it starts like a
 // picture), names from its base name; throws what FileForReading, readWhole and readPicture throw,
 // and Failure 321 for a file larger than any picture read.
 std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, const QString& path,
+                                          const PictureReadOptions& options,
+                                          PictureReadNotes* notes = nullptr);
+// The same of a file already open (FileForReading) and not yet read from, read from its start
+// to its end once.
+std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, QFile& file,
                                           const PictureReadOptions& options,
                                           PictureReadNotes* notes = nullptr);
 

@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include "core/FileRead.h"
+#include "core/Gzip.h"
 #include "core/IconList.h"
 #include "core/MemoDatabase.h"
 #include "core/Texts.h"
@@ -137,7 +138,11 @@ FileKindFound fileKindOf(QByteArrayView head, qint64 size) {
     if (startsWith(head, "PK\x03\x04") || startsWith(head, "PK\x05\x06")) {
         return {FileKind::Zip, {}, {}};
     }
-    if (startsWith(head, "\x72\xB5\x4A\x86") || startsWith(head, "\x36\x04")) {
+    // A console font is often gzipped (Debian's are): then it is one by what it inflates to.
+    const auto isPsf = [](QByteArrayView start) {
+        return startsWith(start, "\x72\xB5\x4A\x86") || startsWith(start, "\x36\x04");
+    };
+    if (isPsf(head) || (isGzipHead(head) && isPsf(gunzippedStart(head, 4)))) {
         return {FileKind::Psf, {}, {}};
     }
     const QByteArray picture = pictureFormatOfHead(head);

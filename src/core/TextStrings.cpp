@@ -389,8 +389,8 @@ const QString convertHelp = QStringLiteral(
     "        DATEBK3 memo, a backup zip (by its signature) holding such a database, or\n"
     "        else a DATEBK3 icon list file.\n"
     "OUTPUT  by its extension, in any case: .png a picture, .xbm an X bitmap, .h a C\n"
-    "        header, .bdf a bitmap font, .psf a console font (PSF 2); a Palm memo database when it "
-    "is one or its name\n"
+    "        header, .bdf a bitmap font, .psf a console font (PSF 2), .psf.gz the same\n"
+    "        gzipped; a Palm memo database when it is one or its name\n"
     "        ends in .pdb: the list is written into its DATEBK3 memo, every other memo\n"
     "        kept byte for byte and the file as it was kept as OUTPUT.bak (the older\n"
     "        backups moved on to OUTPUT.bak.1 to .bak.4); a new MemoDB is made only\n"
@@ -577,8 +577,8 @@ const Bilingual xbmFilter{QStringLiteral("X-Bitmap (*.xbm)"), QStringLiteral("X 
 const Bilingual headerFilter{QStringLiteral("C-Header (*.h)"), QStringLiteral("C header (*.h)")};
 const Bilingual bdfFilter{QStringLiteral("BDF-Schrift (*.bdf)"),
                           QStringLiteral("BDF font (*.bdf)")};
-const Bilingual psfFilter{QStringLiteral("PSF-Konsolenschrift (*.psf)"),
-                          QStringLiteral("PSF console font (*.psf)")};
+const Bilingual psfFilter{QStringLiteral("PSF-Konsolenschrift (*.psf *.psf.gz)"),
+                          QStringLiteral("PSF console font (*.psf *.psf.gz)")};
 const Bilingual fontsFilterName{QStringLiteral("Schriften"), QStringLiteral("Fonts")};
 const Bilingual convertNotPsf{QStringLiteral("keine PSF-Konsolenschrift"),
                               QStringLiteral("not a PSF console font")};

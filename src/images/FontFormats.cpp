@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "images/FontFormats.h"
 
-#include <zlib.h>
-
 #include <QList>
 #include <optional>
 
 #include "core/Failure.h"
+#include "core/Gzip.h"
 #include "core/Icon.h"
 #include "core/Texts.h"
 #include "images/SourceFormats.h"
@@ -43,27 +42,6 @@ bool isPsf1(const QByteArray& b) {
 
 bool isPsf2(const QByteArray& b) {
     return b.startsWith(QByteArrayLiteral("\x72\xB5\x4A\x86"));
-}
-
-// A gzip stream inflated, at most MaxFontBytes of it.
-QByteArray gunzipped(const QByteArray& bytes) {
-    z_stream stream{};
-    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) {
-        throw Failure::of(Failure::OutOfMemory);
-    }
-    QByteArray out(MaxFontBytes + 1, Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
-    stream.avail_in = uInt(bytes.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = uInt(out.size());
-    const int result = inflate(&stream, Z_FINISH);
-    const qsizetype produced = qsizetype(stream.total_out);
-    inflateEnd(&stream);
-    if (result != Z_STREAM_END || produced > MaxFontBytes) {
-        throw broken();
-    }
-    out.truncate(produced);
-    return out;
 }
 
 // Glyph `k`'s rows of a PSF font whose glyphs of `height` rows and one byte a row start at
@@ -297,8 +275,10 @@ std::vector<PictureEntry> readFont(const QByteArray& bytes) {
     if (bytes.startsWith("STARTFONT")) {
         return readBdf(bytes);
     }
-    const QByteArray plain =
-        bytes.startsWith(QByteArrayLiteral("\x1F\x8B")) ? gunzipped(bytes) : bytes;
+    QByteArray plain = bytes;
+    if (bytes.startsWith(QByteArrayLiteral("\x1F\x8B"))) {
+        plain = gunzipped(bytes, MaxFontBytes).value_or(QByteArray());
+    }
     if (!isPsf1(plain) && !isPsf2(plain)) {
         throw broken();
     }

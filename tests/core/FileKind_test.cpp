@@ -48,6 +48,23 @@ TEST(FileKind, EachKindIsToldByItsContentWhereSignaturesCouldClash) {
         {"an empty zip", QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'), FileKind::Zip},
         {"PSF1", QByteArray("\x36\x04\x00\x08", 4) + QByteArray(2048, '\0'), FileKind::Psf},
         {"PSF2", QByteArray("\x72\xB5\x4A\x86\0\0\0\0", 8), FileKind::Psf},
+        // gzip -9 of a PSF 2 font of one empty glyph, and of a list: only the font is one
+        {"a gzipped PSF2",
+         QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\x2b\xda\xea\xd5\xc6\x00\x04\x0a"
+                    "\x0c\x10\xc0\x08\xc4\x1c\x48\x18\x06\x00\xf8\x62\x39\xfe\x28\x00\x00\x00",
+                    36),
+         FileKind::Psf},
+        {"the start of a gzipped PSF2",
+         QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\x2b\xda\xea\xd5\xc6\x00", 16),
+         FileKind::Psf},
+        {"a gzipped list",
+         QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\x53\x4e\x74\x4a\xcc\xc9\xb1\x35"
+                    "\x30\x30\x76\x36\x77\x85\x40\x63\x67\x03\x03\x5e\x2e\x00\xdd\xf6\xba\x59"
+                    "\x19\x00\x00\x00",
+                    40),
+         FileKind::Unknown},
+        {"a broken gzip stream", QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\xff\xff", 12),
+         FileKind::Unknown},
         {"a GIF", "GIF89a\x08\x00", FileKind::Gif},
         {"a BMP", QByteArray("BM\x46\0\0\0\0\0\0\0", 10), FileKind::Bmp},
         {"a PBM", "P1\n8 8\n0 0 0", FileKind::Pnm},

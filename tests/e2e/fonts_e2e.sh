@@ -4,7 +4,8 @@
 # Fonts through `zofograf convert`, checked with readers the program did not write: Debian's
 # 8 x 8 console fonts (console-setup-linux) read in against a PSF reader written here in
 # Python, the 512-glyph ones refused; the list written as a PSF 2 font and read back by that
-# reader and by kbd's psfgettable; the program's own BDF font back to the same list byte for
+# reader and by kbd's psfgettable, and gzipped by its name (gzip, Python's gzip, psfgettable
+# and the program read it back); the program's own BDF font back to the same list byte for
 # byte, accepted by bdftopcf and PIL; another program's BDF placed by its bounding boxes, and
 # one of larger glyphs refused.
 # Usage: fonts_e2e.sh PATH_TO_zofograf
@@ -108,6 +109,24 @@ grep -qiE '^0x0+[[:space:]]+U\+0041$' "$work/table.txt" || fail "psfgettable's t
 expect_exit 0 "the PSF back" "$work/icons.psf" "$work/psf.txt"
 [ "$(LC_ALL=C sed 's/.*=//' "$work/psf.txt")" = "$(LC_ALL=C sed 's/.*=//' "$work/list.txt")" ] ||
     fail "the icons of the PSF read back differ"
+# The same font gzipped by its name, as Debian ships its console fonts: gzip's own reader
+# gives the plain font byte for byte, and the test's reader (Python's gzip), kbd's psfgettable
+# and the program read it as it; written again over itself without --force, it is a font.
+expect_exit 0 "a gzipped PSF font" --first 65 "$work/list.txt" "$work/Icons.PSF.GZ"
+[ "$(head -c 2 "$work/Icons.PSF.GZ" | od -An -tx1 | tr -d ' ')" = 1f8b ] ||
+    fail "the .psf.gz is no gzip stream: $(head -c 16 "$work/Icons.PSF.GZ" | od -An -tx1)"
+gzip -dc <"$work/Icons.PSF.GZ" >"$work/unzipped.psf" || fail "gzip cannot read the .psf.gz"
+cmp "$work/unzipped.psf" "$work/icons.psf" || fail "the .psf.gz does not hold the PSF font"
+[ "$("$py" "$work/psf.py" "$work/Icons.PSF.GZ")" = "$got" ] ||
+    fail "the test's reader reads the .psf.gz otherwise"
+# kbd's psfgettable reads no gzip itself (nor Debian's own fonts): gzip's stream it reads.
+gzip -dc <"$work/Icons.PSF.GZ" | psfgettable - >"$work/table.txt" 2>&1 ||
+    fail "psfgettable: $(cat "$work/table.txt")"
+grep -qiE '^0x0+[[:space:]]+U\+0041$' "$work/table.txt" || fail "psfgettable's table: $(head "$work/table.txt")"
+expect_exit 0 "the gzipped PSF back" "$work/Icons.PSF.GZ" "$work/psfgz.txt"
+cmp "$work/psfgz.txt" "$work/psf.txt" || fail "the .psf.gz reads back otherwise than the .psf"
+expect_exit 0 "a gzipped PSF over itself" "$work/list.txt" "$work/Icons.PSF.GZ"
+gzip -t "$work/Icons.PSF.GZ" || fail "the .psf.gz written again is no gzip stream"
 
 # 3. The program's BDF font back to the list it came from, byte for byte.
 "$py" - "$work/hard.txt" <<'PY'

@@ -14,6 +14,7 @@
 #include "commands/PictureFormats.h"
 #include "core/Failure.h"
 #include "core/FileKind.h"
+#include "core/Gzip.h"
 #include "core/Texts.h"
 #include "images/ImageLibrary.h"
 #include "support/CoreTestApp.h"
@@ -69,8 +70,12 @@ TEST(ImageLibrary, EveryFormatIsDescribedWhole) {
             ASSERT_NE(format->notThisKind, nullptr);
             EXPECT_NE(format->offered, 0u);
             EXPECT_GE(format->editorScale, 1);
-            // The filter shows the suffix that a save appends.
-            const QString pattern = QStringLiteral("(*.") + format->suffixes.front() + ')';
+            // The filter shows every suffix a save takes, the one it appends first.
+            QStringList patterns;
+            for (const QString& suffix : format->suffixes) {
+                patterns << QStringLiteral("*.") + suffix;
+            }
+            const QString pattern = '(' + patterns.join(' ') + ')';
             EXPECT_TRUE(format->saveFilter->de.endsWith(pattern));
             EXPECT_TRUE(format->saveFilter->en.endsWith(pattern));
         } else {
@@ -150,11 +155,29 @@ TEST(ImageLibrary, AFileIsReadByItsContentElseAHeaderByItsSuffix) {
 
 TEST(ImageLibrary, AFileIsWrittenAsTheFormatOfItsSuffixInAnyCase) {
     const std::pair<const char*, const char*> cases[] = {
-        {"sheet.png", "png"},   {"SHEET.PNG", "png"},     {"a.b.Xbm", "xbm"},
-        {"icons.h", "h"},       {"font.bdf", "bdf"},      {"font.PSF", "psf"},
-        {"a.gif", "(none)"},    {"a.pbm", "(none)"},  // read, not written
-        {"list.txt", "(none)"}, {"MemoDB.pdb", "(none)"}, {"png", "(none)"},
+        {"sheet.png", "png"},
+        {"SHEET.PNG", "png"},
+        {"a.b.Xbm", "xbm"},
+        {"icons.h", "h"},
+        {"font.bdf", "bdf"},
+        {"font.PSF", "psf"},
+        {"a.gif", "(none)"},
+        {"a.pbm", "(none)"},  // read, not written
+        {"list.txt", "(none)"},
+        {"MemoDB.pdb", "(none)"},
+        {"png", "(none)"},
         {".png", "png"},
+        // a suffix of several parts counts whole, the longest first
+        {"font.psf.gz", "psf"},
+        {"Font.PSF.GZ", "psf"},
+        {"a.b.psf.gz", "psf"},
+        {".psf.gz", "psf"},
+        {"a.gz", "(none)"},
+        {"a.tar.gz", "(none)"},
+        {"psf.gz", "(none)"},
+        {"a.psf.gz.txt", "(none)"},
+        {"a.psf/gz", "(none)"},
+        {"a.psf.gz/b.png", "png"},
     };
     for (const auto& [path, format] : cases) {
         EXPECT_EQ(nameOf(library.toWrite(QLatin1String(path))), QLatin1String(format)) << path;
@@ -171,24 +194,51 @@ TEST(ImageLibrary, WhatAFormatWritesIsToldAsItsKindAndReadsBackAsIt) {
         if (!format->write) {
             continue;
         }
-        SCOPED_TRACE(format->name);
-        const QByteArray bytes = library.writePicture(entries, *format, QStringLiteral("zwei"), {});
-        EXPECT_EQ(fileKindOf(bytes, bytes.size()).kind, format->kind);
-        const QString path = QStringLiteral("zwei.") + format->suffixes.front();
-        EXPECT_EQ(library.toWrite(path), format);
-        if (format->read) {
-            EXPECT_EQ(library.toRead(path, bytes.left(512)), format);
-            std::vector<PictureEntry> back = library.readPicture(bytes, format, "zwei", {});
-            ASSERT_EQ(back.size(), entries.size());
-            for (std::size_t k = 0; k < entries.size(); ++k) {
-                EXPECT_EQ(back[k].rows, entries[k].rows);
-                // Else a console font names its glyphs by their code points, from 32 on.
-                const QString named = format->kind == FileKind::Psf
-                                          ? QStringLiteral("U+00%1").arg(32 + k, 0, 16).toUpper()
-                                          : QStringLiteral("zwei%1").arg(k + 1);
-                EXPECT_EQ(back[k].name, (format->keeps & KeepsNames) ? entries[k].name : named);
+        for (const QString& suffix : format->suffixes) {
+            SCOPED_TRACE(suffix.toStdString());
+            PictureWriteOptions options;
+            options.suffix = suffix;
+            const QByteArray bytes =
+                library.writePicture(entries, *format, QStringLiteral("zwei"), options);
+            EXPECT_EQ(fileKindOf(bytes, bytes.size()).kind, format->kind);
+            const QString path = QStringLiteral("zwei.") + suffix;
+            EXPECT_EQ(library.toWrite(path), format);
+            EXPECT_EQ(suffixOfName(*format, path), suffix);
+            EXPECT_EQ(library.baseName(path), QStringLiteral("zwei"));
+            if (format->read) {
+                EXPECT_EQ(library.toRead(path, bytes.left(512)), format);
+                std::vector<PictureEntry> back = library.readPicture(bytes, format, "zwei", {});
+                ASSERT_EQ(back.size(), entries.size());
+                for (std::size_t k = 0; k < entries.size(); ++k) {
+                    EXPECT_EQ(back[k].rows, entries[k].rows);
+                    // Else a console font names its glyphs by their code points, from 32 on.
+                    const QString named =
+                        format->kind == FileKind::Psf
+                            ? QStringLiteral("U+00%1").arg(32 + k, 0, 16).toUpper()
+                            : QStringLiteral("zwei%1").arg(k + 1);
+                    EXPECT_EQ(back[k].name, (format->keeps & KeepsNames) ? entries[k].name : named);
+                }
             }
         }
+    }
+    // A gzipped font is the plain font inflated, byte for byte.
+    PictureWriteOptions gz;
+    gz.suffix = QStringLiteral("psf.gz");
+    const QByteArray gzipped = library.writePicture(entries, library.named("psf"), "zwei", gz);
+    EXPECT_TRUE(gzipped.startsWith("\x1F\x8B\x08"));
+    EXPECT_EQ(gunzipped(gzipped, 1024),
+              library.writePicture(entries, library.named("psf"), "zwei", {}));
+    // A picture's, a header's and a font's name: the file's without the whole suffix.
+    const std::pair<const char*, const char*> names[] = {
+        {"/a.b/c.d.psf.gz", "c.d"},
+        {"Font.PSF.GZ", "Font"},
+        {"c.d.gz", "c.d"},
+        {"c.h", "c"},
+        {"c.gif", "c"},
+        {"c", "c"},
+    };
+    for (const auto& [path, name] : names) {
+        EXPECT_EQ(library.baseName(QLatin1String(path)), QLatin1String(name)) << path;
     }
     EXPECT_THROW(library.readPicture("GIF87a", &library.named("bdf"), "x", {}), Failure);
 }

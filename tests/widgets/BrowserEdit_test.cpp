@@ -20,6 +20,7 @@
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
 #include "commands/ListEditCommands.h"
+#include "core/Gzip.h"
 #include "core/Thumbnails.h"
 #include "images/ImageLibrary.h"
 #include "support/FakePlatform.h"
@@ -495,6 +496,25 @@ TEST_F(BrowserEdit_, APictureAppendsItsCellsInOneStepOrNoneWhenTheyDoNotFitAndTh
     EXPECT_TRUE(text.contains("{0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, /* Figuren1 */"));
     EXPECT_EQ(shownNames().size(), 5);  // the export changes nothing
     EXPECT_EQ(platform.boxes.size(), 1u);
+
+    // A console font gzipped, by the whole suffix typed under any filter; it names what it
+    // loses as a console font does.
+    const QString font = folder.filePath(QStringLiteral("Figuren.PSF.gz"));
+    platform.imageChoices = {ImageDialogChoice{font, 0}};
+    platform.answers = {MsgAnswer::Ok};
+    entry(rightClick(QPoint(1, 1)), Control::browserExportList)->trigger();
+    ASSERT_EQ(platform.boxes.size(), 2u);
+    EXPECT_TRUE(platform.boxes[1].text.startsWith(QStringLiteral("Figuren.PSF.gz")))
+        << platform.boxes[1].text.toStdString();
+    QFile written(font);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_TRUE(bytes.startsWith("\x1F\x8B\x08"));
+    const std::optional<QByteArray> plain = gunzipped(bytes, 4096);
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_TRUE(plain->startsWith("\x72\xB5\x4A\x86"));
+    EXPECT_EQ(plain->mid(32 + 2 * 8, 8), QByteArray("\x80\0\0\0\0\0\0\0", 8));  // Figuren1
+    EXPECT_FALSE(QFile::exists(font + QStringLiteral(".psf")));
 }
 
 TEST_F(BrowserEdit_, ThePictureEntriesHaveAccessKeysOfTheirOwnInBothLanguages) {
