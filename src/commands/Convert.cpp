@@ -161,21 +161,11 @@ std::optional<QString> takeOption(const QStringList& arguments, qsizetype& k,
     return std::nullopt;
 }
 
-// Whether INPUT is read as a picture or a C header: by its first bytes or its ".h".
-bool readsAsPicture(const QString& input, const PictureFormats& pictures) {
-    try {
-        FileForReading file(input);
-        return pictures.toRead(input, readAtMost(file, 512)) != nullptr;
-    } catch (const Failure&) {
-        return false;  // the list reader names why
-    }
-}
-
-// Reads INPUT as a picture into `list`, all or nothing.
-void readPictureInto(IconList& list, const QString& input, const PictureFormats& pictures,
+// Reads INPUT, open in `file`, as a picture into `list`, all or nothing.
+void readPictureInto(IconList& list, QFile& file, const PictureFormats& pictures,
                      const PictureReadOptions& options, PictureReadNotes& notes) {
     QStringList entries;
-    for (const PictureEntry& entry : readPictureFile(pictures, input, options, &notes)) {
+    for (const PictureEntry& entry : readPictureFile(pictures, file, options, &notes)) {
         entries << listEntryOfPicture(entry);
     }
     list.assign(entries);
@@ -285,10 +275,14 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache,
     QString warnings;
     bool picture = false;
     try {
-        if (pictures && readsAsPicture(input, *pictures)) {
+        // Opened once: the head that tells a picture (or a C header by ".h") from a list is
+        // what the reader goes on to read.
+        FileForReading file(input);
+        const QByteArray head = peekChecked(file, FileKindHeadSize);
+        if (pictures && pictures->toRead(input, head)) {
             picture = true;
             PictureReadNotes notes;
-            readPictureInto(list, input, *pictures, options.read, notes);
+            readPictureInto(list, file, *pictures, options.read, notes);
             if (notes.framesLeftOut > 0) {
                 const QString frames = texts::counted(notes.framesLeftOut + 1, texts::oneFrame,
                                                       texts::manyFrames, sprache);
@@ -298,8 +292,7 @@ ConvertOutcome runConvert(const QStringList& arguments, int sprache,
                         texts::pictureFramesLeftOut.pick(sprache).arg(frames))));
             }
         } else {
-            FileForReading file(input);
-            const FileKindFound kind = fileKindOf(file.peek(FileKindHeadSize), file.size());
+            const FileKindFound kind = fileKindOf(head, file.size());
             if (kind.kind == FileKind::PalmDatabase) {
                 return failed(InputFailed, texts::convertCannotRead.pick(sprache).arg(
                                                terminalSafe(input),

@@ -29,7 +29,17 @@ void setLoadDialog(Editor& editor) {
 
 // Loads the icon file that `cdo` names, open in `file`; throws Failure.
 void loadChosenIcon(Editor& editor, QFile& file) {
-    const QString line = readIconFileLine(file);
+    // Read once: the line, then the rest through the same device for the digest.
+    DigestingDevice read(file);
+    QString line;
+    try {
+        line = readIconFileLine(read, file.fileName());
+    } catch (const Failure&) {
+        if (read.failure()) {
+            throw *read.failure();  // the file's own failure, naming it
+        }
+        throw;
+    }
     // A line that cannot be drawn whole is refused before anything changes, so that
     // the grid, the code line and its label never disagree.
     if (!isLoadableCodeLine(line)) {
@@ -40,8 +50,9 @@ void loadChosenIcon(Editor& editor, QFile& file) {
     // the name field and the change flag as they were.
     setName(editor, iconNameFromFileTitle(editor.cdo.fileTitle));
     editor.icon.icongeaendert = true;
-    // From the file already open: what was read is what a later save compares with.
-    remember(editor.iconFile, editor.cdo.fileName, digestOfDevice(file).value_or(QByteArray()));
+    // From the file already open: what was read is what a later save compares with (nothing
+    // where the rest cannot be read, as for a file that is gone).
+    remember(editor.iconFile, editor.cdo.fileName, digestOfRest(read).value_or(QByteArray()));
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ QByteArray headerOf(const QString& path) {
 std::optional<bool> zipHolds(const QString& path) {
     try {
         FileForReading file(path);
-        if (!hasZipSignature(file.peek(4))) {
+        if (!hasZipSignature(peekChecked(file, 4))) {
             return std::nullopt;
         }
         return memoDatabaseInZip(readLimited(file, MaxBackupZipBytes, texts::zipTooLarge))
@@ -107,7 +107,7 @@ bool isZipWithoutMemoDatabase(const QString& path) {
 
 ListSource readListOrMemoDatabase(IconList& list, QFile& file, std::vector<Thumbnail>& thumbnails,
                                   ListFileDetails* details) {
-    const QByteArray head = file.peek(MemoDatabase::HeaderSize);
+    const QByteArray head = peekChecked(file, MemoDatabase::HeaderSize);
     const bool zip = hasZipSignature(head);
     if (!zip && !claimsMemoDatabase(head)) {
         DigestingDevice read(file);
@@ -179,7 +179,7 @@ MemoDatabaseSave prepareMemoDatabaseSave(const IconList& list, const QString& pa
     bool newZip = path.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive);
     if (intoExisting && (info.exists() || info.isSymLink())) {
         FileForReading file(path);
-        const bool zip = hasZipSignature(file.peek(4));
+        const bool zip = hasZipSignature(peekChecked(file, 4));
         QByteArray bytes =
             zip ? readLimited(file, MaxBackupZipBytes, texts::zipTooLarge) : readLimited(file);
         QByteArray database = bytes;

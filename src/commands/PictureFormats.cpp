@@ -78,7 +78,8 @@ const PictureFormat* byName(const std::vector<const PictureFormat*>& formats, co
 }  // namespace
 
 const PictureFormat* PictureFormats::toRead(const QString& path, QByteArrayView head) const {
-    if (const PictureFormat* format = ofContent(head)) {
+    if (const PictureFormat* format =
+            ofContent(head.first(std::min<qsizetype>(head.size(), PictureHeadSize)))) {
         return format;
     }
     return byName(formats_, path,
@@ -246,7 +247,6 @@ std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, QFile& 
     }
     const QByteArray bytes = readWhole(file, MaxPictureFileBytes).value_or(QByteArray());
     const QString path = file.fileName();
-    const PictureFormat* format = formats.toRead(
-        path, QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), PictureHeadSize)));
+    const PictureFormat* format = formats.toRead(path, bytes);
     return formats.readPicture(bytes, format, formats.baseName(path), options, notes);
 }

@@ -60,7 +60,8 @@ public:
     const PictureFormat* ofContent(QByteArrayView head) const;
     bool isPicture(QByteArrayView head) const { return ofContent(head) != nullptr; }
     // The format a file at `path` that starts with `head` is read as: the one its content
-    // shows, else one told by its suffix alone (a C header by ".h"); null for neither.
+    // shows (in its first PictureHeadSize bytes), else one told by its suffix alone (a C
+    // header by ".h"); null for neither.
     const PictureFormat* toRead(const QString& path, QByteArrayView head) const;
     // The format a file written by name becomes, by the longest suffix of a written format
     // that its name ends with (suffixOfName); null for none.

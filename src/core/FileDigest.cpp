@@ -35,6 +35,17 @@ std::optional<QByteArray> digestOfFile(const QString& path) {
     }
 }
 
+std::optional<QByteArray> digestOfRest(DigestingDevice& device) {
+    char chunk[65536];
+    try {
+        while (readChecked(device, chunk, sizeof chunk) > 0) {
+        }
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+    return device.digest();
+}
+
 DigestingDevice::DigestingDevice(QIODevice& device) : device_(device) {
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }

@@ -39,3 +39,7 @@ private:
     QCryptographicHash hash_{QCryptographicHash::Sha256};
     std::optional<Failure> failure_;
 };
+
+// The digest of every byte of a DigestingDevice's file: the rest read through it to its end;
+// nothing when a read fails.
+std::optional<QByteArray> digestOfRest(DigestingDevice& device);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "core/Causes.h"
@@ -58,20 +59,38 @@ QString FileForReading::fileName() const {
     return path_;
 }
 
+namespace {
+
+// The failure of a read of `device` that failed with `systemError` (0: none told).
+Failure failedRead(const QIODevice& device, int systemError) {
+    if (const auto* file = qobject_cast<const QFileDevice*>(&device)) {
+        return readFailure(file->fileName(), systemError != 0 ? systemError : EIO);
+    }
+    // A device of the program's own may fail without the system: then in its own words.
+    return systemError != 0 ? Failure::of(Failure::PathFileAccess, describeSystemError(systemError))
+                            : Failure::of(Failure::PathFileAccess, device.errorString());
+}
+
+}  // namespace
+
 qint64 readChecked(QIODevice& device, char* buffer, qint64 size) {
     errno = 0;
     const qint64 n = device.read(buffer, size);
     if (n < 0) {
-        const int systemError = errno;
-        if (const auto* file = qobject_cast<const QFileDevice*>(&device)) {
-            throw readFailure(file->fileName(), systemError != 0 ? systemError : EIO);
-        }
-        // A device of the program's own may fail without the system: then in its own words.
-        throw systemError != 0
-            ? Failure::of(Failure::PathFileAccess, describeSystemError(systemError))
-            : Failure::of(Failure::PathFileAccess, device.errorString());
+        throw failedRead(device, errno);
     }
     return n;
+}
+
+QByteArray peekChecked(QFile& file, qint64 size) {
+    errno = 0;
+    QByteArray head = file.peek(size);
+    const int systemError = errno;
+    // A look gives no sign of a failed read but fewer bytes than the file holds.
+    if (head.size() < std::min(size, file.size() - file.pos())) {
+        throw failedRead(file, systemError);
+    }
+    return head;
 }
 
 QByteArray readAtMost(QIODevice& device, qint64 size) {

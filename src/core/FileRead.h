@@ -34,6 +34,11 @@ qint64 readChecked(QIODevice& device, char* buffer, qint64 size);
 // reads. Throws as readChecked.
 QByteArray readAtMost(QIODevice& device, qint64 size);
 
+// The next bytes of an open file, at most `size` of them, left for the reads that follow: a
+// look at its head before it is read. Throws as readChecked when the look ends before the
+// file's size says it can (a failed read, which QIODevice::peek does not tell).
+QByteArray peekChecked(QFile& file, qint64 size);
+
 // The rest of an open device in checked chunks; nothing when it holds more than `max`
 // bytes, which a file's size tells before anything is read (and a file that grows while it
 // is read, once it has). Throws as readChecked, so that nothing half-read is ever used.

@@ -33,9 +33,13 @@ QString readIconFileLine(const QString& path) {
 }
 
 QString readIconFileLine(QFile& file) {
+    return readIconFileLine(file, file.fileName());
+}
+
+QString readIconFileLine(QIODevice& device, const QString& path) {
     // Reads on only until the first line end has arrived: a big file that is not an icon
     // file costs no more than its first line.
-    LineReader reader(file);
+    LineReader reader(device);
     QByteArray line;
     try {
         if (!reader.next(line)) {
@@ -43,7 +47,7 @@ QString readIconFileLine(QFile& file) {
         }
     } catch (const LineTooLong&) {
         // Read no further than the limit: the file cannot be read as an icon file.
-        throw fileFailure(file.fileName(), lineTooLong(LineReader::MaxLineLength));
+        throw fileFailure(path, lineTooLong(LineReader::MaxLineLength));
     }
     return decode1252(line);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QFile;
+class QIODevice;
 
 // The single-icon file (*.zof): one line holding the code line, CR LF, Windows-1252. The
 // icon's name is not inside the file; it travels as the file's name.
@@ -27,6 +28,8 @@ QString firstLineOfIconFile(const QByteArray& bytes);
 QString readIconFileLine(const QString& path);
 // The same of a file already open for reading (FileForReading), which stays open.
 QString readIconFileLine(QFile& file);
+// The same of a device reading the file at `path` (a DigestingDevice over it).
+QString readIconFileLine(QIODevice& device, const QString& path);
 
 // The icon's name from a file name without its folder: the last four characters (a dot
 // and a three-letter extension) dropped, at most 25 characters kept. Throws Failure 5 for

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <QDir>
 #include <QFile>
 
@@ -17,6 +19,7 @@
 #include "commands/MemoDatabaseFile.h"
 #include "commands/OutsideFiles.h"
 #include "core/Failure.h"
+#include "core/FileRead.h"
 #include "core/IconMemo.h"
 #include "core/MemoDatabase.h"
 #include "core/Texts.h"
@@ -180,6 +183,50 @@ TEST_F(MemoCommands, ABrokenDatabaseOrMemoIsRefusedSayingWhyWithTheListAsItWas) 
     platform.boxes.clear();
     open(write(QStringLiteral("bad.pdb"), bad));
     EXPECT_TRUE(platform.boxes[0].text.contains(QStringLiteral("Keine gültige Palm-Datenbank")));
+}
+
+// The file's first read fails, as a disk's bad block fails it once; the rest reads well.
+class FirstReadFails : public FileForReading {
+public:
+    using FileForReading::FileForReading;
+
+protected:
+    qint64 readData(char* data, qint64 max) override {
+        if (!failed_) {
+            failed_ = true;
+            errno = EIO;
+            return -1;
+        }
+        return FileForReading::readData(data, max);
+    }
+
+private:
+    bool failed_ = false;
+};
+
+// The look at a file's head that tells a database, a zip and a list apart is a read like any
+// other: failed, it is the read's failure, not a list of what is read next.
+TEST_F(MemoCommands, AFailedLookAtTheHeadIsTheReadsFailure) {
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"MemoDB.pdb", usersDatabase().bytes()},
+        {"Liste.txt", listBytes(3)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        FirstReadFails file(write(QLatin1String(name), bytes));
+        IconList list;
+        std::vector<Thumbnail> thumbnails;
+        try {
+            readListOrMemoDatabase(list, file, thumbnails);
+            ADD_FAILURE() << "read without its head";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.number, Failure::PathFileAccess);
+            EXPECT_EQ(failure.description,
+                      QStringLiteral("Input/output error (%1)").arg(QLatin1String(name)));
+        }
+        EXPECT_EQ(list.count(), 0);
+        EXPECT_TRUE(thumbnails.empty());
+    }
 }
 
 // ---- Save back ---------------------------------------------------------------------------------

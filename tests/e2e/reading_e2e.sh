@@ -4,10 +4,11 @@
 # Reading files under real faults and counted from outside with strace. First `zofograf
 # convert` without a display, its reads of the input failing with EIO (injected with strace):
 # a memo database, a backup zip, a list file and a PNG each give the read error's message and
-# exit code 2, and no output is written. Then the editor under a private X server with a 4 MB
-# memo database, a backup zip holding it and a list file on its command line: each file is
-# opened once and its bytes read once until the list is shown (the change check's digest
-# comes from them); and the
+# exit code 2, and no output is written; a PNG and a list converted are each opened once and
+# read once. Then the editor under a private X server with a 4 MB memo database, a backup zip
+# holding it, a list file and an icon file on its command line: each file is opened once and
+# its bytes read once until the list or icon is shown (the change check's digest comes from
+# them); and the
 # database whose reads fail: the window comes up with the failure message and no list.
 # Usage: reading_e2e.sh PATH_TO_zofograf
 set -euo pipefail
@@ -48,23 +49,48 @@ png=$work/Sheet.png
 env -u DISPLAY "$exe" convert "$list" "$png" || fail "no PNG made to read back"
 
 # 1. convert, its reads of INPUT failing from the Nth on (a disk with a bad block fails
-# every read that reaches it).
+# every read that reaches it), or only the first (the look at its head that tells its kind).
 for input in "$db" "$zip" "$list" "$png"; do
-    for from in 1 2; do
+    for when in 1+ 2+ 1; do
         out=$work/out.txt
         rm -f "$out"
         rc=0
         env -u DISPLAY LC_ALL=C.UTF-8 strace -f -qq -o /dev/null -P "$input" -e trace=read \
-            -e inject=read:error=EIO:when=$from+ "$exe" convert "$input" "$out" \
+            -e inject=read:error=EIO:when=$when "$exe" convert "$input" "$out" \
             >"$work/out.log" 2>"$work/err.log" || rc=$?
         want="zofograf convert: cannot read $input: Input/output error ($(basename "$input"))"
-        [ "$rc" -eq 2 ] || fail "$(basename "$input"), reads failing from $from: exit $rc, $(cat "$work/err.log")"
+        [ "$rc" -eq 2 ] || fail "$(basename "$input"), reads $when failing: exit $rc, $(cat "$work/err.log")"
         [ "$(cat "$work/err.log")" = "$want" ] ||
-            fail "$(basename "$input"), reads failing from $from: '$(cat "$work/err.log")'"
+            fail "$(basename "$input"), reads $when failing: '$(cat "$work/err.log")'"
         [ ! -e "$out" ] || fail "$(basename "$input"): an output written from a failed read"
     done
 done
 echo "ok: convert gives the read error of a database, a zip, a list and a PNG, and writes nothing"
+
+# opened_and_read TRACE FILE WHAT: fails unless the trace (strace -f -y) shows FILE opened
+# once and every byte of it read once.
+opened_and_read() {
+    local trace=$1 file=$2 what=$3 opens read
+    opens=$(grep -cE "open(at)?\\(.*\"$file\"" "$trace" || true)
+    [ "$opens" -eq 1 ] || fail "$what opened $opens times: $(grep -E "open(at)?\\(.*\"$file\"" "$trace")"
+    # Every read on a descriptor of the file (strace -y names it), summed.
+    read=$(grep -E "(read|pread64)\\([0-9]+<$file>" "$trace" | sed -E 's/.*= ([0-9]+).*/\1/' |
+        awk '{ s += $1 } END { print s + 0 }')
+    [ "$read" -eq "$(stat -c %s "$file")" ] ||
+        fail "$what: $read bytes read of $(stat -c %s "$file")"
+    echo "ok: $what ($(stat -c %s "$file") bytes) opened once and read once"
+}
+
+# 2. convert opens INPUT once and reads it once, whether it is a picture or a list: what is
+# looked at to tell its kind is what is read.
+for input in "$png" "$list"; do
+    out=$work/once.$([ "$input" = "$png" ] && echo txt || echo png)
+    rm -f "$out"
+    env -u DISPLAY strace -f -qq -o "$work/convert.trace" -e trace=openat,open,read,pread64 -y \
+        "$exe" convert "$input" "$out" || fail "convert $(basename "$input") under strace"
+    [ -s "$out" ] || fail "convert $(basename "$input") wrote nothing"
+    opened_and_read "$work/convert.trace" "$input" "convert's $(basename "$input")"
+done
 
 # quit_traced WINDOW: quits the editor that strace (app_pid) runs through its File menu, whose
 # windows are those of the traced program, and waits until both have ended.
@@ -81,7 +107,7 @@ copy_program "$exe" 2
 start_xvfb "$work/xvfb.log"
 export_session
 
-# 2. Each file on the command line: opened once, its bytes read once.
+# 3. Each file on the command line: opened once, its bytes read once.
 for file in "$db" "$zip" "$list"; do
     name=$(basename "$file")
     trace=$work/trace-$name
@@ -94,19 +120,33 @@ for file in "$db" "$zip" "$list"; do
     [ -n "$main" ] || fail "the main window does not name $name"
     # Taken before the quit, which looks at the file again for changes made by others.
     cp "$trace" "$trace.open"
-    trace=$trace.open
     quit_traced "$main"
-    opens=$(grep -cE "open(at)?\\(.*\"$file\"" "$trace" || true)
-    [ "$opens" -eq 1 ] || fail "$name opened $opens times: $(grep -E "open(at)?\\(.*\"$file\"" "$trace")"
-    # Every read on a descriptor of the file (strace -y names it), summed.
-    read=$(grep -E "(read|pread64)\\([0-9]+<$file>" "$trace" | sed -E 's/.*= ([0-9]+).*/\1/' |
-        awk '{ s += $1 } END { print s + 0 }')
-    [ "$read" -eq "$(stat -c %s "$file")" ] ||
-        fail "$name: $read bytes read of $(stat -c %s "$file")"
-    echo "ok: $name ($(stat -c %s "$file") bytes) opened once and read once"
+    opened_and_read "$trace.open" "$file" "$name"
 done
+# An icon file: its line and its digest from one read, though the line is all it shows. The
+# file is closed once both are taken.
+zof=$work/Ball.zof
+{
+    printf '003C7E7E7E7E3C00\r\n'
+    head -c 40000 /dev/zero | tr '\0' 'x'
+} >"$zof"
+trace=$work/trace-Ball.zof
+start_app 1 strace -f -qq -o "$trace" -e trace=openat,open,read,pread64,close -y "$prog/zofograf" "$zof"
+wait_window '^Z\.O\.F\. - ' "the main window with Ball.zof"
+main=$win
+until=$((SECONDS + 20))
+until grep -qE "close\\([0-9]+<$zof>" "$trace"; do
+    [ "$SECONDS" -lt "$until" ] || fail "Ball.zof was never closed: $(app_log) $(grep -F "$zof" "$trace")"
+    sleep 0.2
+done
+cp "$trace" "$trace.open"
+# The loaded icon counts as changed: quitting would ask to save it, so the editor is ended.
+editor=$(pgrep -P "$app_pid" -x zofograf) || fail "no traced editor"
+kill "$editor"
+wait "$app_pid" || true
+opened_and_read "$trace.open" "$zof" "Ball.zof"
 
-# 3. The database whose reads fail: the window, then the failure message (the one that
+# 4. The database whose reads fail: the window, then the failure message (the one that
 # convert words above), and no list.
 start_app 2 strace -f -qq -o /dev/null -P "$db" -e trace=read -e inject=read:error=EIO:when=2+ \
     "$prog/zofograf" "$db"
