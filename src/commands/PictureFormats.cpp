@@ -204,18 +204,24 @@ QString cellName(const QString& baseName, int number) {
     return name;
 }
 
-std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, const QString& path,
-                                          const PictureReadOptions& options,
-                                          PictureReadNotes* notes) {
+PictureFile loadPictureFile(const PictureFormats& formats, const QString& path) {
     // Far above what a picture of 4096 x 4096 pixels takes in any of the formats read.
     constexpr qint64 MaxPictureFileBytes = 256 * 1024 * 1024;
     FileForReading file(path);
     if (file.size() > MaxPictureFileBytes) {
         throw Failure::of(Failure::BadFileFormat, texts::pictureTooLarge);
     }
-    const QByteArray bytes = readWhole(file, MaxPictureFileBytes).value_or(QByteArray());
-    return formats.readPicture(
-        bytes,
-        formats.toRead(path, QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), 512))),
-        QFileInfo(path).completeBaseName(), options, notes);
+    PictureFile picture;
+    picture.bytes = readWhole(file, MaxPictureFileBytes).value_or(QByteArray());
+    picture.format = formats.toRead(
+        path, QByteArrayView(picture.bytes).first(std::min<qsizetype>(picture.bytes.size(), 512)));
+    picture.baseName = QFileInfo(path).completeBaseName();
+    return picture;
+}
+
+std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, const QString& path,
+                                          const PictureReadOptions& options,
+                                          PictureReadNotes* notes) {
+    const PictureFile picture = loadPictureFile(formats, path);
+    return formats.readPicture(picture.bytes, picture.format, picture.baseName, options, notes);
 }
