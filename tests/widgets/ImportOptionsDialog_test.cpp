@@ -10,11 +10,14 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "commands/Editor.h"
@@ -27,11 +30,13 @@
 #include "support/QStringPrinter.h"
 #include "support/QtTestApp.h"
 #include "support/WhenShown.h"
+#include "widgets/BrowserWindow.h"
 #include "widgets/ImportOptionsDialog.h"
 #include "widgets/MainWindow.h"
 #include "widgets/PaintedLabel.h"
 #include "widgets/PixelGrid.h"
 #include "widgets/QtPlatform.h"
+#include "widgets/ThumbnailGrid.h"
 
 namespace {
 
@@ -73,6 +78,21 @@ bool anyBlack(const QImage& image) {
         }
     }
     return false;
+}
+
+// Runs `act` on the browser window as soon as it is the modal window (it has no meta object
+// of its own for whenShown).
+void whenBrowserShown(std::function<void(BrowserWindow*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto* browser = dynamic_cast<BrowserWindow*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(browser);
+        }
+    });
+    timer->start();
 }
 
 template <typename T>
@@ -303,5 +323,48 @@ TEST_F(ImportOptionsDialogTest, EscapeLeavesTheIconTheNameAndTheStepsAsTheyWere)
 
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     pixel(0, 7).click();
+    EXPECT_NE(codeLine(), before);
+}
+
+TEST_F(ImportOptionsDialogTest, FromTheBrowserTheDialogComesUpOverItAndOkAppendsWhatItShowed) {
+    trigger(Control::mnuEnglish);
+    ASSERT_TRUE(editor.zeilen.readText(QStringLiteral("DATEBK3\r\n#aE1=0000000000000000\r\n")));
+    editor.dateigeladen = true;
+    editor.listControlsEnabled = true;
+    editor.showIconsEntryEnabled = true;
+    window->refresh();
+    QStringList shown;
+    bool seen = false;
+    whenShown<ImportOptionsDialog>([&](ImportOptionsDialog* dialog) {
+        seen = true;
+        EXPECT_EQ(count(dialog), QStringLiteral("2 icons"));
+        QTest::keyClick(part<QSpinBox>(dialog, names::threshold), Qt::Key_Enter);
+    });
+    whenBrowserShown([&](BrowserWindow* browser) {
+        QPointer<BrowserWindow> open(browser);
+        const QPoint at(1, 1);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, browser->grid()->mapToGlobal(at));
+        QApplication::sendEvent(browser->grid(), &event);
+        QMenu* menu = browser->contextMenu();
+        ASSERT_NE(menu, nullptr);
+        QAction* append = find<QAction>(menu, Control::browserAppendFromImage);
+        menu->hide();
+        append->trigger();
+        ASSERT_TRUE(open);
+        for (const Thumbnail& t : browser->grid()->thumbnails()) {
+            shown << t.name;
+        }
+        // The browser has the keyboard again: Escape closes it.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(browser));
+        QTest::keyClick(browser, Qt::Key_Escape);
+    });
+    trigger(Control::mnuIconsDerDATEBK3DateiAnzeigen);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(shown, (QStringList{"E1", "Zwei1", "Zwei2"}));
+    EXPECT_EQ(editor.zeilen.slot(2), QStringLiteral("#aZwei1=8000000000000000"));
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QString before = codeLine();
+    pixel(0, 0).click();
     EXPECT_NE(codeLine(), before);
 }
