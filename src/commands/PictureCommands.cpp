@@ -128,11 +128,13 @@ std::optional<std::vector<PictureEntry>> readChosen(Editor& editor, const QStrin
         request.notes << texts::importFirstIsLoaded.pick(editor.sprache);
     }
     const int sprache = editor.sprache;
-    request.preview = [&formats, &file, effective, room,
-                       sprache](const PictureReadOptions& options) {
+    // The picture's bytes are shared, not copied; the request may outlive this call (a test
+    // keeps it), the formats outlive the editor.
+    const PictureFormats* library = &formats;
+    request.preview = [library, file, effective, room, sprache](const PictureReadOptions& options) {
         ImportPreview preview;
         try {
-            const std::vector<PictureEntry> icons = formats.readPicture(
+            const std::vector<PictureEntry> icons = library->readPicture(
                 file.bytes, file.format, file.baseName, effective(options), nullptr);
             for (const PictureEntry& icon : icons) {
                 preview.icons.push_back(icon.rows);
