@@ -68,6 +68,30 @@ void ReadForeignSheet(benchmark::State& state) {
     }
 }
 
+// One showing of the picture options' preview at its worst: the largest picture read, a
+// 4096 x 4096 grey PNG, decoded and cut into its 256 cells of 256 x 256 at each change.
+void PreviewLargestPicture(benchmark::State& state) {
+    const ImageLibrary library;
+    QImage image(MaxPictureSide, MaxPictureSide, QImage::Format_Grayscale8);
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* line = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            line[x] = uchar((x ^ y) & 0xff);
+        }
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    PictureReadOptions options;
+    options.cellWidth = options.cellHeight = 256;
+    for (auto _ : state) {
+        options.threshold = options.threshold % 255 + 1;
+        benchmark::DoNotOptimize(library.readPicture(png, nullptr, "big", options));
+    }
+    state.counters["png_kB"] = double(png.size()) / 1024;
+}
+
 void WriteHeaderAndFont(benchmark::State& state) {
     const ImageLibrary library;
     const auto entries = fullList();
@@ -82,4 +106,5 @@ void WriteHeaderAndFont(benchmark::State& state) {
 BENCHMARK(WriteSheetPng)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadSheetPng)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadForeignSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(PreviewLargestPicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteHeaderAndFont)->Unit(benchmark::kMicrosecond);

@@ -10,7 +10,9 @@
 #include "commands/PictureFormats.h"
 #include "commands/PictureLosses.h"
 #include "commands/Report.h"
+#include "core/AdditionSettings.h"
 #include "core/Failure.h"
+#include "core/Icon.h"
 #include "core/SafeNames.h"
 #include "core/SafeWriter.h"
 #include "core/TextFile.h"
@@ -46,14 +48,122 @@ std::optional<QString> choosePicture(Editor& editor, const Bilingual& title) {
     return choice ? std::optional<QString>(choice->path) : std::nullopt;
 }
 
-// The icons of the picture at `path`, or nothing with the reason shown.
-std::optional<std::vector<PictureEntry>> readChosen(Editor& editor, const QString& path) {
-    try {
-        return readPictureFile(pictures(editor), path, {});
-    } catch (const Failure& failure) {
+// The options last taken in the options dialog, kept in the additions' settings.
+const QString ThresholdKey = QStringLiteral("import/threshold");
+const QString LightIsOnKey = QStringLiteral("import/lightIsOn");
+
+PictureReadOptions lastImportOptions() {
+    PictureReadOptions options;
+    const auto settings = additionSettings();
+    const int threshold = settings->value(ThresholdKey, options.threshold).toInt();
+    // A value edited by hand out of its range leaves the default.
+    if (threshold >= 1 && threshold <= 255) {
+        options.threshold = threshold;
+    }
+    options.invert = settings->value(LightIsOnKey, false).toBool();
+    return options;
+}
+
+void keepImportOptions(const PictureReadOptions& options) {
+    const auto settings = additionSettings();
+    settings->setValue(ThresholdKey, options.threshold);
+    settings->setValue(LightIsOnKey, options.invert);
+}
+
+// The icons of the picture at `path` with the options taken in the options dialog, which
+// shows what they give before anything changes; nothing when the dialog was cancelled or the
+// picture is refused (the reason shown). With `room`, more icons than it are refused.
+std::optional<std::vector<PictureEntry>> readChosen(Editor& editor, const QString& path,
+                                                    std::optional<int> room) {
+    const QString fileName = QFileInfo(path).fileName();
+    const auto refuse = [&](const Failure& failure) {
         editor.message(texts::imageNotRead.pick(editor.sprache)
-                           .arg(QFileInfo(path).fileName(), failure.describedIn(editor.sprache)),
+                           .arg(fileName, failure.describedIn(editor.sprache)),
                        MsgIcon::Critical);
+    };
+    PictureFile file;
+    try {
+        file = loadPictureFile(pictures(editor), path);
+    } catch (const Failure& failure) {
+        refuse(failure);
+        return std::nullopt;
+    }
+    const PictureFormats& formats = pictures(editor);
+    PictureReadOptions proposed = lastImportOptions();
+    PictureReadNotes notes;
+    try {
+        formats.readPicture(file.bytes, file.format, file.baseName, proposed, &notes);
+    } catch (const Failure& failure) {
+        // Refused before its pixels were decoded (damaged, too large, a broken font): no option
+        // changes that.
+        if (notes.size.isEmpty()) {
+            refuse(failure);
+            return std::nullopt;
+        }
+    }
+    // A sheet that carries its layout is cut as it says while its cell is the one chosen.
+    const QSize ownCell = notes.ownCell;
+    const auto effective = [ownCell](PictureReadOptions options) {
+        options.ownLayout =
+            !ownCell.isEmpty() && QSize(options.cellWidth, options.cellHeight) == ownCell;
+        return options;
+    };
+    const QSize cell = ownCell.isEmpty() ? QSize(Icon::Size, Icon::Size) : ownCell;
+    proposed.cellWidth = cell.width();
+    proposed.cellHeight = cell.height();
+
+    ImportOptionsRequest request;
+    request.sprache = editor.sprache;
+    request.fileName = fileName;
+    request.proposed = proposed;
+    request.optionsApply = !notes.size.isEmpty();
+    request.pictureSize = notes.size;
+    if (notes.framesLeftOut > 0) {
+        request.notes << texts::importFramesLeftOut
+                             .arg(texts::counted(notes.framesLeftOut + 1, texts::oneFrame,
+                                                 texts::manyFrames))
+                             .pick(editor.sprache);
+    }
+    if (!room) {
+        request.notes << texts::importFirstIsLoaded.pick(editor.sprache);
+    }
+    const int sprache = editor.sprache;
+    // The picture's bytes are shared, not copied; the request may outlive this call (a test
+    // keeps it), the formats outlive the editor.
+    const PictureFormats* library = &formats;
+    request.preview = [library, file, effective, room, sprache](const PictureReadOptions& options) {
+        ImportPreview preview;
+        try {
+            const std::vector<PictureEntry> icons = library->readPicture(
+                file.bytes, file.format, file.baseName, effective(options), nullptr);
+            for (const PictureEntry& icon : icons) {
+                preview.icons.push_back(icon.rows);
+            }
+            preview.count =
+                texts::counted(int(icons.size()), texts::oneIcon, texts::manyIcons, sprache);
+            if (room && int(icons.size()) > *room) {
+                preview.refusal =
+                    texts::imageDoesNotFit.pick(sprache).arg(preview.count, QString::number(*room));
+            }
+        } catch (const Failure& failure) {
+            preview.icons.clear();
+            preview.count.clear();
+            preview.refusal = texts::importRefused.pick(sprache).arg(failure.describedIn(sprache));
+        }
+        return preview;
+    };
+    const std::optional<PictureReadOptions> taken = editor.platform().showImportOptions(request);
+    if (!taken) {
+        return std::nullopt;
+    }
+    if (request.optionsApply) {
+        keepImportOptions(*taken);
+    }
+    try {
+        return formats.readPicture(file.bytes, file.format, file.baseName, effective(*taken),
+                                   nullptr);
+    } catch (const Failure& failure) {
+        refuse(failure);
         return std::nullopt;
     }
 }
@@ -150,7 +260,7 @@ void loadIconImage(Editor& editor) {
     if (!path) {
         return;
     }
-    const std::optional<std::vector<PictureEntry>> icons = readChosen(editor, *path);
+    const std::optional<std::vector<PictureEntry>> icons = readChosen(editor, *path, std::nullopt);
     if (!icons) {
         return;
     }
@@ -206,12 +316,12 @@ bool appendIconsFromImage(Editor& editor) {
     if (!path) {
         return false;
     }
-    const std::optional<std::vector<PictureEntry>> icons = readChosen(editor, *path);
+    const int count = editor.dateigeladen ? editor.zeilen.count() : 0;
+    const int room = IconList::MaxEntries - count;
+    const std::optional<std::vector<PictureEntry>> icons = readChosen(editor, *path, room);
     if (!icons) {
         return false;
     }
-    const int count = editor.dateigeladen ? editor.zeilen.count() : 0;
-    const int room = IconList::MaxEntries - count;
     if (int(icons->size()) > room) {
         editor.message(texts::imageDoesNotFit.pick(editor.sprache)
                            .arg(texts::counted(int(icons->size()), texts::oneIcon, texts::manyIcons,

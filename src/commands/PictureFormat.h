@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -50,11 +51,21 @@ struct PictureReadOptions {
     int threshold = 128;     // a pixel is dark when its grey is below this
     bool invert = false;     // light pixels are on rather than dark ones
     bool allFrames = false;  // every frame of an animation, one after the other
+    // A sheet that carries its own layout in its text is cut as that layout says (names,
+    // prefixes and code lines with it) rather than by the cell above.
+    bool ownLayout = true;
+
+    friend bool operator==(const PictureReadOptions&, const PictureReadOptions&) = default;
 };
 
 // What a read leaves out without failing.
 struct PictureReadNotes {
     int framesLeftOut = 0;  // frames of an animation after the first, when not all are read
+    // A picture cut from its pixels: its size once decoded, known before it is cut (so a
+    // refusal after it depends on the options); empty for a font or a header.
+    QSize size;
+    // The cell of the layout the picture carries in its text; empty when it carries none.
+    QSize ownCell;
 };
 
 // What a file written and read back keeps beside the rows.

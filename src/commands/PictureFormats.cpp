@@ -230,23 +230,35 @@ QString cellName(const QString& baseName, int number) {
     return name;
 }
 
-std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, const QString& path,
-                                          const PictureReadOptions& options,
-                                          PictureReadNotes* notes) {
+PictureFile loadPictureFile(const PictureFormats& formats, const QString& path) {
     FileForReading file(path);
-    return readPictureFile(formats, file, options, notes);
+    return loadPictureFile(formats, file);
 }
 
-std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, QFile& file,
-                                          const PictureReadOptions& options,
-                                          PictureReadNotes* notes) {
+PictureFile loadPictureFile(const PictureFormats& formats, QFile& file) {
     // Far above what a picture of 4096 x 4096 pixels takes in any of the formats read.
     constexpr qint64 MaxPictureFileBytes = 256 * 1024 * 1024;
     if (file.size() > MaxPictureFileBytes) {
         throw Failure::of(Failure::BadFileFormat, texts::pictureTooLarge);
     }
-    const QByteArray bytes = readWhole(file, MaxPictureFileBytes).value_or(QByteArray());
+    PictureFile picture;
+    picture.bytes = readWhole(file, MaxPictureFileBytes).value_or(QByteArray());
     const QString path = file.fileName();
-    const PictureFormat* format = formats.toRead(path, bytes);
-    return formats.readPicture(bytes, format, formats.baseName(path), options, notes);
+    picture.format = formats.toRead(path, picture.bytes);
+    picture.baseName = formats.baseName(path);
+    return picture;
+}
+
+std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, const QString& path,
+                                          const PictureReadOptions& options,
+                                          PictureReadNotes* notes) {
+    const PictureFile picture = loadPictureFile(formats, path);
+    return formats.readPicture(picture.bytes, picture.format, picture.baseName, options, notes);
+}
+
+std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, QFile& file,
+                                          const PictureReadOptions& options,
+                                          PictureReadNotes* notes) {
+    const PictureFile picture = loadPictureFile(formats, file);
+    return formats.readPicture(picture.bytes, picture.format, picture.baseName, options, notes);
 }

@@ -92,9 +92,21 @@ private:
 // How many of a file's first bytes tell which format it is read as (toRead).
 inline constexpr qsizetype PictureHeadSize = 512;
 
-// The icons of the picture file at `path` (a C header by ".h" unless it starts like a
-// picture), names from its base name; throws what FileForReading, readWhole and readPicture throw,
-// and Failure 321 for a file larger than any picture read.
+// A picture file's bytes, the format they are read as (a C header by ".h" unless they start
+// like a picture; null for none) and the base name its icons are named from.
+struct PictureFile {
+    QByteArray bytes;
+    const PictureFormat* format = nullptr;
+    QString baseName;
+};
+// Reads the file at `path` whole; throws what FileForReading and readWhole throw, and Failure
+// 321 for a file larger than any picture read.
+PictureFile loadPictureFile(const PictureFormats& formats, const QString& path);
+// The same of a file already open (FileForReading) and not yet read from, read once.
+PictureFile loadPictureFile(const PictureFormats& formats, QFile& file);
+
+// The icons of the picture file at `path`, as loadPictureFile finds it; throws what that and
+// readPicture throw.
 std::vector<PictureEntry> readPictureFile(const PictureFormats& formats, const QString& path,
                                           const PictureReadOptions& options,
                                           PictureReadNotes* notes = nullptr);

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
+#include "commands/PictureFormat.h"
 #include "core/Thumbnails.h"
 
 // The one seam between the editor's commands and the desktop. The Qt implementation
@@ -73,6 +76,28 @@ struct ImageDialogChoice {
     int filter = 0;
 };
 
+// What a picture gives when read with some options: its icons, or why it gives none.
+struct ImportPreview {
+    std::vector<IconRows> icons;
+    QString count;    // the icons as counted ("24 icons")
+    QString refusal;  // not empty: why these options give nothing that can be taken
+};
+
+// A showing of the dialog that shows what a chosen picture gives before anything changes,
+// with the options of its reading. Its texts come in the language `sprache`.
+struct ImportOptionsRequest {
+    int sprache = 2;
+    QString fileName;  // the picture's, without folder
+    // The options proposed (the last ones taken, the picture's own layout); `optionsApply`
+    // false for a font or a header, whose icons are taken as they are.
+    PictureReadOptions proposed;
+    bool optionsApply = true;
+    QSize pictureSize;  // in pixels, when the options apply
+    QStringList notes;  // lines told beside the options (an animation's frames left out)
+    // What the picture gives with these options.
+    std::function<ImportPreview(const PictureReadOptions&)> preview;
+};
+
 // An edit of the list that the user asks for in the open browser window.
 struct BrowserEdit {
     enum class Kind {
@@ -119,6 +144,11 @@ public:
     // clipboard does not answer.
     virtual void setClipboardText(const QString& text) = 0;
     virtual QString clipboardText() = 0;
+
+    // The picture's options, shown modally with a preview of what each gives: the options
+    // taken (never ones whose preview is refused), or nothing when it was cancelled.
+    virtual std::optional<PictureReadOptions> showImportOptions(
+        const ImportOptionsRequest& request) = 0;
 
     // The image file dialog: the file chosen, or nothing when it was cancelled. It opens in
     // the folder of the last file chosen in it, at first where the list and icon dialog would

@@ -603,6 +603,37 @@ const Bilingual clipboardName{QStringLiteral("Die Zwischenablage"),
 const Bilingual imageDoesNotFit{
     QStringLiteral("Das Bild enthält %1, in die Liste passen nur noch %2."),
     QStringLiteral("The picture holds %1; the list has room for only %2 more.")};
+const Bilingual importTitle{QStringLiteral("Z.O.F. Bild einlesen"),
+                            QStringLiteral("Z.O.F. Read the image")};
+const Bilingual importPictureLine{QStringLiteral("%1: %2 x %3 Pixel"),
+                                  QStringLiteral("%1: %2 x %3 pixels")};
+const Bilingual importFontLine{
+    QStringLiteral("%1: die Icons werden genommen, wie sie sind; die Optionen gelten nur für "
+                   "Bilder."),
+    QStringLiteral("%1: its icons are taken as they are; the options apply to pictures only.")};
+const Bilingual importThreshold{QStringLiteral("&Schwellwert:"), QStringLiteral("&Threshold:")};
+const Bilingual importThresholdTip{
+    QStringLiteral("Ein Pixel ist dunkel, wenn sein Grau unter diesem Wert liegt (1 bis 255)"),
+    QStringLiteral("A pixel is dark when its grey is below this value (1 to 255)")};
+const Bilingual importLightIsOn{QStringLiteral("He&ll ist an"), QStringLiteral("&Light is on")};
+const Bilingual importLightIsOnTip{
+    QStringLiteral("Helle Pixel werden gesetzte Icon-Pixel, dunkle leere"),
+    QStringLiteral("Light pixels become set icon pixels, dark ones empty")};
+const Bilingual importCellWidth{QStringLiteral("Zellen&breite:"), QStringLiteral("Cell &width:")};
+const Bilingual importCellHeight{QStringLiteral("Zellen&höhe:"), QStringLiteral("Cell &height:")};
+const Bilingual importCellTip{
+    QStringLiteral("Pixel des Bildes, die ein Icon ergeben, verkleinert auf 8 x 8"),
+    QStringLiteral("Pixels of the picture that give one icon, scaled down to 8 x 8")};
+const Bilingual importFramesLeftOut{
+    QStringLiteral("Das Bild ist animiert: von seinen %1 wird nur das erste gelesen."),
+    QStringLiteral("The picture is animated: of its %1 only the first is read.")};
+const Bilingual importFirstIsLoaded{QStringLiteral("Geladen wird das erste Icon."),
+                                    QStringLiteral("The first icon is loaded.")};
+const Bilingual importPreviewName{QStringLiteral("Vorschau der Icons"),
+                                  QStringLiteral("Preview of the icons")};
+const Bilingual importRefused{QStringLiteral("Keine Icons: %1"), QStringLiteral("No icons: %1")};
+const Bilingual importOk{QStringLiteral("&OK"), QStringLiteral("&OK")};
+const Bilingual importCancel{QStringLiteral("&Abbrechen"), QStringLiteral("&Cancel")};
 const Bilingual oneIcon{QStringLiteral("1 Icon"), QStringLiteral("1 icon")};
 const Bilingual manyIcons{QStringLiteral("%1 Icons"), QStringLiteral("%1 icons")};
 const Bilingual pictureFramesLeftOut{

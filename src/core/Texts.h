@@ -389,6 +389,27 @@ extern const Bilingual clipboardName;
 // %1 the icons of the picture as `counted` gives them, %2 the room left in the list.
 extern const Bilingual imageDoesNotFit;
 
+// The dialog of a chosen picture's options: its title, the line naming the picture (%1 its
+// file, %2 x %3 its size) or the font or header (%1), the captions of its controls with their
+// tool tips, what it says of an animation (%1 its frames as counted) and of a load, the
+// preview's name, the line of a refusal (%1 why) and its buttons.
+extern const Bilingual importTitle;
+extern const Bilingual importPictureLine;
+extern const Bilingual importFontLine;
+extern const Bilingual importThreshold;
+extern const Bilingual importThresholdTip;
+extern const Bilingual importLightIsOn;
+extern const Bilingual importLightIsOnTip;
+extern const Bilingual importCellWidth;
+extern const Bilingual importCellHeight;
+extern const Bilingual importCellTip;
+extern const Bilingual importFramesLeftOut;
+extern const Bilingual importFirstIsLoaded;
+extern const Bilingual importPreviewName;
+extern const Bilingual importRefused;
+extern const Bilingual importOk;
+extern const Bilingual importCancel;
+
 // `count` with its noun in the right number: `one` for 1, `many` (with %1) otherwise.
 QString counted(int count, const Bilingual& one, const Bilingual& many, int sprache);
 Bilingual counted(int count, const Bilingual& one, const Bilingual& many);

@@ -79,7 +79,13 @@ std::vector<PictureEntry> readImage(const QByteArray& bytes, const char* qtForma
             throw refused(texts::pictureDamaged);
         }
         if (frame == 0) {
-            if (const std::optional<SheetText> sheet = readSheetText(text, size)) {
+            notes.size = size;
+            const std::optional<SheetText> sheet = readSheetText(text, size);
+            if (sheet) {
+                const int side = Icon::Size * sheet->layout.scale;
+                notes.ownCell = QSize(side, side);
+            }
+            if (sheet && options.ownLayout) {
                 const int side = Icon::Size * sheet->layout.scale;
                 cells = cutSheet(image, side, side, sheet->layout.gap ? 1 : 0, options.threshold,
                                  options.invert);

@@ -12,8 +12,9 @@
 // The icons of a picture of `frames` frames decoded by Qt's image reader as `qtFormat`
 // ("png", "bmp" ...): its size and what it takes decoded checked before anything is decoded,
 // then cut as its own layout (a sheet this program wrote, its kept prefixes, names and code
-// lines with it) or `options` say; the first frame only unless `options` ask for all, and
-// `notes` learns how many were left out. Throws Failure 321 naming why a picture is refused
+// lines with it) unless `options` turn that off, else as `options` say; the first frame only
+// unless `options` ask for all. `notes` learns how many were left out, the size and the cell of
+// its own layout. Throws Failure 321 naming why a picture is refused
 // (damaged, too large, too large once decoded, not a multiple of its cell, more than 299
 // cells).
 std::vector<PictureEntry> readImage(const QByteArray& bytes, const char* qtFormat,

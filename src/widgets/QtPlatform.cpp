@@ -35,6 +35,7 @@
 #include "widgets/BrowserWindow.h"
 #include "widgets/ClipboardHolder.h"
 #include "widgets/FileDialogFilter.h"
+#include "widgets/ImportOptionsDialog.h"
 #include "widgets/LanguageWindow.h"
 #include "widgets/ListFileDialog.h"
 #include "widgets/ToolkitLanguage.h"
@@ -476,6 +477,13 @@ std::optional<int> QtPlatform::showBrowser(const BrowserContent& content,
         };
     }
     return runBrowserWindow(mainWindow_, content, refreshing);
+}
+
+std::optional<PictureReadOptions> QtPlatform::showImportOptions(
+    const ImportOptionsRequest& request) {
+    refreshWindow();
+    const FocusReturn focus(mainWindow_);
+    return runImportOptionsDialog(mainWindow_, request);
 }
 
 int QtPlatform::showLanguageWindow() {

@@ -33,6 +33,8 @@ public:
     void setClipboardText(const QString& text) override;
     QString clipboardText() override;
     std::optional<ImageDialogChoice> showImageDialog(const ImageDialogRequest& request) override;
+    std::optional<PictureReadOptions> showImportOptions(
+        const ImportOptionsRequest& request) override;
     void setClipboardImage(const QByteArray& png, const QString& text) override;
     QByteArray clipboardImage() override;
     void setWaitPointer(bool on) override;

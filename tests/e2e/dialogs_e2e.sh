@@ -5,7 +5,8 @@
 # grid's context menu), answered as a user who types: a full path typed into the name field
 # and Return. Afterwards no window of the dialog (its list of matching names
 # included) may stay on the screen, and the next window shortcut (Ctrl+X, which cuts the
-# icon's code line to the clipboard) must work at once, with no click in between. Runs once
+# icon's code line to the clipboard) must work at once, with no click in between. A picture
+# loaded goes through its options dialog by keyboard (Alt+L, Return; Escape). Runs once
 # without a window manager and once under openbox when it is installed.
 # Usage: dialogs_e2e.sh PATH_TO_zofograf
 set -euo pipefail
@@ -155,8 +156,36 @@ run_all() {
         sleep 0.3
         press Up Up Up Up Return
         type_path '^Z\.O\.F\. Icon aus einem Bild laden$' "$work/files/punkt.png"
+        # The picture's options come up first and are used by keyboard alone. In the first run
+        # Alt+L ("He&ll ist an") turns light into set pixels; the second run is proposed that
+        # from the settings file and takes it with Return as it stands.
+        wait_window '^Z\.O\.F\. Bild einlesen$' "the picture's options"
+        focus "$win"
+        sleep 0.3
+        if [ "$label" = 1 ]; then
+            press alt+l
+            sleep 0.5
+        fi
+        press Return
         only_main "loading a picture"
-        cut_gives 8000000000000000 "loading a picture ($label)"
+        cut_gives 7FFFFFFFFFFFFFFF "loading a picture with light on ($label)"
+        grep -qx 'lightIsOn=true' "$XDG_CONFIG_HOME/Zofograf/settings.ini" ||
+            fail "light is on was not kept in settings.ini"
+
+        # Escape in the options, after a threshold typed, leaves the icon as it was.
+        pixel 5 7
+        press shift+F10
+        sleep 0.3
+        press Up Up Up Up Return
+        type_path '^Z\.O\.F\. Icon aus einem Bild laden$' "$work/files/punkt.png"
+        wait_window '^Z\.O\.F\. Bild einlesen$' "the picture's options"
+        focus "$win"
+        sleep 0.3
+        press alt+s
+        timeout 10 xdotool type --delay 40 "9" || fail "cannot type the threshold"
+        press Escape
+        only_main "cancelling the picture's options"
+        cut_gives 0000000000800000 "cancelling the picture's options ($label)"
 
         pixel 4 7
         press shift+F10

@@ -89,6 +89,24 @@ std::optional<ImageDialogChoice> FakePlatform::showImageDialog(const ImageDialog
     return choice;
 }
 
+std::optional<PictureReadOptions> FakePlatform::showImportOptions(
+    const ImportOptionsRequest& request) {
+    if (beforeModal) {
+        beforeModal();
+    }
+    importDialogs.push_back(request);
+    importProposedPreviews.push_back(request.preview(request.proposed));
+    std::optional<PictureReadOptions> taken = request.proposed;
+    if (!importAnswers.empty()) {
+        taken = importAnswers.front();
+        importAnswers.pop_front();
+    }
+    if (taken) {
+        importTakenPreviews.push_back(request.preview(*taken));
+    }
+    return taken;
+}
+
 QString FakePlatform::clipboardText() {
     ++clipboardReads;
     if (!clipboardAnswers) {

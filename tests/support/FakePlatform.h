@@ -55,6 +55,10 @@ public:
     std::deque<BrowserEdit> browserEdits;
     // A path chooses that file with filter 0, a choice says its filter; std::nullopt cancels.
     std::deque<std::optional<ImageDialogChoice>> imageChoices;
+    // Options taken in the next picture options dialogs; std::nullopt cancels. With none
+    // queued the dialog takes what it proposes (not counted as unscripted: every picture
+    // read shows it).
+    std::deque<std::optional<PictureReadOptions>> importAnswers;
     // Steered: once the queues above are empty, box k (counted from 0 over all boxes) answers
     // by bit 0 of steeredAnswers[k modulo its size]: clear, or no bytes, its first button (Yes
     // or OK), set its second (No or Cancel); browser k clicks by steeredClicks[k modulo its
@@ -104,6 +108,11 @@ public:
     QByteArray clipboardPng;  // the clipboard's image; set by a test to paste one
     int clipboardReads = 0;   // readings of the clipboard's text or image
     std::vector<ImageDialogRequest> imageDialogs;
+    // Every options dialog shown, with what its preview gave for the options proposed and
+    // for the options taken.
+    std::vector<ImportOptionsRequest> importDialogs;
+    std::vector<ImportPreview> importProposedPreviews;
+    std::vector<ImportPreview> importTakenPreviews;
 
     // ---- Platform ------------------------------------------------------------------
     MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
@@ -113,6 +122,8 @@ public:
     void setClipboardText(const QString& text) override;
     QString clipboardText() override;
     std::optional<ImageDialogChoice> showImageDialog(const ImageDialogRequest& request) override;
+    std::optional<PictureReadOptions> showImportOptions(
+        const ImportOptionsRequest& request) override;
     void setClipboardImage(const QByteArray& png, const QString& text) override;
     QByteArray clipboardImage() override;
     void setWaitPointer(bool on) override;

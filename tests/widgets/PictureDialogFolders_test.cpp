@@ -25,6 +25,7 @@
 #include "support/QStringPrinter.h"
 #include "support/QtTestApp.h"
 #include "support/WhenShown.h"
+#include "widgets/ImportOptionsDialog.h"
 #include "widgets/MainWindow.h"
 #include "widgets/PaintedLabel.h"
 #include "widgets/QtPlatform.h"
@@ -98,6 +99,11 @@ protected:
         }
     }
 
+    // The picture's options dialog, which follows a picture chosen, takes what it proposes.
+    static void acceptOptions() {
+        whenShown<ImportOptionsDialog>([](ImportOptionsDialog* dialog) { dialog->accept(); });
+    }
+
     void trigger(Control entry) { find<QAction>(window.get(), entry)->trigger(); }
     // Ctrl+O in the main window, which has the focus back after the dialog before.
     void pressCtrlO() {
@@ -126,6 +132,7 @@ TEST_F(PictureDialogFolders, APictureChosenElsewhereLeavesTheListAndIconDialogWh
     inDialog([this](QFileDialog* dialog) {
         goAndChoose(dialog, pictures, QStringLiteral("Punkt.png"));
     });
+    acceptOptions();
     trigger(Control::mnuRasterBildLaden);
     EXPECT_EQ(codeLine(), QStringLiteral("8000000000000000"));
     EXPECT_NE(nextRunsFolder(), pictures);
@@ -162,6 +169,7 @@ TEST_F(PictureDialogFolders, ThePictureDialogsKeepTheFolderOfTheLastPictureChose
     inDialog([this](QFileDialog* dialog) {
         goAndChoose(dialog, pictures, QStringLiteral("Punkt.png"));
     });
+    acceptOptions();
     trigger(Control::mnuRasterBildLaden);
     EXPECT_EQ(codeLine(), QStringLiteral("8000000000000000"));
     inDialog([others](QFileDialog* dialog) {
