@@ -34,6 +34,7 @@
 #include "widgets/AboutWindow.h"
 #include "widgets/BrowserWindow.h"
 #include "widgets/ClipboardHolder.h"
+#include "widgets/ExportOptionsDialog.h"
 #include "widgets/FileDialogFilter.h"
 #include "widgets/LanguageWindow.h"
 #include "widgets/ListFileDialog.h"
@@ -476,6 +477,13 @@ std::optional<int> QtPlatform::showBrowser(const BrowserContent& content,
         };
     }
     return runBrowserWindow(mainWindow_, content, refreshing);
+}
+
+std::optional<SheetLayout> QtPlatform::showExportOptions(const ExportOptionsRequest& request,
+                                                         const SheetPreviewer& preview) {
+    refreshWindow();
+    const FocusReturn focus(mainWindow_);
+    return runExportOptionsDialog(mainWindow_, request, preview);
 }
 
 int QtPlatform::showLanguageWindow() {

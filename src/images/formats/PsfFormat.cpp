@@ -43,6 +43,7 @@ const PictureFormat& psfFormat() {
         1,
         &texts::convertNotPsf,
         KeepsTrailingEmpty,
+        0,
     };
     return format;
 }
