@@ -646,9 +646,8 @@ const Bilingual exportColumnsTip{
     QStringLiteral("How many icons stand in a row of the picture (1 to 299)")};
 const Bilingual exportGapLabel{QStringLiteral("&Lücke von einem Pixel zwischen den Icons"),
                                QStringLiteral("&Gap of one pixel between the icons")};
-const Bilingual exportGapTip{
-    QStringLiteral("Eine Reihe weißer Pixel zwischen benachbarten Icons"),
-    QStringLiteral("A line of white pixels between neighbouring icons")};
+const Bilingual exportGapTip{QStringLiteral("Eine Reihe weißer Pixel zwischen benachbarten Icons"),
+                             QStringLiteral("A line of white pixels between neighbouring icons")};
 const Bilingual exportTransparentLabel{
     QStringLiteral("&Durchsichtig statt weiß (Schwarz auf durchsichtigem Grund)"),
     QStringLiteral("&Transparent rather than white (black on transparent)")};
