@@ -7,6 +7,7 @@
 
 #include "commands/EditingCommands.h"
 #include "commands/Editor.h"
+#include "commands/ExportLayout.h"
 #include "commands/PictureFormats.h"
 #include "commands/PictureLosses.h"
 #include "commands/Report.h"
@@ -203,11 +204,66 @@ std::optional<WriteChoice> chooseTarget(Editor& editor, const Bilingual& title,
     return WriteChoice{choice->path + suffixOf(chosen), chosen};
 }
 
+// How the entries are written to `target`: a picture of cells in the layout chosen in the
+// options dialog, proposed as chosen last (nothing when it was cancelled); a font or a header,
+// which has no layout, as it is.
+std::optional<PictureWriteOptions> chooseOptions(Editor& editor, const WriteChoice& target,
+                                                 const std::vector<PictureEntry>& entries) {
+    const PictureFormat& format = *target.format;
+    PictureWriteOptions options;
+    options.layout.scale = format.editorScale;
+    if (!(format.lays & LaysOutCells)) {
+        return options;
+    }
+    const QString folder = editor.platform().configDirectory();
+    ExportOptionsRequest request;
+    request.sprache = editor.sprache;
+    request.fileName = QFileInfo(target.path).fileName();
+    request.layout = rememberedLayout(folder, format);
+    request.cells = entries.size() > 1;
+    request.transparency = (format.lays & HoldsTransparency) != 0;
+    // What means nothing for this file is what it has always been written with.
+    if (!request.cells) {
+        request.layout.columns = SheetLayout().columns;
+        request.layout.gap = false;
+    }
+    request.layout.transparent = request.layout.transparent && request.transparency;
+    const PictureFormats& formats = pictures(editor);
+    const int sprache = editor.sprache;
+    const bool transparency = request.transparency;
+    // Shown as a PNG: every format of cells checks a layout as a PNG does.
+    const SheetPreviewer preview = [&formats, &entries, sprache,
+                                    transparency](const SheetLayout& layout) {
+        PictureWriteOptions shown;
+        shown.layout = layout;
+        shown.layout.transparent = layout.transparent && transparency;
+        try {
+            return SheetPreview{formats.writePicture(entries, formats.named("png"), {}, shown), {}};
+        } catch (const Failure& failure) {
+            return SheetPreview{{}, failure.describedIn(sprache)};
+        }
+    };
+    const std::optional<SheetLayout> chosen = editor.platform().showExportOptions(request, preview);
+    if (!chosen) {
+        return std::nullopt;
+    }
+    options.layout = *chosen;
+    if (!request.cells) {
+        options.layout.columns = request.layout.columns;
+        options.layout.gap = false;
+    }
+    options.layout.transparent = chosen->transparent && request.transparency;
+    rememberLayout(folder, format, options.layout, request.cells);
+    return options;
+}
+
 void writeChosen(Editor& editor, const WriteChoice& target,
                  const std::vector<PictureEntry>& entries) {
-    PictureWriteOptions options;
-    // A PNG shows the icons at a size a page can show; an X bitmap is the bitmap itself.
-    options.layout.scale = target.format->editorScale;
+    std::optional<PictureWriteOptions> chosenOptions = chooseOptions(editor, target, entries);
+    if (!chosenOptions) {
+        return;
+    }
+    PictureWriteOptions& options = *chosenOptions;
     options.suffix = suffixOfName(*target.format, target.path);
     // What the file cannot keep is told before it is written; Cancel writes nothing.
     const QStringList losses =

@@ -32,6 +32,8 @@ struct SheetLayout {
     int scale = 1;             // pixels of a picture per icon pixel, 1 to 64
     bool gap = false;          // one pixel between the cells
     bool transparent = false;  // black on transparent rather than on white
+
+    friend bool operator==(const SheetLayout&, const SheetLayout&) = default;
 };
 
 struct PictureWriteOptions {
@@ -77,6 +79,12 @@ enum PictureKeeps : unsigned {
     KeepsAll = KeepsNames | KeepsPrefixes | KeepsCodeLines | KeepsTrailingEmpty,
 };
 
+// What of a sheet's layout a written format holds: a font or a header holds none.
+enum PictureLays : unsigned {
+    LaysOutCells = 1,       // a picture of cells: the scale, the columns and the gap
+    HoldsTransparency = 2,  // transparent pixels
+};
+
 // The save dialogs that offer a format.
 enum PictureUse : unsigned { ForIcon = 1, ForList = 2 };
 
@@ -115,4 +123,6 @@ struct PictureFormat {
     const Bilingual* notThisKind;
     // What a file written and read back keeps beside the rows (PictureKeeps).
     unsigned keeps;
+    // What of a sheet's layout a file written holds (PictureLays).
+    unsigned lays;
 };

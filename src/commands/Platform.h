@@ -98,6 +98,23 @@ struct ImportOptionsRequest {
     std::function<ImportPreview(const PictureReadOptions&)> preview;
 };
 
+// The options dialog of a picture about to be written: the layout proposed and what of it
+// means something for that file.
+struct ExportOptionsRequest {
+    int sprache = 1;
+    QString fileName;           // the file to be written, without its folder
+    SheetLayout layout;         // proposed
+    bool cells = true;          // more than one icon: the columns and the gap count
+    bool transparency = false;  // the format holds transparent pixels
+};
+// A layout as the options dialog shows it: the picture as PNG bytes, or the reason it cannot
+// be written in that layout.
+struct SheetPreview {
+    QByteArray png;  // empty when refused
+    QString refusal;
+};
+using SheetPreviewer = std::function<SheetPreview(const SheetLayout&)>;
+
 // An edit of the list that the user asks for in the open browser window.
 struct BrowserEdit {
     enum class Kind {
@@ -201,6 +218,12 @@ public:
 
     // Starts a program on its own, without a shell; false when it cannot be started.
     virtual bool launchProgram(const QString& program, const QStringList& arguments) = 0;
+
+    // The options dialog of a picture about to be written, shown modally, with the picture of
+    // each layout from `preview`: the layout chosen with OK (never one that `preview` refuses),
+    // or nothing when it was cancelled. It gives the focus back when it closes.
+    virtual std::optional<SheetLayout> showExportOptions(const ExportOptionsRequest& request,
+                                                         const SheetPreviewer& preview) = 0;
 
     // Loads Qt's own German texts (dialog buttons) while German is on, drops them otherwise.
     virtual void setToolkitLanguage(int sprache) = 0;

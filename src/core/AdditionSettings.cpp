@@ -6,3 +6,8 @@ std::unique_ptr<QSettings> additionSettings() {
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                        QStringLiteral("Zofograf"), QStringLiteral("settings"));
 }
+
+std::unique_ptr<QSettings> additionSettingsIn(const QString& folder) {
+    return std::make_unique<QSettings>(folder + QStringLiteral("/settings.ini"),
+                                       QSettings::IniFormat);
+}

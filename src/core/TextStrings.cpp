@@ -662,6 +662,41 @@ const Bilingual lossQuestion{
     QStringLiteral("%1 cannot keep everything:\r%2\rWrite it anyway?")};
 const Bilingual convertLoss{QStringLiteral("%1: %2"), QStringLiteral("%1: %2")};
 
+const Bilingual exportOptionsTitle{QStringLiteral("Optionen für %1"),
+                                   QStringLiteral("Options for %1")};
+const Bilingual exportScaleLabel{QStringLiteral("&Maßstab (Bildpixel je Iconpixel):"),
+                                 QStringLiteral("&Scale (picture pixels per icon pixel):")};
+const Bilingual exportScaleTip{
+    QStringLiteral("So viele Pixel des Bildes wird jedes Pixel eines Icons breit und hoch (1 bis "
+                   "64)"),
+    QStringLiteral("How many pixels of the picture each pixel of an icon becomes across and "
+                   "down (1 to 64)")};
+const Bilingual exportColumnsLabel{QStringLiteral("&Spalten:"), QStringLiteral("&Columns:")};
+const Bilingual exportColumnsTip{
+    QStringLiteral("So viele Icons stehen in einer Reihe des Bildes (1 bis 299)"),
+    QStringLiteral("How many icons stand in a row of the picture (1 to 299)")};
+const Bilingual exportGapLabel{QStringLiteral("&Lücke von einem Pixel zwischen den Icons"),
+                               QStringLiteral("&Gap of one pixel between the icons")};
+const Bilingual exportGapTip{QStringLiteral("Eine Reihe weißer Pixel zwischen benachbarten Icons"),
+                             QStringLiteral("A line of white pixels between neighbouring icons")};
+const Bilingual exportTransparentLabel{
+    QStringLiteral("&Durchsichtig statt weiß (Schwarz auf durchsichtigem Grund)"),
+    QStringLiteral("&Transparent rather than white (black on transparent)")};
+const Bilingual exportTransparentTip{
+    QStringLiteral("Der Grund des Bildes durchsichtig statt weiß"),
+    QStringLiteral("The picture's background transparent rather than white")};
+const Bilingual exportSingleIcon{
+    QStringLiteral("Ein einzelnes Icon hat keine Spalten und keine Lücke"),
+    QStringLiteral("A single icon has no columns and no gap")};
+const Bilingual exportNoTransparency{
+    QStringLiteral("Dieses Format kennt keine durchsichtigen Pixel"),
+    QStringLiteral("This format holds no transparent pixels")};
+const Bilingual exportPreviewLabel{QStringLiteral("Vorschau:"), QStringLiteral("Preview:")};
+const Bilingual exportPreviewSize{QStringLiteral("%1 x %2 Pixel"),
+                                  QStringLiteral("%1 x %2 pixels")};
+const Bilingual exportPreviewName{QStringLiteral("Vorschau, %1"), QStringLiteral("Preview, %1")};
+const Bilingual exportCancel{QStringLiteral("Abbrechen"), QStringLiteral("Cancel")};
+
 const Bilingual handheldViewCaption{QStringLiteral("Wie auf dem &Handheld"),
                                     QStringLiteral("As on the &handheld")};
 const Bilingual handheldViewBrowserCaption{QStringLiteral("Wie auf dem Ha&ndheld"),

@@ -433,6 +433,28 @@ extern const Bilingual lossQuestion;
 // %1 the file written, %2 one loss.
 extern const Bilingual convertLoss;
 
+// ---- The options dialog of a picture written -----------------------------------------------
+// %1 the file written.
+extern const Bilingual exportOptionsTitle;
+// The fields' labels with their access keys, and their tool tips.
+extern const Bilingual exportScaleLabel;
+extern const Bilingual exportScaleTip;
+extern const Bilingual exportColumnsLabel;
+extern const Bilingual exportColumnsTip;
+extern const Bilingual exportGapLabel;
+extern const Bilingual exportGapTip;
+extern const Bilingual exportTransparentLabel;
+extern const Bilingual exportTransparentTip;
+// The tool tips of a field that means nothing for the file written.
+extern const Bilingual exportSingleIcon;
+extern const Bilingual exportNoTransparency;
+// The preview: its label, its size (%1 wide, %2 high) and its accessible name (%1 the size or
+// why there is none).
+extern const Bilingual exportPreviewLabel;
+extern const Bilingual exportPreviewSize;
+extern const Bilingual exportPreviewName;
+extern const Bilingual exportCancel;
+
 // ---- The list as on the handheld ---------------------------------------------------------
 // Entries of the grid's and the browser's context menus.
 extern const Bilingual handheldViewCaption;         // the grid's

@@ -34,6 +34,7 @@
 #include "widgets/AboutWindow.h"
 #include "widgets/BrowserWindow.h"
 #include "widgets/ClipboardHolder.h"
+#include "widgets/ExportOptionsDialog.h"
 #include "widgets/FileDialogFilter.h"
 #include "widgets/ImportOptionsDialog.h"
 #include "widgets/LanguageWindow.h"
@@ -484,6 +485,13 @@ std::optional<PictureReadOptions> QtPlatform::showImportOptions(
     refreshWindow();
     const FocusReturn focus(mainWindow_);
     return runImportOptionsDialog(mainWindow_, request);
+}
+
+std::optional<SheetLayout> QtPlatform::showExportOptions(const ExportOptionsRequest& request,
+                                                         const SheetPreviewer& preview) {
+    refreshWindow();
+    const FocusReturn focus(mainWindow_);
+    return runExportOptionsDialog(mainWindow_, request, preview);
 }
 
 int QtPlatform::showLanguageWindow() {

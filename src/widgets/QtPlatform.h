@@ -46,6 +46,8 @@ public:
     QString homeDirectory() override;
     std::optional<int> showBrowser(const BrowserContent& content,
                                    const BrowserEditor& editor = {}) override;
+    std::optional<SheetLayout> showExportOptions(const ExportOptionsRequest& request,
+                                                 const SheetPreviewer& preview) override;
     int showLanguageWindow() override;
     void showAbout(int sprache, const std::function<void()>& sysInfo) override;
     void focusNameField() override;

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every file dialog of the editor (the list's and the icon's, and the picture dialogs of the
 # grid's context menu), answered as a user who types: a full path typed into the name field
-# and Return. Afterwards no window of the dialog (its list of matching names
+# and Return; the options of the picture saved by keyboard, read back by ImageMagick. Afterwards no window of the dialog (its list of matching names
 # included) may stay on the screen, and the next window shortcut (Ctrl+X, which cuts the
 # icon's code line to the clipboard) must work at once, with no click in between. A picture
 # loaded goes through its options dialog by keyboard (Alt+L, Return; Escape). Runs once
@@ -95,6 +95,7 @@ wait_file() {
 run_all() {
     local label=$1
     printf ' %s\r\n' 1 >"$prog/lang.sel"
+    rm -f "$XDG_CONFIG_HOME/Zofograf/settings.ini"  # the picture's options as at first
     rm -rf "$work/files"
     mkdir "$work/files"
     printf '#aEins=0102040810204080\r\n#aZwei=FF00FF00FF00FF00\r\n' >"$work/files/liste.txt"
@@ -192,7 +193,24 @@ run_all() {
         sleep 0.3
         press Up Up Up Return
         type_path '^Z\.O\.F\. Icon als Bild speichern$' "$work/files/bild.png"
+        # Its options, by keyboard as they come up: the scale typed over, Tab past the columns
+        # and the gap (off for a single icon) to the transparency, Space, Return.
+        wait_window '^Optionen für bild\.png$' "the picture's options"
+        focus "$win"
+        sleep 0.3
+        press ctrl+a
+        timeout 10 xdotool type --delay 40 2 || fail "cannot type the scale"
+        sleep 0.3
+        press Tab space Return
+        wait_gone '^Optionen für bild\.png$' "the picture's options"
         wait_file "$work/files/bild.png" || fail "the picture was not saved"
+        # As ImageMagick reads it: 16 x 16, transparent where the icon is off, black where on.
+        local read
+        read=$(identify -format '%w x %h %[fx:p{0,0}.a] %[fx:p{1,9}.a] %[fx:p{1,9}.r]' \
+            "$work/files/bild.png") || fail "ImageMagick cannot read the picture"
+        [ "$read" = "16 x 16 0 1 0" ] || fail "the picture written is $read, not 16 x 16 0 1 0"
+        grep -q '^scale-png=2$' "$XDG_CONFIG_HOME/Zofograf/settings.ini" ||
+            fail "the scale was not kept in settings.ini"
         only_main "saving a picture"
         cut_gives 0000000080000000 "saving a picture ($label)"
     else

@@ -107,6 +107,24 @@ std::optional<PictureReadOptions> FakePlatform::showImportOptions(
     return taken;
 }
 
+std::optional<SheetLayout> FakePlatform::showExportOptions(const ExportOptionsRequest& request,
+                                                           const SheetPreviewer& preview) {
+    aboutToShowModal();
+    std::optional<SheetLayout> answer = request.layout;
+    if (!exportLayouts.empty()) {
+        answer = exportLayouts.front();
+        exportLayouts.pop_front();
+    }
+    const SheetPreview proposed = preview(request.layout);
+    exportOptions.push_back({request, proposed, answer ? preview(*answer) : SheetPreview{}});
+    // The dialog's OK is off for a layout it cannot write: what is left is Cancel.
+    if (answer && exportOptions.back().answered.png.isEmpty()) {
+        ++unscripted;
+        return std::nullopt;
+    }
+    return answer;
+}
+
 QString FakePlatform::clipboardText() {
     ++clipboardReads;
     if (!clipboardAnswers) {

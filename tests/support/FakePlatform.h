@@ -59,6 +59,9 @@ public:
     // queued the dialog takes what it proposes (not counted as unscripted: every picture
     // read shows it).
     std::deque<std::optional<PictureReadOptions>> importAnswers;
+    // The options dialog of a picture written: a layout is chosen with OK, std::nullopt
+    // cancels; with nothing queued it takes the layout proposed, as OK at once does.
+    std::deque<std::optional<SheetLayout>> exportLayouts;
     // Steered: once the queues above are empty, box k (counted from 0 over all boxes) answers
     // by bit 0 of steeredAnswers[k modulo its size]: clear, or no bytes, its first button (Yes
     // or OK), set its second (No or Cancel); browser k clicks by steeredClicks[k modulo its
@@ -113,6 +116,14 @@ public:
     std::vector<ImportOptionsRequest> importDialogs;
     std::vector<ImportPreview> importProposedPreviews;
     std::vector<ImportPreview> importTakenPreviews;
+    // Every options dialog of a picture written, with what it showed of the layout proposed
+    // and of the one it answered with.
+    struct ExportOptionsShown {
+        ExportOptionsRequest request;
+        SheetPreview proposed;
+        SheetPreview answered;
+    };
+    std::vector<ExportOptionsShown> exportOptions;
 
     // ---- Platform ------------------------------------------------------------------
     MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
@@ -135,6 +146,8 @@ public:
     QString stateDirectory() override { return state; }
     std::optional<int> showBrowser(const BrowserContent& content,
                                    const BrowserEditor& editor = {}) override;
+    std::optional<SheetLayout> showExportOptions(const ExportOptionsRequest& request,
+                                                 const SheetPreviewer& preview) override;
     int showLanguageWindow() override;
     void showAbout(int sprache, const std::function<void()>& sysInfo) override;
     void focusNameField() override { ++nameFocusRequests; }

@@ -25,6 +25,7 @@
 #include "support/QStringPrinter.h"
 #include "support/QtTestApp.h"
 #include "support/WhenShown.h"
+#include "widgets/ExportOptionsDialog.h"
 #include "widgets/ImportOptionsDialog.h"
 #include "widgets/MainWindow.h"
 #include "widgets/PaintedLabel.h"
@@ -183,6 +184,8 @@ TEST_F(PictureDialogFolders, ThePictureDialogsKeepTheFolderOfTheLastPictureChose
             ->setText(saved + QStringLiteral("/Kreis.png"));
         QMetaObject::invokeMethod(dialog, "accept");
     });
+    // The picture's options come next: OK as they are.
+    whenShown<ExportOptionsDialog>([](ExportOptionsDialog* dialog) { dialog->accept(); });
     trigger(Control::mnuRasterAlsBildSpeichern);
     EXPECT_TRUE(QFileInfo::exists(saved + QStringLiteral("/Kreis.png")));
     inDialog([](QFileDialog* dialog) { dialog->reject(); });

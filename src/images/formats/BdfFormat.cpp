@@ -44,6 +44,7 @@ const PictureFormat& bdfFormat() {
         1,
         &texts::convertNotBdf,
         KeepsAll,
+        0,
     };
     return format;
 }

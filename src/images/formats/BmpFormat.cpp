@@ -34,6 +34,7 @@ const PictureFormat& bmpFormat() {
         1,
         nullptr,
         0,
+        0,
     };
     return format;
 }

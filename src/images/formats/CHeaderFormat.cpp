@@ -35,6 +35,7 @@ const PictureFormat& cHeaderFormat() {
         1,
         &texts::convertNotCHeader,
         KeepsAll,
+        0,
     };
     return format;
 }

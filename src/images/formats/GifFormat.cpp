@@ -36,6 +36,7 @@ const PictureFormat& gifFormat() {
         1,
         nullptr,
         0,
+        0,
     };
     return format;
 }

@@ -55,6 +55,7 @@ const PictureFormat& pngFormat() {
         EditorPictureScale,
         &texts::convertNotPng,
         KeepsAll,
+        LaysOutCells | HoldsTransparency,
     };
     return format;
 }

@@ -37,6 +37,7 @@ const PictureFormat& pnmFormat() {
         1,
         nullptr,
         0,
+        0,
     };
     return format;
 }

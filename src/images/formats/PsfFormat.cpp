@@ -49,6 +49,7 @@ const PictureFormat& psfFormat() {
         1,
         &texts::convertNotPsf,
         KeepsTrailingEmpty,
+        0,
     };
     return format;
 }

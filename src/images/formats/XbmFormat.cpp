@@ -38,6 +38,7 @@ const PictureFormat& xbmFormat() {
         1,  // the bitmap itself
         &texts::convertNotXbm,
         0,
+        LaysOutCells,
     };
     return format;
 }
