@@ -95,7 +95,15 @@ wait_file() {
 run_all() {
     local label=$1
     printf ' %s\r\n' 1 >"$prog/lang.sel"
-    rm -f "$XDG_CONFIG_HOME/Zofograf/settings.ini"  # the picture's options as at first
+    # The first run starts from no settings; the second keeps what the first chose for reading a
+    # picture (it is proposed that) and starts the written picture's options as at first.
+    local settings="$XDG_CONFIG_HOME/Zofograf/settings.ini"
+    if [ "$label" = 1 ]; then
+        rm -f "$settings"
+    elif [ -f "$settings" ]; then
+        awk '/^\[/ { keep = ($0 != "[export]") } keep' "$settings" >"$settings.new" &&
+            mv "$settings.new" "$settings"
+    fi
     rm -rf "$work/files"
     mkdir "$work/files"
     printf '#aEins=0102040810204080\r\n#aZwei=FF00FF00FF00FF00\r\n' >"$work/files/liste.txt"
