@@ -35,7 +35,7 @@ cp "$build/zofograf" "$work/prog/zofograf"
 
 for language in 1 2; do
   printf '%s\r\n' "$language" >"$work/prog/lang.sel"
-  rm -rf "$work/home" && mkdir -p "$work/home/.config"
+  rm -rf "${work:?}/home" && mkdir -p "$work/home/.config"
   (cd "$work" && HOME=$work/home XDG_CONFIG_HOME=$work/home/.config \
     XDG_RUNTIME_DIR=$work/runtime LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
     DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus \
