@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/BackupZip.h"
 
-#include <zip.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +11,7 @@
 #include "core/Failure.h"
 #include "core/MemoDatabase.h"
 #include "core/Texts.h"
+#include "core/ZipLibrary.h"
 
 namespace {
 
@@ -27,23 +26,23 @@ Failure damaged(const char* reason) {
 }
 
 Failure damaged(zip_error_t* error) {
-    const Failure failure = damaged(zip_error_strerror(error));
-    zip_error_fini(error);
+    const Failure failure = damaged(zipLibrary().zip_error_strerror(error));
+    zipLibrary().zip_error_fini(error);
     return failure;
 }
 
 struct ArchiveDiscard {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    void operator()(zip_t* archive) const { zipLibrary().zip_discard(archive); }
 };
 using Archive = std::unique_ptr<zip_t, ArchiveDiscard>;
 
 struct SourceFree {
-    void operator()(zip_source_t* source) const { zip_source_free(source); }
+    void operator()(zip_source_t* source) const { zipLibrary().zip_source_free(source); }
 };
 using Source = std::unique_ptr<zip_source_t, SourceFree>;
 
 struct FileClose {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
+    void operator()(zip_file_t* file) const { zipLibrary().zip_fclose(file); }
 };
 using EntryFile = std::unique_ptr<zip_file_t, FileClose>;
 
@@ -52,7 +51,7 @@ using EntryFile = std::unique_ptr<zip_file_t, FileClose>;
 // buffer and later frees it as its own, which must then be memory it may free.
 Source bufferSource(const QByteArray& bytes, bool written = false) {
     zip_error_t error;
-    zip_error_init(&error);
+    zipLibrary().zip_error_init(&error);
     const void* data = bytes.isEmpty() ? nullptr : bytes.constData();
     if (written && data != nullptr) {
         void* copy = std::malloc(static_cast<std::size_t>(bytes.size()));
@@ -62,52 +61,52 @@ Source bufferSource(const QByteArray& bytes, bool written = false) {
         std::memcpy(copy, bytes.constData(), static_cast<std::size_t>(bytes.size()));
         data = copy;
     }
-    zip_source_t* source = zip_source_buffer_create(data, static_cast<zip_uint64_t>(bytes.size()),
-                                                    written && data != nullptr ? 1 : 0, &error);
+    zip_source_t* source = zipLibrary().zip_source_buffer_create(
+        data, static_cast<zip_uint64_t>(bytes.size()), written && data != nullptr ? 1 : 0, &error);
     if (source == nullptr) {
         throw damaged(&error);
     }
-    zip_error_fini(&error);
+    zipLibrary().zip_error_fini(&error);
     return Source(source);
 }
 
 // The archive of `source`; the source stays the caller's as well (its reference is kept).
 Archive openArchive(zip_source_t* source, int flags) {
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_keep(source);
-    zip_t* archive = zip_open_from_source(source, flags, &error);
+    zipLibrary().zip_error_init(&error);
+    zipLibrary().zip_source_keep(source);
+    zip_t* archive = zipLibrary().zip_open_from_source(source, flags, &error);
     if (archive == nullptr) {
-        zip_source_free(source);  // the reference kept for the archive
+        zipLibrary().zip_source_free(source);  // the reference kept for the archive
         throw damaged(&error);
     }
-    zip_error_fini(&error);
+    zipLibrary().zip_error_fini(&error);
     return Archive(archive);
 }
 
 zip_stat_t statOf(zip_t* archive, zip_uint64_t index) {
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(archive, index, 0, &stat) != 0) {
-        throw damaged(zip_strerror(archive));
+    zipLibrary().zip_stat_init(&stat);
+    if (zipLibrary().zip_stat_index(archive, index, 0, &stat) != 0) {
+        throw damaged(zipLibrary().zip_strerror(archive));
     }
     return stat;
 }
 
 // Up to `limit` bytes of the entry unpacked; all of them checks the entry's CRC.
 QByteArray readEntry(zip_t* archive, zip_uint64_t index, qint64 limit, zip_flags_t flags = 0) {
-    EntryFile file(zip_fopen_index(archive, index, flags));
+    EntryFile file(zipLibrary().zip_fopen_index(archive, index, flags));
     if (!file) {
-        throw damaged(zip_strerror(archive));
+        throw damaged(zipLibrary().zip_strerror(archive));
     }
     QByteArray bytes;
     char chunk[65536];
     while (bytes.size() < limit) {
-        const zip_int64_t n = zip_fread(
+        const zip_int64_t n = zipLibrary().zip_fread(
             file.get(), chunk,
             static_cast<zip_uint64_t>(std::min<qint64>(sizeof chunk, limit - bytes.size())));
         if (n < 0) {
-            throw damaged(zip_file_strerror(file.get()));
+            throw damaged(zipLibrary().zip_file_strerror(file.get()));
         }
         if (n == 0) {
             break;
@@ -125,27 +124,27 @@ QString nameOf(const zip_stat_t& stat) {
 // The new bytes of a buffer source that an archive was written to.
 QByteArray bytesOf(zip_source_t* source) {
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_source_stat(source, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+    zipLibrary().zip_stat_init(&stat);
+    if (zipLibrary().zip_source_stat(source, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
         stat.size > static_cast<zip_uint64_t>(2 * MaxBackupZipBytes)) {
-        throw damaged(zip_error_strerror(zip_source_error(source)));
+        throw damaged(zipLibrary().zip_error_strerror(zipLibrary().zip_source_error(source)));
     }
     QByteArray bytes(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
-    if (zip_source_open(source) != 0) {
-        throw damaged(zip_error_strerror(zip_source_error(source)));
+    if (zipLibrary().zip_source_open(source) != 0) {
+        throw damaged(zipLibrary().zip_error_strerror(zipLibrary().zip_source_error(source)));
     }
-    const zip_int64_t n = zip_source_read(source, bytes.data(), stat.size);
-    zip_source_close(source);
+    const zip_int64_t n = zipLibrary().zip_source_read(source, bytes.data(), stat.size);
+    zipLibrary().zip_source_close(source);
     if (n < 0 || static_cast<zip_uint64_t>(n) != stat.size) {
-        throw damaged(zip_error_strerror(zip_source_error(source)));
+        throw damaged(zipLibrary().zip_error_strerror(zipLibrary().zip_source_error(source)));
     }
     return bytes;
 }
 
 // Writes the archive into its source, whose new bytes are given.
 QByteArray closeInto(Archive archive, zip_source_t* source) {
-    if (zip_close(archive.get()) != 0) {
-        throw damaged(zip_strerror(archive.get()));  // discarded by its owner
+    if (zipLibrary().zip_close(archive.get()) != 0) {
+        throw damaged(zipLibrary().zip_strerror(archive.get()));  // discarded by its owner
     }
     archive.release();  // closed and freed by zip_close
     return bytesOf(source);
@@ -155,24 +154,26 @@ QByteArray closeInto(Archive archive, zip_source_t* source) {
 // entry named `name` when there is no index, deflated.
 void putDatabase(zip_t* archive, std::optional<zip_uint64_t> index, const QString& name,
                  const QByteArray& database) {
-    zip_source_t* data = zip_source_buffer(archive, database.constData(),
-                                           static_cast<zip_uint64_t>(database.size()), 0);
+    zip_source_t* data = zipLibrary().zip_source_buffer(
+        archive, database.constData(), static_cast<zip_uint64_t>(database.size()), 0);
     if (data == nullptr) {
-        throw damaged(zip_strerror(archive));
+        throw damaged(zipLibrary().zip_strerror(archive));
     }
     zip_int64_t at = 0;
     if (index) {
-        at =
-            zip_file_replace(archive, *index, data, 0) == 0 ? static_cast<zip_int64_t>(*index) : -1;
+        at = zipLibrary().zip_file_replace(archive, *index, data, 0) == 0
+                 ? static_cast<zip_int64_t>(*index)
+                 : -1;
     } else {
-        at = zip_file_add(archive, name.toUtf8().constData(), data, ZIP_FL_ENC_UTF_8);
+        at = zipLibrary().zip_file_add(archive, name.toUtf8().constData(), data, ZIP_FL_ENC_UTF_8);
     }
     if (at < 0) {
-        zip_source_free(data);
-        throw damaged(zip_strerror(archive));
+        zipLibrary().zip_source_free(data);
+        throw damaged(zipLibrary().zip_strerror(archive));
     }
-    if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(at), ZIP_CM_DEFLATE, 0) != 0) {
-        throw damaged(zip_strerror(archive));
+    if (zipLibrary().zip_set_file_compression(archive, static_cast<zip_uint64_t>(at),
+                                              ZIP_CM_DEFLATE, 0) != 0) {
+        throw damaged(zipLibrary().zip_strerror(archive));
     }
 }
 
@@ -186,7 +187,7 @@ bool hasZipSignature(QByteArrayView head) {
 std::optional<ZipMemoDatabase> memoDatabaseInZip(const QByteArray& zip) {
     const Source source = bufferSource(zip);
     const Archive archive = openArchive(source.get(), ZIP_RDONLY);
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    const zip_int64_t count = zipLibrary().zip_get_num_entries(archive.get(), 0);
     // Every entry is looked at before one is chosen: an encrypted one could be the database.
     std::optional<zip_uint64_t> named;
     std::optional<zip_uint64_t> otherName;
@@ -225,7 +226,7 @@ std::optional<ZipMemoDatabase> memoDatabaseInZip(const QByteArray& zip) {
     found.bytes = readEntry(archive.get(), *chosen, static_cast<qint64>(stat.size) + 1);
     if (static_cast<zip_uint64_t>(found.bytes.size()) != stat.size) {
         zip_error_t error;
-        zip_error_init_with_code(&error, ZIP_ER_INCONS);
+        zipLibrary().zip_error_init_with_code(&error, ZIP_ER_INCONS);
         throw damaged(&error);
     }
     return found;
@@ -248,7 +249,7 @@ std::vector<KeptEntry> keptEntries(const QByteArray& zip, std::optional<quint64>
     const Source source = bufferSource(zip);
     const Archive archive = openArchive(source.get(), ZIP_RDONLY);
     std::vector<KeptEntry> kept;
-    for (zip_int64_t k = 0; k < zip_get_num_entries(archive.get(), 0); ++k) {
+    for (zip_int64_t k = 0; k < zipLibrary().zip_get_num_entries(archive.get(), 0); ++k) {
         const auto index = static_cast<zip_uint64_t>(k);
         if (skipped && index == *skipped) {
             continue;
@@ -278,7 +279,7 @@ QByteArray zipWithEntryReplaced(const QByteArray& zip, quint64 index, const QByt
     // new zip is taken only when every other entry reads back as it was.
     if (keptEntries(written, index) != before) {
         zip_error_t error;
-        zip_error_init_with_code(&error, ZIP_ER_INCONS);
+        zipLibrary().zip_error_init_with_code(&error, ZIP_ER_INCONS);
         throw damaged(&error);
     }
     return written;

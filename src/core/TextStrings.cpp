@@ -237,6 +237,10 @@ const Bilingual zipTooLarge{
 const Bilingual zipWithoutMemoDatabase{
     QStringLiteral("Die ZIP-Datei enthält keine Palm-Memodatenbank und bleibt, wie sie ist"),
     QStringLiteral("The zip file holds no Palm memo database and is left as it is")};
+const Bilingual zipLibraryMissing{
+    QStringLiteral(
+        "Die ZIP-Bibliothek %1 lässt sich nicht laden (%2); die Datei bleibt, wie sie ist"),
+    QStringLiteral("The zip library %1 cannot be loaded (%2); the file is left as it is")};
 const Bilingual folderNotWritable{QStringLiteral("In den Ordner %1 kann nicht geschrieben werden"),
                                   QStringLiteral("The folder %1 cannot be written")};
 const Bilingual backupNotWritten{

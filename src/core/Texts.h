@@ -169,6 +169,8 @@ extern const Bilingual zipEntryTooLarge;
 // %1 the limit in MiB.
 extern const Bilingual zipTooLarge;
 extern const Bilingual zipWithoutMemoDatabase;
+// %1 the library's file name, %2 the loader's reason.
+extern const Bilingual zipLibraryMissing;
 // %1 the folder.
 extern const Bilingual folderNotWritable;
 // %1 the backup's file name, %2 the reason. Nothing else is written then.

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The built editor's pictures without the toolkit's SVG module: the program does not link it,
 # and under a private X server, once its main window is up and has handed its icon to the
-# window system, neither that module nor any image or icon plug-in is mapped into it. The icon
+# window system, neither that module nor any image or icon plug-in is mapped into it, nor the
+# zip library (and the cryptography library it brings), loaded only for a zip. The icon
 # the window system got (_NET_WM_ICON) holds square sizes from 16 up, and its 32 x 32 one is the
 # hicolor theme's PNG of the same SVG file, read back with Python's PIL.
 # Usage: window_icon_e2e.sh PATH_TO_zofograf PATH_TO_icon-32.png
@@ -49,12 +50,12 @@ done
 echo "ok: the main window has its icon"
 
 maps=$(cat "/proc/$app_pid/maps") || fail "no memory map of the program"
-for part in libQt6Svg /imageformats/ /iconengines/; do
+for part in libQt6Svg /imageformats/ /iconengines/ /libzip /libcrypto; do
     if grep -q "$part" <<<"$maps"; then
         fail "mapped at start: $(grep "$part" <<<"$maps" | awk '{print $6}' | sort -u)"
     fi
 done
-echo "ok: no SVG module, image or icon plug-in is mapped"
+echo "ok: no SVG module, image or icon plug-in, zip or cryptography library is mapped"
 
 # _NET_WM_ICON: width, height, then width x height ARGB values, one size after another.
 echo "${icon#_NET_WM_ICON=}" >"$work/icon"
