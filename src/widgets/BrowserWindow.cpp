@@ -165,9 +165,14 @@ void BrowserWindow::placeBelowMainWindow() {
 
 void BrowserWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!iconGiven_ && parentWidget()) {
-        iconGiven_ = true;
-        afterFirstFrame(this, [this] { setWindowIcon(parentWidget()->windowIcon()); });
+    // A kept window has the icon already, unless the main window's has changed since.
+    if (!iconPending_ && parentWidget() &&
+        windowIcon().cacheKey() != parentWidget()->windowIcon().cacheKey()) {
+        iconPending_ = true;
+        afterFirstFrame(this, [this] {
+            iconPending_ = false;
+            setWindowIcon(parentWidget()->windowIcon());
+        });
     }
     scrollIntoView(ThumbnailGrid::placeInPixels(grid_->currentIndex() + 1).adjusted(-2, -2, 1, 1));
 }

@@ -101,7 +101,7 @@ private:
     // Whether the history has a list edit to step back or forward to.
     bool canStepBack_ = false;
     bool canStepForward_ = false;
-    bool iconGiven_ = false;  // the main window's icon is handed over after the first frame
+    bool iconPending_ = false;  // the main window's icon comes after the first frame
     ThumbnailGrid* grid_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QLabel* hint_ = nullptr;

@@ -539,12 +539,21 @@ TEST(BrowserWindow, AReopenedWindowIsWhatANewOneWouldBe) {
         {1, 1, "", "", {180, 100}, 0},
         {0, 1, "Leer", "", {180, 100}, 0},
     };
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    mainWindow.setWindowIcon(QIcon(red));
     QPointer<QWidget> first;  // the window of the first open, while it lives
     bool opened = false;
     QAccessible::Id lastItem = 0;
     for (const Open& o : opens) {
         SCOPED_TRACE(o.count);
         mainWindow.move(o.mainWindowAt);
+        if (o.count == 1) {
+            // The main window's icon changes: the kept window takes the new one.
+            QPixmap blue(16, 16);
+            blue.fill(Qt::blue);
+            mainWindow.setWindowIcon(QIcon(blue));
+        }
         BrowserContent content =
             contentOf(o.count, o.count % 2 ? QStringLiteral("F0F00F0FAA55FF81")
                                            : QStringLiteral("0102040810204080"));
@@ -562,6 +571,10 @@ TEST(BrowserWindow, AReopenedWindowIsWhatANewOneWouldBe) {
             window->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(window));
             ASSERT_TRUE(QTest::qWaitFor([window] { return window->grid()->hasFocus(); }));
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return window->windowHandle()->icon().cacheKey() ==
+                       mainWindow.windowIcon().cacheKey();
+            }));
             QCoreApplication::processEvents();
             const QImage shown = window->grab().toImage();
             QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->grid());
