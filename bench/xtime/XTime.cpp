@@ -23,7 +23,9 @@
 //              Return -> MapNotify of the next top-level window (checked against
 //              --open-size WxH when given), -> its first DamageNotify (its first frame) and
 //              -> its last before it is idle; then closes that window (WM_DELETE_WINDOW).
-//              --opens N does all that N times in the one process
+//              --opens N does all that N times in the one process; --settle MS waits that
+//              much longer before Return, for what the dialog does on its own threads
+//              (slow under valgrind), so that none of it lands in the browser's time
 // "Idle" means no DamageNotify and no MapNotify for --quiet milliseconds. Results go to
 // stdout as "name value" lines (milliseconds, kB); failures to stderr with exit status 1.
 // The program runs in a process group of its own, which is ended when the tool ends.
@@ -110,6 +112,7 @@ struct Options {
     std::string key;  // a key pressed after the click, e.g. "i"
     int keys = 1;     // presses of it, one after the other in the one process
     int opens = 1;    // opens of --open, each browser closed before the next
+    double settleMs = 0;
     int openWidth = 0;
     int openHeight = 0;
     std::vector<char*> command;
@@ -362,6 +365,7 @@ private:
         if (!waitIdle()) {
             fail("the file dialog did not become idle after typing");
         }
+        pumpUntil(now() + options_.settleMs, [] { return false; });
         // The completion list under the name field may be showing; Return accepts the
         // dialog all the same.
         maps_.clear();
@@ -618,7 +622,7 @@ private:
     std::fprintf(stderr,
                  "usage: zof_xtime [--title NAME] [--timeout S] [--quiet MS] [--rss]\n"
                  "                 [--click X,Y --client-height H] [--open PATH "
-                 "[--open-size WxH] [--opens N]]\n"
+                 "[--open-size WxH] [--opens N] [--settle MS]]\n"
                  "                 [--key KEYSYM [--keys N]]\n"
                  "                 -- PROGRAM [ARGUMENTS...]\n");
     std::exit(2);
@@ -661,6 +665,8 @@ Options parse(int argc, char* argv[]) {
             o.keys = std::atoi(value());
         } else if (a == "--opens") {
             o.opens = std::atoi(value());
+        } else if (a == "--settle") {
+            o.settleMs = std::atof(value());
         } else if (a == "--open-size") {
             if (std::sscanf(value(), "%dx%d", &o.openWidth, &o.openHeight) != 2) {
                 usage();

@@ -3,13 +3,16 @@
 #include "widgets/BrowserWindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <memory>
 #include <variant>
 
 #include "core/ControlNames.h"
@@ -17,6 +20,7 @@
 #include "widgets/EntryTable.h"
 #include "widgets/FirstFrame.h"
 #include "widgets/Geometry.h"
+#include "widgets/KeptWindow.h"
 #include "widgets/MainWindow.h"
 #include "widgets/ThumbnailAccessible.h"
 #include "widgets/ThumbnailGrid.h"
@@ -27,6 +31,21 @@ namespace {
 constexpr int kDragEdgePixels = twips(ThumbnailGrid::Pitch) / 2;
 constexpr int kDragStepPixels = twips(ThumbnailGrid::Pitch) / 3;
 constexpr int kDragRepeatMs = 50;
+
+QString hintOf(const BrowserContent& content) {
+    return content.hint.isEmpty() ? texts::browserHint : content.hint;
+}
+
+// The index of the thumbnail of the content's current slot; the first when none has it.
+int currentIndexOf(const BrowserContent& content) {
+    int current = 0;
+    for (std::size_t i = 0; i < content.thumbnails.size(); ++i) {
+        if (content.thumbnails[i].slot == content.currentSlot) {
+            current = static_cast<int>(i);
+        }
+    }
+    return current;
+}
 
 }  // namespace
 
@@ -45,21 +64,15 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
     setFixedSize(twips(WidthTwips), twips(HeightTwips));
     setSizeGripEnabled(false);
 
-    hint_ = new QLabel(content.hint.isEmpty() ? texts::browserHint : content.hint, this);
+    hint_ = new QLabel(hintOf(content), this);
     hint_->setObjectName(controlName(Control::lblHierKlicken));
     hint_->setGeometry(twips(120), twips(HintTopTwips), twips(4365), twips(285));
     hint_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     hint_->setAutoFillBackground(false);
 
     // Above the hint: the seventh row would cover it.
-    int current = 0;
-    for (std::size_t i = 0; i < content.thumbnails.size(); ++i) {
-        if (content.thumbnails[i].slot == content.currentSlot) {
-            current = static_cast<int>(i);
-        }
-    }
     installThumbnailAccessibility();
-    grid_ = new ThumbnailGrid(content.thumbnails, current, this);
+    grid_ = new ThumbnailGrid(content.thumbnails, currentIndexOf(content), this);
     connect(grid_, &ThumbnailGrid::chosen, this, [this](int slot) {
         chosen_ = slot;
         accept();
@@ -103,8 +116,48 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
     retranslateUi();
     applyForm();
     grid_->setFocus();
+    placeBelowMainWindow();
+}
 
-    if (mainWindow) {
+bool BrowserWindow::reopen(const BrowserContent& content, BrowserEditor editor) {
+    if (isVisible() || static_cast<bool>(editor) != static_cast<bool>(editor_)) {
+        return false;
+    }
+    editor_ = std::move(editor);
+    sprache_ = content.sprache;
+    canStepBack_ = content.canStepBack;
+    canStepForward_ = content.canStepForward;
+    chosen_.reset();
+    if (menu_) {
+        menu_->hide();
+        menu_->clear();
+    }
+    menuEntries_.clear();
+    if (autoScroll_) {
+        autoScroll_->stop();
+    }
+    autoScrollStep_ = 0;
+    setWindowTitle(content.title);
+    hint_->setText(hintOf(content));
+    if (scroll_ && static_cast<int>(content.thumbnails.size()) <= FixedFormLimit) {
+        // A window made for a list that fits has no scroll area.
+        scroll_->takeWidget();
+        grid_->setParent(this);
+        delete scroll_;
+        scroll_ = nullptr;
+    } else if (scroll_) {
+        scroll_->verticalScrollBar()->setValue(0);
+    }
+    grid_->renewThumbnails(content.thumbnails, currentIndexOf(content));
+    retranslateUi();
+    applyForm();
+    grid_->setFocus();
+    placeBelowMainWindow();
+    return true;
+}
+
+void BrowserWindow::placeBelowMainWindow() {
+    if (QWidget* mainWindow = parentWidget()) {
         const QRect frame = mainWindow->frameGeometry();
         move(frame.left(), frame.top() + twips(BelowMainWindowTwips));
     }
@@ -112,11 +165,35 @@ BrowserWindow::BrowserWindow(QWidget* mainWindow, const BrowserContent& content,
 
 void BrowserWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!iconGiven_ && parentWidget()) {
-        iconGiven_ = true;
-        afterFirstFrame(this, [this] { setWindowIcon(parentWidget()->windowIcon()); });
+    // A kept window has the icon already, unless the main window's has changed since.
+    if (!iconPending_ && parentWidget() &&
+        windowIcon().cacheKey() != parentWidget()->windowIcon().cacheKey()) {
+        iconPending_ = true;
+        afterFirstFrame(this, [this] {
+            iconPending_ = false;
+            setWindowIcon(parentWidget()->windowIcon());
+        });
     }
     scrollIntoView(ThumbnailGrid::placeInPixels(grid_->currentIndex() + 1).adjusted(-2, -2, 1, 1));
+}
+
+void BrowserWindow::done(int result) {
+    setResult(result);
+    hide();  // which also ends exec's loop
+    emit finished(result);
+    if (result == Accepted) {
+        emit accepted();
+    } else if (result == Rejected) {
+        emit rejected();
+    }
+}
+
+void BrowserWindow::closeEvent(QCloseEvent* event) {
+    if (isVisible()) {
+        reject();
+    }
+    // Refused, so that the toolkit does not end the native window: the window is hidden.
+    event->ignore();
 }
 
 bool BrowserWindow::isScrolled() const {
@@ -328,7 +405,34 @@ void BrowserWindow::connectEntry(QAction* action, const EntryCommand& command, i
 
 std::optional<int> runBrowserWindow(QWidget* mainWindow, const BrowserContent& content,
                                     const BrowserEditor& editor) {
-    BrowserWindow window(mainWindow, content, editor);
-    window.exec();
-    return window.chosenSlot();
+    // The window is kept between opens: its widgets, its native window and what the window
+    // system was told of it (its icon among them) serve the next open at once.
+    static QPointer<BrowserWindow> kept;
+    if (mainWindow == nullptr) {
+        BrowserWindow window(nullptr, content, editor);
+        window.exec();
+        return window.chosenSlot();
+    }
+    BrowserWindow* window = nullptr;
+    if (kept && !kept->isVisible()) {
+        if (kept->parentWidget() == mainWindow && kept->reopen(content, editor)) {
+            window = kept;
+        } else {
+            delete kept;  // another main window's, or one without the list edits
+        }
+    }
+    std::unique_ptr<BrowserWindow> own;  // while the kept window is busy: one for this open
+    if (window == nullptr && kept) {
+        own = std::make_unique<BrowserWindow>(mainWindow, content, editor);
+        window = own.get();
+    } else if (window == nullptr) {
+        kept = window = new BrowserWindow(mainWindow, content, editor);
+    }
+    const QPointer<BrowserWindow> shown(window);
+    window->exec();
+    if (!shown) {
+        return std::nullopt;
+    }
+    releaseFocusConnection(*shown);
+    return shown->chosenSlot();
 }

@@ -47,6 +47,10 @@ public:
     // Builds the window for the content, not yet shown; placed at the main window's left
     // edge, 1000 twips below its top, when there is one.
     BrowserWindow(QWidget* mainWindow, const BrowserContent& content, BrowserEditor editor = {});
+    // Makes the closed window what a window newly built for this content and editor would be,
+    // placed again below its main window; false (and nothing changed) while it is shown or
+    // when one of the two offers list edits and the other not.
+    bool reopen(const BrowserContent& content, BrowserEditor editor);
 
     ThumbnailGrid* grid() const { return grid_; }
     QLabel* hintLabel() const { return hint_; }
@@ -59,11 +63,21 @@ public:
     // The slot clicked, or nothing while none was.
     std::optional<int> chosenSlot() const { return chosen_; }
 
+    // Ends the modal loop with `result` and hides the window. Its native window stays for
+    // the next open: the toolkit's own end would close it, and the window system's window
+    // would have to be made and described to it anew.
+    void done(int result) override;
+
 protected:
     // Scrolls the keyboard's place into view once the window has its size.
     void showEvent(QShowEvent* event) override;
+    // The close box: as Escape, and the native window stays (done).
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Title, hint, thumbnails and keyboard place of the content; the window's place.
+    void showContent(const BrowserContent& content);
+    void placeBelowMainWindow();
     void applyForm();
     void makeScrollArea();
     // Every text of the window's own in its language: the thumbnails' names for assistive
@@ -87,7 +101,7 @@ private:
     // Whether the history has a list edit to step back or forward to.
     bool canStepBack_ = false;
     bool canStepForward_ = false;
-    bool iconGiven_ = false;  // the main window's icon is handed over after the first frame
+    bool iconPending_ = false;  // the main window's icon comes after the first frame
     ThumbnailGrid* grid_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QLabel* hint_ = nullptr;
@@ -99,6 +113,7 @@ private:
 };
 
 // Shows the browser window modally over the main window: the slot of the thumbnail
-// clicked, or nothing when it was closed by its close box.
+// clicked, or nothing when it was closed by its close box. The window of a main window is
+// kept, hidden, for its next open, which then makes no window anew.
 std::optional<int> runBrowserWindow(QWidget* mainWindow, const BrowserContent& content,
                                     const BrowserEditor& editor = {});

@@ -37,6 +37,7 @@
 #include "widgets/ExportOptionsDialog.h"
 #include "widgets/FileDialogFilter.h"
 #include "widgets/ImportOptionsDialog.h"
+#include "widgets/KeptWindow.h"
 #include "widgets/LanguageWindow.h"
 #include "widgets/ListFileDialog.h"
 #include "widgets/ToolkitLanguage.h"
@@ -141,14 +142,6 @@ void setAcceptMode(QFileDialog& dialog, QFileDialog::AcceptMode mode) {
 }
 
 }  // namespace
-
-void releaseFocusConnection(QWidget& window) {
-    QWindow* handle = window.windowHandle();
-    if (handle != nullptr && QGuiApplication::focusWindow() != handle) {
-        QObject::disconnect(handle, SIGNAL(focusObjectChanged(QObject*)), qApp,
-                            SLOT(_q_updateFocusObject(QObject*)));
-    }
-}
 
 void hideCompletionList(QFileDialog& dialog) {
     for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {

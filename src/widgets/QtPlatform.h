@@ -76,12 +76,6 @@ void preloadWaitPointer();
 // The text of a message as the box shows it: every CR (or CR LF) line break as a new line.
 QString messageBoxText(const QString& text);
 
-// Drops the toolkit's connection from a hidden window's focus to the application. The
-// toolkit makes one each time the window takes the focus and drops it only when another
-// window takes the focus from it; the one file dialog, hidden after each use, would keep one
-// more connection per use for the whole run.
-void releaseFocusConnection(QWidget& window);
-
 // Hides the lists of matching names that typing into the dialog's fields brought up.
 void hideCompletionList(QFileDialog& dialog);
 

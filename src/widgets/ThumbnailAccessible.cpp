@@ -153,10 +153,10 @@ private:
     mutable std::map<int, QAccessible::Id> items_;
 };
 
-// The thumbnails of the grid changed: items beyond their new count are dropped.
-void thumbnailsChanged(ThumbnailGrid* grid) {
+// The thumbnails of the grid changed: items from `index` on are dropped.
+void dropItems(ThumbnailGrid* grid, int index) {
     if (auto* list = dynamic_cast<ThumbnailList*>(QAccessible::queryAccessibleInterface(grid))) {
-        list->dropFrom(static_cast<int>(grid->thumbnails().size()));
+        list->dropFrom(index);
     }
 }
 
@@ -165,7 +165,9 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
         auto* grid = static_cast<ThumbnailGrid*>(object);
         // Qt makes one interface for a grid and keeps it until the grid goes: one connection.
         QObject::connect(grid, &ThumbnailGrid::thumbnailsReplaced, grid,
-                         [grid] { thumbnailsChanged(grid); });
+                         [grid] { dropItems(grid, static_cast<int>(grid->thumbnails().size())); });
+        QObject::connect(grid, &ThumbnailGrid::thumbnailsRenewed, grid,
+                         [grid] { dropItems(grid, 0); });
         return new ThumbnailList(grid);
     }
     return nullptr;

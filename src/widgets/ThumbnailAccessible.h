@@ -10,6 +10,7 @@ class ThumbnailGrid;
 // stands on it.
 
 // Installs, once, the factory that gives every ThumbnailGrid that interface; when a grid's
-// thumbnails are replaced, its items beyond their new count are dropped. The window that shows
+// thumbnails are replaced, its items beyond their new count are dropped, and when they are
+// renewed, every item. The window that shows
 // a grid calls it before it makes the grid.
 void installThumbnailAccessibility();

@@ -53,6 +53,12 @@ void ThumbnailGrid::setThumbnails(std::vector<Thumbnail> thumbnails, int current
     }
 }
 
+void ThumbnailGrid::renewThumbnails(std::vector<Thumbnail> thumbnails, int current) {
+    unsetCursor();
+    emit thumbnailsRenewed();
+    setThumbnails(std::move(thumbnails), current);
+}
+
 int ThumbnailGrid::fullHeightInPixels(int count) {
     const int rows = std::max((count + PerRow - 1) / PerRow, 1);
     const int twipsHigh = Margin + Pitch * (rows - 1) + Side + Margin;

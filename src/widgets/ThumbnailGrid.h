@@ -38,6 +38,9 @@ public:
     const std::vector<Thumbnail>& thumbnails() const { return thumbnails_; }
     // Shows other thumbnails, with the keyboard's place at index `current` (kept within them).
     void setThumbnails(std::vector<Thumbnail> thumbnails, int current);
+    // The same for the thumbnails of another open: assistive tools get new items for them, as
+    // from a new grid, and a drag that was going on is forgotten with its pointer.
+    void renewThumbnails(std::vector<Thumbnail> thumbnails, int current);
     // The index of the keyboard's place; the focus frame shows it while the grid has the
     // focus.
     int currentIndex() const { return current_; }
@@ -89,8 +92,10 @@ signals:
     void dragEnded();
     // The keyboard's place moved: where it now stands, in logical pixels, with its frame.
     void currentMoved(QRect place);
-    // The thumbnails were replaced by others (setThumbnails).
+    // The thumbnails were replaced by others (setThumbnails), or by another open's
+    // (renewThumbnails, which also tells thumbnailsReplaced).
     void thumbnailsReplaced();
+    void thumbnailsRenewed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QIcon>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -511,6 +513,112 @@ TEST(BrowserWindow, TheKeyboardReachesEntry299AndKeepsItInView) {
         QTest::keyClick(grid, Qt::Key_Return);
     });
     EXPECT_EQ(chosen, 299);
+}
+
+// The window of a main window is kept for its next open and then is in every way a window
+// made anew for that list: place, size, title, hint, form, keyboard place, what it paints,
+// what it hands back, and new items for assistive tools.
+TEST(BrowserWindow, AReopenedWindowIsWhatANewOneWouldBe) {
+    QWidget mainWindow;
+    mainWindow.setGeometry(200, 150, 400, 300);
+    mainWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+    struct Open {
+        int count;
+        int currentSlot;
+        const char* title;
+        const char* hint;
+        QPoint mainWindowAt;
+        int click;  // the slot clicked, or 0 for the close box
+    };
+    const Open opens[] = {
+        {61, 61, "Icons der geladenen DATEBK3-Datei", "", {200, 150}, 3},
+        {12, 5, "Icons of the loaded DATEBK3 file", "Click an icon to edit it.", {240, 120}, 0},
+        {299, 250, "Icons der Liste", "", {240, 120}, 0},
+        {299, 25, "Icons der Liste", "", {240, 120}, 299},
+        {1, 1, "", "", {180, 100}, 0},
+        {0, 1, "Leer", "", {180, 100}, 0},
+    };
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    mainWindow.setWindowIcon(QIcon(red));
+    QPointer<QWidget> first;  // the window of the first open, while it lives
+    bool opened = false;
+    QAccessible::Id lastItem = 0;
+    for (const Open& o : opens) {
+        SCOPED_TRACE(o.count);
+        mainWindow.move(o.mainWindowAt);
+        if (o.count == 1) {
+            // The main window's icon changes: the kept window takes the new one.
+            QPixmap blue(16, 16);
+            blue.fill(Qt::blue);
+            mainWindow.setWindowIcon(QIcon(blue));
+        }
+        BrowserContent content =
+            contentOf(o.count, o.count % 2 ? QStringLiteral("F0F00F0FAA55FF81")
+                                           : QStringLiteral("0102040810204080"));
+        content.currentSlot = o.currentSlot;
+        content.title = QString::fromUtf8(o.title);
+        content.hint = QString::fromUtf8(o.hint);
+        const std::optional<int> chosen = runWith(content, &mainWindow, [&](QWidget* w) {
+            auto* window = static_cast<BrowserWindow*>(w);
+            if (!opened) {
+                opened = true;
+                first = window;
+            }
+            EXPECT_EQ(window, first.data()) << "made anew";
+            // The main window shown just before may still take the activation here.
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            ASSERT_TRUE(QTest::qWaitFor([window] { return window->grid()->hasFocus(); }));
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return window->windowHandle()->icon().cacheKey() ==
+                       mainWindow.windowIcon().cacheKey();
+            }));
+            QCoreApplication::processEvents();
+            const QImage shown = window->grab().toImage();
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->grid());
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->childCount(), o.count);
+            if (o.count > 0) {
+                // A new object, named for the new list.
+                const QAccessible::Id item = QAccessible::uniqueId(list->child(0));
+                EXPECT_NE(item, lastItem);
+                lastItem = item;
+                EXPECT_EQ(list->child(0)->text(QAccessible::Name),
+                          QStringLiteral("T1, Eintrag 1 von %1").arg(o.count));
+            }
+
+            BrowserWindow fresh(&mainWindow, content);
+            fresh.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+            fresh.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(window->geometry(), fresh.geometry());
+            EXPECT_EQ(window->minimumSize(), fresh.minimumSize());
+            EXPECT_EQ(window->maximumSize(), fresh.maximumSize());
+            EXPECT_EQ(window->windowTitle(), fresh.windowTitle());
+            EXPECT_EQ(window->hintLabel()->text(), fresh.hintLabel()->text());
+            EXPECT_EQ(window->isScrolled(), fresh.isScrolled());
+            EXPECT_EQ(window->scrollArea() != nullptr, fresh.scrollArea() != nullptr);
+            if (window->scrollArea() && fresh.scrollArea()) {
+                EXPECT_EQ(window->scrollArea()->verticalScrollBar()->value(),
+                          fresh.scrollArea()->verticalScrollBar()->value());
+            }
+            EXPECT_EQ(window->grid()->geometry(), fresh.grid()->geometry());
+            EXPECT_EQ(window->grid()->currentIndex(), fresh.grid()->currentIndex());
+            EXPECT_EQ(window->chosenSlot(), std::nullopt);
+            EXPECT_EQ(shown, fresh.grab().toImage());
+            fresh.close();
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            if (o.click > 0) {
+                QTest::mouseClick(window->grid(), Qt::LeftButton, {}, centreOf(o.click));
+            }
+        });
+        EXPECT_EQ(chosen, o.click > 0 ? std::optional<int>(o.click) : std::nullopt);
+    }
 }
 
 }  // namespace

@@ -126,6 +126,8 @@ private:
                 if (window) {
                     window->reject();
                 }
+                // The closed browser is kept for the next open, which is acted in again.
+                working_ = nullptr;
             });
             return;
         }
@@ -203,7 +205,10 @@ protected:
         window->openFile(list);
         closer.inBrowser = nullptr;
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        // The closed browser is hidden, not ended, and may hold the focus a moment longer; the
+        // main window counts as active already then, as the window it stands on.
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }));
         ASSERT_EQ(entriesOf(editor->zeilen).size(), 3) << closer.seen.join(u',').toStdString();
         pixel(0, 7).click();
         pixel(0, 6).click();
