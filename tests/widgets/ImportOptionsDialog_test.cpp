@@ -302,6 +302,29 @@ TEST_F(ImportOptionsDialogTest, ThePreviewPaintsAndCountsWhatTheOptionsGiveAndEn
     EXPECT_EQ(proposed, 200);
 }
 
+TEST_F(ImportOptionsDialogTest, AfterTabbingPastTheButtonsEnterInAFieldStillPressesOk) {
+    trigger(Control::mnuEnglish);
+    bool seen = false;
+    whenShown<ImportOptionsDialog>([&](ImportOptionsDialog* dialog) {
+        seen = true;
+        auto* threshold = part<QSpinBox>(dialog, names::threshold);
+        auto* ok = part<QPushButton>(dialog, names::ok);
+        auto* cancel = part<QPushButton>(dialog, names::cancel);
+        // Once round: past OK and Cancel, which each take Enter while they hold the focus.
+        for (int k = 0; k < 6; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_TRUE(threshold->hasFocus());
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_FALSE(cancel->isDefault());
+        QTest::keyClick(threshold, Qt::Key_Return);
+    });
+    trigger(Control::mnuRasterBildLaden);
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    EXPECT_EQ(codeLine(), QStringLiteral("8000000000000000"));
+}
+
 TEST_F(ImportOptionsDialogTest, EscapeLeavesTheIconTheNameAndTheStepsAsTheyWere) {
     trigger(Control::mnuEnglish);
     pixel(3, 3).click();
