@@ -209,6 +209,8 @@ void ImportOptionsDialog::showPreview() {
     const QString said = refused ? preview.refusal : preview.count;
     count_->setText(said);
     preview_->setAccessibleDescription(said);
+    // The preview takes no focus: a screen reader tells the count with the button that takes it.
+    ok_->setAccessibleDescription(said);
     ok_->setEnabled(!refused);
 }
 

@@ -213,6 +213,7 @@ TEST_F(ImportOptionsDialogTest, ItsTextsKeysAndNamesAreThoseOfTheLanguageInBoth)
             EXPECT_EQ(preview->accessibleName(), texts::importPreviewName.pick(sprache));
             EXPECT_EQ(preview->accessibleDescription(), two);
             EXPECT_EQ(count(dialog), two);
+            EXPECT_EQ(part<QPushButton>(dialog, names::ok)->accessibleDescription(), two);
 
             // Tab goes through the options to OK and Cancel, from the threshold.
             EXPECT_TRUE(threshold->hasFocus());
@@ -267,6 +268,7 @@ TEST_F(ImportOptionsDialogTest, ThePreviewPaintsAndCountsWhatTheOptionsGiveAndEn
         width->setValue(16);
         EXPECT_EQ(count(dialog), QStringLiteral("1 icon"));
         EXPECT_EQ(preview->accessibleDescription(), QStringLiteral("1 icon"));
+        EXPECT_EQ(ok->accessibleDescription(), QStringLiteral("1 icon"));
         width->setValue(5);
         EXPECT_EQ(count(dialog),
                   QStringLiteral("No icons: the picture's width and height are not multiples of "
