@@ -113,6 +113,9 @@ protected:
     static void SetUpTestSuite() {
         static QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        // The real platform's configuration folder, where the options are kept, is that of the
+        // program's name.
+        QApplication::setApplicationName(QStringLiteral("Zofograf"));
     }
 
     void SetUp() override {
