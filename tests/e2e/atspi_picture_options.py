@@ -8,9 +8,9 @@ LANGUAGE is de or en; KIND is "read" (the options of a picture read in), "sheet"
 written as a picture) or "icon" (of one icon written as a picture). Checks that the field
 focused first and each field that Tab reaches (pressed in WINDOW_ID with xdotool, once round
 to the first field again) bear the names their captions show, and the preview's name and
-description: the count of icons of a picture read in, the size of a picture written. Prints
-the preview's text (the count or the size) on its last line; exits non-zero at the first
-failure.
+description: the count of icons of a picture read in (told by the OK button too), the size of
+a picture written. Prints the preview's text (the count or the size) on its last line; exits
+non-zero at the first failure.
 """
 import sys
 
@@ -87,6 +87,11 @@ if kind == "read":
     if not told or count is None:
         fail("the preview's description %r is not shown as a label" % told)
     print("ok: the preview %r, described as %r as its label shows" % (preview.name, told))
+    # The preview takes no focus; the button that takes the icons tells their count.
+    ok = find(dialog, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "OK")
+    if ok is None or ok.description != told:
+        fail("the OK button is described as %r, not %r" % (ok and ok.description, told))
+    print("ok: the OK button is described as %r" % told)
 else:
     prefix = "Vorschau, " if de else "Preview, "
     preview = find(dialog, lambda n: n.name.startswith(prefix))
