@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Zofograf developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
+# shellcheck disable=SC2154 # work comes from session.sh, here from the script that sources this
 # The session of a test that listens to the screen reader Orca: a private X server, the private
 # accessibility bus, and Orca without speech or braille, its debug log (which records every
 # utterance as "SPEECH OUTPUT") copied through a terminal; then the helpers that wait for what
