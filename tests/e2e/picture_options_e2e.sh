@@ -88,10 +88,10 @@ on_at() {
 
 # expect_pixels FILE WHAT X,Y=BIT...: the pixels of the picture as ImageMagick reads them.
 expect_pixels() {
-  local file=$1 what=$2 spec got
+  local file=$1 what=$2 point got
   shift 2
-  for spec in "$@"; do
-    IFS=',=' read -r x y bit <<<"$spec"
+  for point in "$@"; do
+    IFS=',=' read -r x y bit <<<"$point"
     got=$(on_at "$file" "$x" "$y") || fail "ImageMagick cannot read $file"
     [ "$got" = "$bit" ] || fail "$what: pixel $x,$y is $got, not $bit"
   done
