@@ -49,13 +49,14 @@ std::optional<QString> choosePicture(Editor& editor, const Bilingual& title) {
     return choice ? std::optional<QString>(choice->path) : std::nullopt;
 }
 
-// The options last taken in the options dialog, kept in the additions' settings.
+// The options last taken in the options dialog, kept in the additions' settings in the
+// platform's configuration folder.
 const QString ThresholdKey = QStringLiteral("import/threshold");
 const QString LightIsOnKey = QStringLiteral("import/lightIsOn");
 
-PictureReadOptions lastImportOptions() {
+PictureReadOptions lastImportOptions(const QString& folder) {
     PictureReadOptions options;
-    const auto settings = additionSettings();
+    const auto settings = additionSettingsIn(folder);
     const int threshold = settings->value(ThresholdKey, options.threshold).toInt();
     // A value edited by hand out of its range leaves the default.
     if (threshold >= 1 && threshold <= 255) {
@@ -65,8 +66,8 @@ PictureReadOptions lastImportOptions() {
     return options;
 }
 
-void keepImportOptions(const PictureReadOptions& options) {
-    const auto settings = additionSettings();
+void keepImportOptions(const QString& folder, const PictureReadOptions& options) {
+    const auto settings = additionSettingsIn(folder);
     settings->setValue(ThresholdKey, options.threshold);
     settings->setValue(LightIsOnKey, options.invert);
 }
@@ -90,7 +91,7 @@ std::optional<std::vector<PictureEntry>> readChosen(Editor& editor, const QStrin
         return std::nullopt;
     }
     const PictureFormats& formats = pictures(editor);
-    PictureReadOptions proposed = lastImportOptions();
+    PictureReadOptions proposed = lastImportOptions(editor.platform().configDirectory());
     PictureReadNotes notes;
     try {
         formats.readPicture(file.bytes, file.format, file.baseName, proposed, &notes);
@@ -158,7 +159,7 @@ std::optional<std::vector<PictureEntry>> readChosen(Editor& editor, const QStrin
         return std::nullopt;
     }
     if (request.optionsApply) {
-        keepImportOptions(*taken);
+        keepImportOptions(editor.platform().configDirectory(), *taken);
     }
     try {
         return formats.readPicture(file.bytes, file.format, file.baseName, effective(*taken),

@@ -8,6 +8,15 @@ QString numberWithSignPlace(int number) {
     return number < 0 ? QString::number(number) : QLatin1Char(' ') + QString::number(number);
 }
 
+QString fieldName(const Bilingual& caption, int sprache) {
+    QString plain = caption.pick(sprache);
+    plain.remove(QLatin1Char('&'));
+    if (plain.endsWith(QLatin1Char(':'))) {
+        plain.chop(1);
+    }
+    return plain;
+}
+
 namespace texts {
 
 QString counted(int count, const Bilingual& one, const Bilingual& many, int sprache) {

@@ -34,6 +34,10 @@ private:
     }
 };
 
+// A field's caption as the field's own accessible name: without its access key's ampersand
+// and its trailing colon, so that a screen reader says "Columns", not "Columns:".
+QString fieldName(const Bilingual& caption, int sprache);
+
 // A failure number as the messages write it: decimal with the sign place in front
 // (" 62", "-1").
 QString numberWithSignPlace(int number);

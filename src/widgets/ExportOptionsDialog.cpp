@@ -97,11 +97,13 @@ ExportOptionsDialog::ExportOptionsDialog(QWidget* parent, const ExportOptionsReq
     scale_->setValue(request.layout.scale);
     scale_->setToolTip(texts::exportScaleTip.pick(sprache_));
     scale_->setAccessibleDescription(scale_->toolTip());
+    scale_->setAccessibleName(fieldName(texts::exportScaleLabel, sprache_));
 
     columns_ = new QSpinBox(this);
     columns_->setObjectName(QStringLiteral("exportColumns"));
     columns_->setRange(1, IconList::MaxEntries);
     columns_->setValue(request.layout.columns);
+    columns_->setAccessibleName(fieldName(texts::exportColumnsLabel, sprache_));
 
     gap_ = new QCheckBox(texts::exportGapLabel.pick(sprache_), this);
     gap_->setObjectName(QStringLiteral("exportGap"));

@@ -86,16 +86,6 @@ QSpinBox* spinBox(const char* name, int low, int high, int value, const QString&
     return box;
 }
 
-// A caption without its access key's ampersand and trailing colon, as a field's name.
-QString plainCaption(const Bilingual& caption, int sprache) {
-    QString plain = caption.pick(sprache);
-    plain.remove(QLatin1Char('&'));
-    if (plain.endsWith(QLatin1Char(':'))) {
-        plain.chop(1);
-    }
-    return plain;
-}
-
 }  // namespace
 
 ImportOptionsDialog::ImportOptionsDialog(QWidget* parent, const ImportOptionsRequest& request)
@@ -119,7 +109,7 @@ ImportOptionsDialog::ImportOptionsDialog(QWidget* parent, const ImportOptionsReq
     const PictureReadOptions& proposed = request.proposed;
     threshold_ = spinBox(importDialogNames::threshold, 1, 255, proposed.threshold,
                          texts::importThresholdTip.pick(sprache),
-                         plainCaption(texts::importThreshold, sprache));
+                         fieldName(texts::importThreshold, sprache));
     lightIsOn_ = new QCheckBox(texts::importLightIsOn.pick(sprache));
     lightIsOn_->setObjectName(QLatin1String(importDialogNames::lightIsOn));
     lightIsOn_->setChecked(proposed.invert);
@@ -127,10 +117,10 @@ ImportOptionsDialog::ImportOptionsDialog(QWidget* parent, const ImportOptionsReq
     const QString cellTip = texts::importCellTip.pick(sprache);
     cellWidth_ = spinBox(importDialogNames::cellWidth, 1, MaxPictureSide,
                          proposed.cellWidth > 0 ? proposed.cellWidth : Icon::Size, cellTip,
-                         plainCaption(texts::importCellWidth, sprache));
+                         fieldName(texts::importCellWidth, sprache));
     cellHeight_ = spinBox(importDialogNames::cellHeight, 1, MaxPictureSide,
                           proposed.cellHeight > 0 ? proposed.cellHeight : Icon::Size, cellTip,
-                          plainCaption(texts::importCellHeight, sprache));
+                          fieldName(texts::importCellHeight, sprache));
 
     auto* form = new QFormLayout;
     form->addRow(buddiedLabel(texts::importThreshold, sprache, threshold_,
@@ -162,7 +152,9 @@ ImportOptionsDialog::ImportOptionsDialog(QWidget* parent, const ImportOptionsReq
     count_->setObjectName(QLatin1String(importDialogNames::count));
     count_->setWordWrap(true);
 
-    auto* buttons = new QDialogButtonBox;
+    // In the dialog from the start: a default button set before it has its dialog is not the
+    // dialog's own, and once Tab had passed Cancel, Enter in a field would press nothing.
+    auto* buttons = new QDialogButtonBox(this);
     ok_ = buttons->addButton(texts::importOk.pick(sprache), QDialogButtonBox::AcceptRole);
     ok_->setObjectName(QLatin1String(importDialogNames::ok));
     ok_->setDefault(true);
@@ -217,6 +209,8 @@ void ImportOptionsDialog::showPreview() {
     const QString said = refused ? preview.refusal : preview.count;
     count_->setText(said);
     preview_->setAccessibleDescription(said);
+    // The preview takes no focus: a screen reader tells the count with the button that takes it.
+    ok_->setAccessibleDescription(said);
     ok_->setEnabled(!refused);
 }
 

@@ -55,12 +55,11 @@ protected:
     static void SetUpTestSuite() {
         static QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        configHome = config.path();
     }
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        additionSettings()->clear();
+        settings()->clear();
         editor.pictures = &library;
         editor.sprache = 2;
     }
@@ -82,16 +81,18 @@ protected:
         platform.imageChoices = {ImageDialogChoice{path, 0}};
         return appendIconsFromImage(editor);
     }
-    static QString settingsFile() { return configHome + QStringLiteral("/Zofograf/settings.ini"); }
+    // The additions' settings in the platform's configuration folder, where the dialog's
+    // options are kept.
+    std::unique_ptr<QSettings> settings() const { return additionSettingsIn(platform.config); }
+    QString settingsFile() const { return platform.config + QStringLiteral("/settings.ini"); }
 
     // Whether the settings file holds options of the dialog.
-    static bool keptAny() {
+    bool keptAny() const {
         const QSettings file(settingsFile(), QSettings::IniFormat);
         return file.contains(QStringLiteral("import/threshold")) ||
                file.contains(QStringLiteral("import/lightIsOn"));
     }
 
-    static inline QString configHome;
     QTemporaryDir dir;
     FakePlatform platform;
     Editor editor{platform};
@@ -155,7 +156,7 @@ TEST_F(ImportOptions, TheThresholdLightIsOnAndTheCellSizeChangeTheIconsTaken) {
         EXPECT_TRUE(shown.refusal.isEmpty());
         ASSERT_EQ(shown.icons.size(), std::size_t(c.entries.size()));
         // Each case from the defaults: what was taken is kept for the next dialog.
-        additionSettings()->clear();
+        settings()->clear();
     }
     EXPECT_TRUE(platform.boxes.empty());
 }
@@ -223,7 +224,7 @@ TEST_F(ImportOptions, TheLastThresholdAndLightIsOnAreKeptInTheSettingsFileAndPro
               (QStringList{"#aBild1=FFFFFFFFFFFFFFFF", "#aBild2=FFFFFFFFFFFFFFFE"}));
 
     // A value edited by hand out of its range proposes the default again.
-    additionSettings()->setValue(QStringLiteral("import/threshold"), 999);
+    settings()->setValue(QStringLiteral("import/threshold"), 999);
     ASSERT_TRUE(append(path));
     EXPECT_EQ(platform.importDialogs.back().proposed.threshold, 128);
 }

@@ -188,8 +188,12 @@ TEST_F(ExportOptionsDialogTest, TheSheetsOptionsInBothLanguagesWithTheirPreview)
                     << field->objectName().toStdString();
                 EXPECT_FALSE(field->toolTip().isEmpty());
             }
+            // The label's words, without its access key and its colon, which a screen reader
+            // would read out.
             EXPECT_EQ(QAccessible::queryAccessibleInterface(scale)->text(QAccessible::Name),
-                      QString(texts::exportScaleLabel.pick(sprache)).remove('&'));
+                      QString(texts::exportScaleLabel.pick(sprache)).remove('&').chopped(1));
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(columns)->text(QAccessible::Name),
+                      QString(texts::exportColumnsLabel.pick(sprache)).remove('&').chopped(1));
             EXPECT_EQ(scale->toolTip(), texts::exportScaleTip.pick(sprache));
             EXPECT_TRUE(columns->isEnabled() && gap->isEnabled() && transparent->isEnabled());
             EXPECT_EQ(dialog->focusWidget(), scale);

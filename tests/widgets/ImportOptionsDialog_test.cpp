@@ -113,6 +113,9 @@ protected:
     static void SetUpTestSuite() {
         static QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        // The real platform's configuration folder, where the options are kept, is that of the
+        // program's name.
+        QApplication::setApplicationName(QStringLiteral("Zofograf"));
     }
 
     void SetUp() override {
@@ -213,6 +216,7 @@ TEST_F(ImportOptionsDialogTest, ItsTextsKeysAndNamesAreThoseOfTheLanguageInBoth)
             EXPECT_EQ(preview->accessibleName(), texts::importPreviewName.pick(sprache));
             EXPECT_EQ(preview->accessibleDescription(), two);
             EXPECT_EQ(count(dialog), two);
+            EXPECT_EQ(part<QPushButton>(dialog, names::ok)->accessibleDescription(), two);
 
             // Tab goes through the options to OK and Cancel, from the threshold.
             EXPECT_TRUE(threshold->hasFocus());
@@ -267,6 +271,7 @@ TEST_F(ImportOptionsDialogTest, ThePreviewPaintsAndCountsWhatTheOptionsGiveAndEn
         width->setValue(16);
         EXPECT_EQ(count(dialog), QStringLiteral("1 icon"));
         EXPECT_EQ(preview->accessibleDescription(), QStringLiteral("1 icon"));
+        EXPECT_EQ(ok->accessibleDescription(), QStringLiteral("1 icon"));
         width->setValue(5);
         EXPECT_EQ(count(dialog),
                   QStringLiteral("No icons: the picture's width and height are not multiples of "
@@ -300,6 +305,29 @@ TEST_F(ImportOptionsDialogTest, ThePreviewPaintsAndCountsWhatTheOptionsGiveAndEn
     });
     trigger(Control::mnuRasterBildLaden);
     EXPECT_EQ(proposed, 200);
+}
+
+TEST_F(ImportOptionsDialogTest, AfterTabbingPastTheButtonsEnterInAFieldStillPressesOk) {
+    trigger(Control::mnuEnglish);
+    bool seen = false;
+    whenShown<ImportOptionsDialog>([&](ImportOptionsDialog* dialog) {
+        seen = true;
+        auto* threshold = part<QSpinBox>(dialog, names::threshold);
+        auto* ok = part<QPushButton>(dialog, names::ok);
+        auto* cancel = part<QPushButton>(dialog, names::cancel);
+        // Once round: past OK and Cancel, which each take Enter while they hold the focus.
+        for (int k = 0; k < 6; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_TRUE(threshold->hasFocus());
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_FALSE(cancel->isDefault());
+        QTest::keyClick(threshold, Qt::Key_Return);
+    });
+    trigger(Control::mnuRasterBildLaden);
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    EXPECT_EQ(codeLine(), QStringLiteral("8000000000000000"));
 }
 
 TEST_F(ImportOptionsDialogTest, EscapeLeavesTheIconTheNameAndTheStepsAsTheyWere) {
