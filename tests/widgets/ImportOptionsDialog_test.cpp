@@ -218,8 +218,10 @@ TEST_F(ImportOptionsDialogTest, ItsTextsKeysAndNamesAreThoseOfTheLanguageInBoth)
             EXPECT_EQ(count(dialog), two);
             EXPECT_EQ(part<QPushButton>(dialog, names::ok)->accessibleDescription(), two);
 
-            // Tab goes through the options to OK and Cancel, from the threshold.
-            EXPECT_TRUE(threshold->hasFocus());
+            // Tab goes through the options to OK and Cancel, from the threshold (once the
+            // dialog has the keyboard: on a busy machine that comes after it is shown).
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+            EXPECT_TRUE(QTest::qWaitFor([threshold] { return threshold->hasFocus(); }, 5000));
             for (QWidget* next : {static_cast<QWidget*>(light), static_cast<QWidget*>(width),
                                   static_cast<QWidget*>(height), static_cast<QWidget*>(ok),
                                   static_cast<QWidget*>(cancel)}) {
@@ -315,6 +317,8 @@ TEST_F(ImportOptionsDialogTest, AfterTabbingPastTheButtonsEnterInAFieldStillPres
         auto* threshold = part<QSpinBox>(dialog, names::threshold);
         auto* ok = part<QPushButton>(dialog, names::ok);
         auto* cancel = part<QPushButton>(dialog, names::cancel);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        EXPECT_TRUE(QTest::qWaitFor([threshold] { return threshold->hasFocus(); }, 5000));
         // Once round: past OK and Cancel, which each take Enter while they hold the focus.
         for (int k = 0; k < 6; ++k) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
