@@ -82,15 +82,6 @@ type_path() {
     wait_gone "$1" "the dialog '$1'"
 }
 
-# wait_file PATH: waits up to 10 s for the file, which the editor writes (and syncs to the
-# disk) only after its dialog has gone.
-wait_file() {
-    for _ in $(seq 1 100); do
-        [ -f "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 run_all() {
     local label=$1

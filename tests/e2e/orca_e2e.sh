@@ -29,18 +29,8 @@ fi
 
 if [ -z "${ZOF_ORCA_LANGUAGE:-}" ]; then
   # Each language runs on a session bus of its own, with an Orca of its own: one that saw the
-  # editor of an earlier run end waits in vain on its objects, and every key with it. A run
-  # that overstays its time is ended with everything it started.
-  for language in de en; do
-    echo "== $language"
-    rc=0
-    env ZOF_ORCA_LANGUAGE=$language timeout -k 10 200 dbus-run-session -- bash "$0" "$@" || rc=$?
-    if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
-      fail "$language: the run did not end within 200 s"
-    fi
-    [ "$rc" -eq 0 ] || exit "$rc"
-  done
-  exit 0
+  # editor of an earlier run end waits in vain on its objects, and every key with it.
+  each_language 200 "de en" "$@"
 fi
 
 new_work

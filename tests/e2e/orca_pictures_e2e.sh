@@ -23,19 +23,8 @@ if [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
 fi
 
 if [ -z "${ZOF_ORCA_LANGUAGE:-}" ]; then
-  # Each language on a session bus and with an Orca of its own, ended with all it started when
-  # it overstays its time.
-  for language in en de; do
-    echo "== $language"
-    rc=0
-    env ZOF_ORCA_LANGUAGE=$language timeout -k 10 120 dbus-run-session -- bash "$0" "$@" || rc=$?
-    if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
-      fail "$language: the run did not end within 120 s"
-    fi
-    [ "$rc" -eq 0 ] || exit "$rc"
-  done
-  echo PASSED
-  exit 0
+  # Each language on a session bus and with an Orca of its own.
+  each_language 120 "en de" "$@"
 fi
 
 new_work

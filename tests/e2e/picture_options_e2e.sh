@@ -154,11 +154,7 @@ for language in en de; do
   [ "$told" = "64 x 16 $pixels" ] || fail "the sheet's size is told as '$told', not 64 x 16 $pixels"
   press Return
   wait_gone "$options_title"'liste\.png$' "the options of the list written"
-  for _ in $(seq 1 100); do
-    [ -s "$files/liste.png" ] && break
-    sleep 0.1
-  done
-  [ -s "$files/liste.png" ] || fail "the list was not exported"
+  wait_file "$files/liste.png" || fail "the list was not exported"
   size=$(identify -format '%w x %h' "$files/liste.png") || fail "ImageMagick cannot read the sheet"
   [ "$size" = "64 x 16" ] || fail "the sheet is $size, not 64 x 16"
   # Eins (row 1: 01), Zwei (row 1: FF, row 2: 00), then the two cells with light on: all set
@@ -200,11 +196,7 @@ for language in en de; do
   [ "$told" = "24 x 24 $pixels" ] || fail "the icon's size is told as '$told', not 24 x 24 $pixels"
   press Return
   wait_gone "$options_title"'icon\.png$' "the options of the icon written"
-  for _ in $(seq 1 100); do
-    [ -s "$files/icon.png" ] && break
-    sleep 0.1
-  done
-  [ -s "$files/icon.png" ] || fail "the icon was not saved as a picture"
+  wait_file "$files/icon.png" || fail "the icon was not saved as a picture"
   size=$(identify -format '%w x %h' "$files/icon.png") || fail "ImageMagick cannot read the icon"
   [ "$size" = "24 x 24" ] || fail "the icon's picture is $size, not 24 x 24"
   expect_pixels "$files/icon.png" "the icon's picture" 0,0=0 2,2=0 3,0=1 0,3=1 23,23=1

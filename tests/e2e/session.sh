@@ -269,3 +269,33 @@ expect_exit() {
     headless "$@" >"$work/out.log" 2>"$work/err.log" || rc=$?
     [ "$rc" -eq "$want" ] || fail "$what: exit status $rc, not $want; $(cat "$work/err.log")"
 }
+
+# wait_file PATH: waits up to 10 s for the file to be there and not empty; the editor writes it
+# (and syncs it to the disk) only after its dialog has gone.
+wait_file() {
+    for _ in $(seq 1 100); do
+        [ -s "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# each_language SECONDS "LANGUAGE..." ARG...: runs this script again with ARG... for each
+# language (as $ZOF_ORCA_LANGUAGE) on a session bus of its own, ended with all it started when
+# it overstays SECONDS, and exits: the first run that fails ends it with its status.
+each_language() {
+    local seconds=$1 languages=$2 language rc
+    shift 2
+    for language in $languages; do
+        echo "== $language"
+        rc=0
+        env ZOF_ORCA_LANGUAGE="$language" timeout -k 10 "$seconds" dbus-run-session -- \
+            bash "$0" "$@" || rc=$?
+        if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
+            fail "$language: the run did not end within $seconds s"
+        fi
+        [ "$rc" -eq 0 ] || exit "$rc"
+    done
+    echo PASSED
+    exit 0
+}
